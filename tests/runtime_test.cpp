@@ -278,6 +278,7 @@ TEST(Pointer, AShakyTapStillClicksAndAFlickIsASwipe) {
   p.listen(a, PointerEventType::Release, "release");
   p.listen(p.r, PointerEventType::Press, "press");
   a->on(PointerEventType::Swipe, "sw", [&](const PointerEvent& e) { swipes.push_back(e.offsetX); });
+  p.stage->setSwipeGestures(true);
   // Press near a's right edge and wobble onto b: still a click on a.
   p.stage->pointerDown(45, 10);
   p.stage->pointerMove(55, 12);

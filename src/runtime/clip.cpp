@@ -391,11 +391,7 @@ void Clip::forEachShape(const std::function<void(const Shape&, const Matrix&, do
 
 bool Clip::hitTestPoint(double stageX, double stageY, bool shapeFlag) const {
   if (!shapeFlag) return stageBounds().contains(stageX, stageY);
-  bool hit = false;
-  forEachShape([&](const Shape& s, const Matrix& m, double) {
-    if (!hit && geom::shapeContains(s, m, stageX, stageY)) hit = true;
-  });
-  return hit;
+  return geom::pointOnClip(*this, stageX, stageY);
 }
 
 bool Clip::hitTestObject(const Clip* other) const {

@@ -154,7 +154,7 @@ class Clip {
   Rect boundsIn(const Clip* space) const;  // nullptr: stage
   Rect stageBounds() const { return boundsIn(nullptr); }
   // Art of the current frame, for painting and hit tests.
-  void forEachShape(const std::function<void(const Shape&, const Matrix& localM, double alpha)>& fn) const;
+  void forEachShape(const std::function<void(const Shape&, const Matrix& toStage, double alpha)>& fn) const;
   // Does the point lie on something this clip (or a visible descendant) draws?
   bool hitTestPoint(double stageX, double stageY, bool shapeFlag = true) const;
   bool hitTestObject(const Clip* other) const;  // stage bounding boxes overlap

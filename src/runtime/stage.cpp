@@ -454,10 +454,12 @@ void Stage::pointerUp(double x, double y) {
   ClipHandle th = t ? t->handle_ : ClipHandle{};
   if (t) dispatch(t, PointerEventType::Release, ex, ey);
   dispatchStage(PointerEventType::StageRelease, x, y);
-  Clip* pressed = pressTarget_.get();
-  if (wasDown && pressed && th.get() == pressed) dispatch(pressed, PointerEventType::Click, ex, ey);
   double dx = x - downX_, dy = y - downY_;
-  if (wasDown && std::fabs(dx) >= kSwipeMin && std::fabs(dx) > 2 * std::fabs(dy)) {
+  bool swipe = swipes_ && wasDown && std::fabs(dx) >= kSwipeMin && std::fabs(dx) > 2 * std::fabs(dy);
+  // A flick is a swipe, not a tap: it never also clicks what it crossed.
+  Clip* pressed = pressTarget_.get();
+  if (!swipe && wasDown && pressed && th.get() == pressed) dispatch(pressed, PointerEventType::Click, ex, ey);
+  if (swipe) {
     if (Clip* s = pressTarget_.get()) dispatch(s, PointerEventType::Swipe, x, y, dx > 0 ? 1 : -1);
   }
   pressTarget_ = ClipHandle{};

@@ -107,6 +107,9 @@ class Stage {
   // Stage-wide listeners, bound to an owner clip that they die with.
   bool onStage(PointerEventType type, ClipHandle owner, const std::string& key, PointerHandler fn);
   void offStage(PointerEventType type, ClipHandle owner, const std::string& key);
+  // Flicks are delivered as Swipe events only once the game asks for them.
+  void setSwipeGestures(bool on) { swipes_ = on; }
+  bool swipeGestures() const { return swipes_; }
   void startDrag(Clip* c, bool lockCenter);
   void stopDrag();
   Clip* dragging() const { return drag_.clip.get(); }
@@ -190,6 +193,7 @@ class Stage {
   ClipHandle hover_;
   Drag drag_;
 
+  bool swipes_ = false;
   Random random_;
   uint64_t revision_ = 1;
   int dispatchDepth_ = 0;
