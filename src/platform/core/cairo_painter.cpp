@@ -1,0 +1,660 @@
+#include "platform/core/cairo_painter.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace lk {
+
+namespace {
+
+constexpr const char* kFontFamily = "DejaVu Sans";
+
+double clamp01(double v) { return std::isfinite(v) ? std::clamp(v, 0.0, 1.0) : 0.0; }
+
+bool finite(double v) { return std::isfinite(v); }
+
+// Cairo refuses a string that is not UTF-8 and then stops drawing altogether,
+// so text from content is made safe first: each bad byte becomes '?'.
+std::string validUtf8(const std::string& s) {
+  std::string out;
+  out.reserve(s.size());
+  size_t i = 0, n = s.size();
+  while (i < n) {
+    auto c = static_cast<unsigned char>(s[i]);
+    int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    bool ok = len > 0 && i + len <= n && c != 0;
+    uint32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
+    for (int k = 1; ok && k < len; ++k) {
+      auto cc = static_cast<unsigned char>(s[i + k]);
+      if ((cc & 0xC0) != 0x80) ok = false;
+      cp = (cp << 6) | (cc & 0x3F);
+    }
+    if (ok) {
+      static const uint32_t minCp[5] = {0, 0, 0x80, 0x800, 0x10000};
+      if (cp < minCp[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) ok = false;
+    }
+    if (ok) {
+      out.append(s, i, len);
+      i += len;
+    } else {
+      out += '?';
+      ++i;
+    }
+  }
+  return out;
+}
+
+// One pass of a box blur of radius r along a line of n values, the ends
+// extended with their edge values.
+void boxBlurLine(float* v, int n, int stride, int r, std::vector<float>& tmp) {
+  if (r <= 0 || n <= 0) return;
+  tmp.resize(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) tmp[i] = v[static_cast<size_t>(i) * stride];
+  auto at = [&](int i) { return tmp[static_cast<size_t>(std::clamp(i, 0, n - 1))]; };
+  double sum = 0;
+  for (int i = -r; i <= r; ++i) sum += at(i);
+  const double inv = 1.0 / (2 * r + 1);
+  for (int i = 0; i < n; ++i) {
+    v[static_cast<size_t>(i) * stride] = static_cast<float>(sum * inv);
+    sum += at(i + r + 1) - at(i - r);
+  }
+}
+
+uint32_t packPremul(double a, double r, double g, double b) {
+  a = clamp01(a);
+  auto ch = [&](double c) { return static_cast<uint32_t>(std::lround(std::clamp(c, 0.0, a) * 255.0)); };
+  return (static_cast<uint32_t>(std::lround(a * 255.0)) << 24) | (ch(r) << 16) | (ch(g) << 8) | ch(b);
+}
+
+}  // namespace
+
+CairoPainter::CairoPainter(int pixelWidth, int pixelHeight)
+    : width_(std::max(1, pixelWidth)), height_(std::max(1, pixelHeight)) {
+  surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
+  cr_ = cairo_create(surface_);
+  regular_ = cairo_toy_font_face_create(kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  bold_ = cairo_toy_font_face_create(kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  levels_.push_back({Level::Base, false});
+}
+
+CairoPainter::~CairoPainter() {
+  dropRecordings();
+  clearCache();
+  cairo_destroy(cr_);
+  cairo_surface_destroy(surface_);
+  cairo_font_face_destroy(regular_);
+  cairo_font_face_destroy(bold_);
+}
+
+const uint32_t* CairoPainter::pixels() const {
+  cairo_surface_flush(surface_);
+  return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface_));
+}
+
+int CairoPainter::stride() const { return cairo_image_surface_get_stride(surface_); }
+
+uint32_t CairoPainter::pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+  const uint32_t* p = pixels();
+  if (!p) return 0;
+  return p[static_cast<size_t>(y) * (stride() / 4) + x];
+}
+
+bool CairoPainter::writePng(const std::string& path, std::string* error) const {
+  cairo_surface_flush(surface_);
+  cairo_status_t st = cairo_surface_write_to_png(surface_, path.c_str());
+  if (st != CAIRO_STATUS_SUCCESS) {
+    if (error) *error = "cannot write the picture to " + path + ": " + cairo_status_to_string(st);
+    return false;
+  }
+  return true;
+}
+
+void CairoPainter::setCacheLimitBytes(size_t bytes) {
+  cacheLimit_ = bytes;
+  evictTo(cacheLimit_);
+}
+
+void CairoPainter::clearCache() { evictTo(0); }
+
+void CairoPainter::evictTo(size_t limit) {
+  while (cacheBytes_ > limit && !lru_.empty()) {
+    auto it = cache_.find(lru_.back());
+    lru_.pop_back();
+    if (it == cache_.end()) continue;
+    cacheBytes_ -= it->second.bytes;
+    cairo_surface_destroy(it->second.surface);
+    cache_.erase(it);
+  }
+  if (limit == 0) {
+    for (auto& [k, e] : cache_) cairo_surface_destroy(e.surface);
+    cache_.clear();
+    lru_.clear();
+    cacheBytes_ = 0;
+  }
+}
+
+void CairoPainter::dropRecordings() {
+  while (!recording_.empty()) {
+    // The recording's own save levels die with its context.
+    while (levels_.size() > 1 && levels_.back().kind != Level::Cache) {
+      if (levels_.back().kind == Level::Layer) --openLayers_;
+      levels_.pop_back();
+    }
+    if (levels_.size() > 1) levels_.pop_back();
+    cairo_destroy(cr_);
+    cairo_surface_destroy(recording_.back().entry.surface);
+    cr_ = recording_.back().outer;
+    recording_.pop_back();
+  }
+}
+
+// --- frame and state -------------------------------------------------------
+
+void CairoPainter::beginFrame(double stageW, double stageH, Color background) {
+  // A fresh context each frame: whatever the last frame left open (or any
+  // error state cairo fell into) is gone.
+  dropRecordings();
+  cairo_destroy(cr_);
+  cr_ = cairo_create(surface_);
+  levels_.assign(1, {Level::Base, false});
+  openLayers_ = 0;
+
+  double sx = stageW > 0 && finite(stageW) ? width_ / stageW : 1;
+  double sy = stageH > 0 && finite(stageH) ? height_ / stageH : 1;
+  scaleX_ = sx;
+  scaleY_ = sy;
+
+  cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_rgba(cr_, clamp01(background.r), clamp01(background.g), clamp01(background.b),
+                        clamp01(background.a));
+  cairo_paint(cr_);
+  cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
+  cairo_scale(cr_, sx, sy);
+
+  // Unhinted outlines and metrics: text keeps its authored shape and width
+  // at every scale, as the hit tests expect.
+  cairo_font_options_t* fo = cairo_font_options_create();
+  cairo_font_options_set_antialias(fo, CAIRO_ANTIALIAS_GRAY);
+  cairo_font_options_set_hint_style(fo, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(fo, CAIRO_HINT_METRICS_OFF);
+  cairo_set_font_options(cr_, fo);
+  cairo_font_options_destroy(fo);
+  cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+  cairo_new_path(cr_);
+}
+
+void CairoPainter::endFrame() {
+  dropRecordings();
+  while (levels_.size() > 1) {
+    if (levels_.back().kind == Level::Layer) {
+      cairo_pattern_destroy(cairo_pop_group(cr_));
+      --openLayers_;
+    } else {
+      cairo_restore(cr_);
+    }
+    levels_.pop_back();
+  }
+  cairo_surface_flush(surface_);
+}
+
+void CairoPainter::save() {
+  cairo_save(cr_);
+  levels_.push_back({Level::Save, levels_.back().skip});
+}
+
+void CairoPainter::restore() {
+  if (levels_.back().kind != Level::Save) return;  // unbalanced: ignore
+  cairo_restore(cr_);
+  levels_.pop_back();
+}
+
+void CairoPainter::unwindSaves() {
+  while (levels_.size() > 1 && levels_.back().kind == Level::Save) {
+    cairo_restore(cr_);
+    levels_.pop_back();
+  }
+}
+
+void CairoPainter::transform(const Matrix& m) {
+  if (!drawable()) return;
+  double det = m.a * m.d - m.b * m.c;
+  if (!finite(det) || std::fabs(det) < 1e-12 || !finite(m.tx) || !finite(m.ty)) {
+    levels_.back().skip = true;
+    return;
+  }
+  cairo_matrix_t cm;
+  cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
+  cairo_transform(cr_, &cm);
+}
+
+// --- paths and paint -------------------------------------------------------
+
+bool CairoPainter::setPaint(const Paint& paint, double alpha) {
+  alpha = clamp01(alpha);
+  auto solid = [&](const Color& c) {
+    cairo_set_source_rgba(cr_, clamp01(c.r), clamp01(c.g), clamp01(c.b), clamp01(c.a) * alpha);
+  };
+  switch (paint.kind) {
+    case Paint::Kind::None:
+      return false;
+    case Paint::Kind::Solid:
+      solid(paint.color);
+      return true;
+    case Paint::Kind::Linear:
+    case Paint::Kind::Radial: {
+      if (paint.stops.empty()) {
+        solid(paint.color);
+        return true;
+      }
+      for (double v : {paint.x0, paint.y0, paint.x1, paint.y1, paint.r0, paint.r1})
+        if (!finite(v)) return false;
+      cairo_pattern_t* pat =
+          paint.kind == Paint::Kind::Linear
+              ? cairo_pattern_create_linear(paint.x0, paint.y0, paint.x1, paint.y1)
+              : cairo_pattern_create_radial(paint.x0, paint.y0, std::fabs(paint.r0), paint.x1, paint.y1,
+                                            std::fabs(paint.r1));
+      for (const GradientStop& s : paint.stops) {
+        const Color& c = s.color;
+        cairo_pattern_add_color_stop_rgba(pat, clamp01(s.offset), clamp01(c.r), clamp01(c.g), clamp01(c.b),
+                                          clamp01(c.a) * alpha);
+      }
+      cairo_pattern_set_extend(pat, CAIRO_EXTEND_PAD);
+      cairo_set_source(cr_, pat);
+      cairo_pattern_destroy(pat);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool CairoPainter::buildPath(const Path& path) {
+  cairo_new_path(cr_);
+  for (const PathCmd& c : path.cmds) {
+    int n = c.op == PathCmd::Op::Cubic ? 6 : c.op == PathCmd::Op::Close ? 0 : 2;
+    for (int i = 0; i < n; ++i) {
+      if (!finite(c.p[i])) {
+        cairo_new_path(cr_);
+        return false;
+      }
+    }
+    switch (c.op) {
+      case PathCmd::Op::Move:
+        cairo_move_to(cr_, c.p[0], c.p[1]);
+        break;
+      case PathCmd::Op::Line:
+        cairo_line_to(cr_, c.p[0], c.p[1]);
+        break;
+      case PathCmd::Op::Cubic:
+        cairo_curve_to(cr_, c.p[0], c.p[1], c.p[2], c.p[3], c.p[4], c.p[5]);
+        break;
+      case PathCmd::Op::Close:
+        cairo_close_path(cr_);
+        break;
+    }
+  }
+  return true;
+}
+
+void CairoPainter::fillPath(const Path& path, const Paint& paint, double alpha) {
+  if (!drawable() || !(alpha > 0) || paint.none() || path.empty()) return;
+  if (!buildPath(path)) return;
+  if (!setPaint(paint, alpha)) {
+    cairo_new_path(cr_);
+    return;
+  }
+  cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+  markPath(false);
+  cairo_fill(cr_);
+}
+
+void CairoPainter::strokePath(const Path& path, const Paint& paint, double lineWidth, double alpha) {
+  if (!drawable() || !(alpha > 0) || paint.none() || path.empty() || !(lineWidth > 0) || !finite(lineWidth))
+    return;
+  if (!buildPath(path)) return;
+  if (!setPaint(paint, alpha)) {
+    cairo_new_path(cr_);
+    return;
+  }
+  cairo_set_line_width(cr_, lineWidth);
+  cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+  markPath(true);
+  cairo_stroke(cr_);
+}
+
+void CairoPainter::drawText(const std::string& text, double x, double y, const TextStyle& style, double alpha) {
+  if (!drawable() || !(alpha > 0) || text.empty()) return;
+  if (!(style.size > 0) || !finite(style.size) || !finite(x) || !finite(y)) return;
+  std::string s = validUtf8(text);
+  cairo_new_path(cr_);
+  cairo_set_font_face(cr_, style.bold ? bold_ : regular_);
+  cairo_set_font_size(cr_, style.size);
+  double dx = 0;
+  if (style.align != TextAlign::Left) {
+    cairo_text_extents_t ext;
+    cairo_text_extents(cr_, s.c_str(), &ext);
+    dx = style.align == TextAlign::Center ? -ext.x_advance / 2 : -ext.x_advance;
+  }
+  cairo_move_to(cr_, x + dx, y);
+  cairo_text_path(cr_, s.c_str());
+  bool outlined = !style.outline.none() && style.outlineWidth > 0 && finite(style.outlineWidth);
+  if (outlined) cairo_set_line_width(cr_, style.outlineWidth * 2);
+  markPath(outlined);
+  // The outline goes under the fill, so its inner half is covered and the
+  // glyphs keep their weight.
+  if (outlined && setPaint(style.outline, alpha)) {
+    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_preserve(cr_);
+  }
+  if (setPaint(style.fill, alpha)) {
+    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+    cairo_fill(cr_);
+  }
+  // A text draw leaves a current point behind; the next path starts clean.
+  cairo_new_path(cr_);
+}
+
+// --- layers and glow -------------------------------------------------------
+
+void CairoPainter::beginLayer() {
+  cairo_push_group_with_content(cr_, CAIRO_CONTENT_COLOR_ALPHA);
+  levels_.push_back({Level::Layer, levels_.back().skip});
+  ++openLayers_;
+}
+
+void CairoPainter::markDrawn(double x0, double y0, double x1, double y1) {
+  if (openLayers_ == 0) return;
+  for (auto it = levels_.rbegin(); it != levels_.rend(); ++it) {
+    if (it->kind == Level::Cache) return;  // drawn into a picture, not the layer
+    if (it->kind != Level::Layer) continue;
+    it->x0 = std::min(it->x0, x0);
+    it->y0 = std::min(it->y0, y0);
+    it->x1 = std::max(it->x1, x1);
+    it->y1 = std::max(it->y1, y1);
+    return;
+  }
+}
+
+void CairoPainter::markPath(bool stroke) {
+  if (openLayers_ == 0) return;
+  double ux0, uy0, ux1, uy1;
+  if (stroke)
+    cairo_stroke_extents(cr_, &ux0, &uy0, &ux1, &uy1);
+  else
+    cairo_fill_extents(cr_, &ux0, &uy0, &ux1, &uy1);
+  if (!(ux1 > ux0) && !(uy1 > uy0)) return;
+  double xs[4] = {ux0, ux1, ux0, ux1}, ys[4] = {uy0, uy0, uy1, uy1};
+  double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+  for (int i = 0; i < 4; ++i) {
+    cairo_user_to_device(cr_, &xs[i], &ys[i]);
+    x0 = std::min(x0, xs[i]);
+    y0 = std::min(y0, ys[i]);
+    x1 = std::max(x1, xs[i]);
+    y1 = std::max(y1, ys[i]);
+  }
+  markDrawn(x0 - 1, y0 - 1, x1 + 1, y1 + 1);  // antialiased edges
+}
+
+void CairoPainter::endLayer(double alpha, const Glow* glow) {
+  unwindSaves();
+  if (levels_.back().kind != Level::Layer) return;  // unbalanced: ignore
+  cairo_pattern_t* group = cairo_pop_group(cr_);
+  LevelState layer = levels_.back();
+  levels_.pop_back();
+  --openLayers_;
+  alpha = clamp01(alpha);
+  if (drawable() && alpha > 0 && layer.x1 >= layer.x0) {
+    cairo_surface_t* gs = nullptr;
+    bool glows = glow && glow->alpha > 0 && glow->strength > 0;
+    if (glows && cairo_pattern_get_surface(group, &gs) == CAIRO_STATUS_SUCCESS &&
+        cairo_surface_get_type(gs) == CAIRO_SURFACE_TYPE_IMAGE) {
+      composeGlow(gs, layer, alpha, *glow);
+    } else {
+      cairo_set_source(cr_, group);
+      cairo_paint_with_alpha(cr_, alpha);
+      markDrawn(layer.x0, layer.y0, layer.x1, layer.y1);
+    }
+  }
+  cairo_pattern_destroy(group);
+}
+
+// The glow works on the group's coverage (its alpha): an outer glow is that
+// coverage blurred, strengthened and tinted, drawn under the group; an inner
+// glow is the blurred coverage of what lies outside, tinted and laid over
+// the group inside its shape. Knockout leaves only the glow. The result is
+// then faded by the layer's alpha as a whole.
+void CairoPainter::composeGlow(cairo_surface_t* group, const LevelState& layer, double alpha, const Glow& glow) {
+  cairo_surface_flush(group);
+  const unsigned char* data = cairo_image_surface_get_data(group);
+  int gw = cairo_image_surface_get_width(group), gh = cairo_image_surface_get_height(group);
+  int gstride = cairo_image_surface_get_stride(group) / 4;
+  if (!data || gw <= 0 || gh <= 0) return;
+  const auto* px = reinterpret_cast<const uint32_t*>(data);
+  double offX = 0, offY = 0;  // surface pixel = device position + offset
+  cairo_surface_get_device_offset(group, &offX, &offY);
+
+  // Only the part of the group that was drawn into needs a look.
+  int sx0 = std::max(0, static_cast<int>(std::floor(std::max(layer.x0 + offX, -1.0))));
+  int sy0 = std::max(0, static_cast<int>(std::floor(std::max(layer.y0 + offY, -1.0))));
+  int sx1 = std::min(gw - 1, static_cast<int>(std::ceil(std::min(layer.x1 + offX, 1e9))));
+  int sy1 = std::min(gh - 1, static_cast<int>(std::ceil(std::min(layer.y1 + offY, 1e9))));
+  int minX = gw, minY = gh, maxX = -1, maxY = -1;
+  for (int y = sy0; y <= sy1; ++y) {
+    const uint32_t* row = px + static_cast<size_t>(y) * gstride;
+    for (int x = sx0; x <= sx1; ++x) {
+      if (row[x] >> 24) {
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+      }
+    }
+  }
+  if (maxX < 0) return;  // nothing drawn, nothing glows
+
+  int passes = std::clamp(glow.quality, 1, 3);
+  auto radius = [](double blur, double scale) {
+    double r = (finite(blur) ? std::fabs(blur) : 0) * scale / 2;
+    return static_cast<int>(std::lround(std::min(r, 256.0)));
+  };
+  int rx = radius(glow.blurX, scaleX_), ry = radius(glow.blurY, scaleY_);
+  int padX = glow.inner ? 0 : rx * passes + 1, padY = glow.inner ? 0 : ry * passes + 1;
+  int x0 = std::max(0, minX - padX), y0 = std::max(0, minY - padY);
+  int x1 = std::min(gw - 1, maxX + padX), y1 = std::min(gh - 1, maxY + padY);
+  int w = x1 - x0 + 1, h = y1 - y0 + 1;
+
+  // Coverage to blur: the shape's own for an outer glow, its complement for
+  // an inner one. An inner glow needs what lies outside the box too, so it
+  // blurs over a margin that counts as outside the shape.
+  int mX = glow.inner ? rx * passes + 1 : 0, mY = glow.inner ? ry * passes + 1 : 0;
+  int bw = w + 2 * mX, bh = h + 2 * mY;
+  std::vector<float> cov(static_cast<size_t>(bw) * bh, glow.inner ? 1.0f : 0.0f);
+  for (int y = 0; y < h; ++y) {
+    const uint32_t* row = px + static_cast<size_t>(y0 + y) * gstride + x0;
+    float* out = cov.data() + static_cast<size_t>(y + mY) * bw + mX;
+    for (int x = 0; x < w; ++x) {
+      float a = static_cast<float>(row[x] >> 24) / 255.0f;
+      out[x] = glow.inner ? 1.0f - a : a;
+    }
+  }
+  std::vector<float> tmp;
+  for (int p = 0; p < passes; ++p) {
+    for (int y = 0; y < bh; ++y) boxBlurLine(cov.data() + static_cast<size_t>(y) * bw, bw, 1, rx, tmp);
+    for (int x = 0; x < bw; ++x) boxBlurLine(cov.data() + x, bh, bw, ry, tmp);
+  }
+
+  double strength = finite(glow.strength) ? glow.strength : 0;
+  double ga = clamp01(glow.alpha) * clamp01(glow.color.a);
+  double cr = clamp01(glow.color.r), cg = clamp01(glow.color.g), cb = clamp01(glow.color.b);
+
+  cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  if (cairo_surface_status(out) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(out);
+    return;
+  }
+  cairo_surface_flush(out);
+  auto* dst = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(out));
+  int dstride = cairo_image_surface_get_stride(out) / 4;
+  for (int y = 0; y < h; ++y) {
+    const uint32_t* row = px + static_cast<size_t>(y0 + y) * gstride + x0;
+    const float* c = cov.data() + static_cast<size_t>(y + mY) * bw + mX;
+    uint32_t* o = dst + static_cast<size_t>(y) * dstride;
+    for (int x = 0; x < w; ++x) {
+      uint32_t s = row[x];
+      double pa = (s >> 24) / 255.0, pr = ((s >> 16) & 255) / 255.0, pg = ((s >> 8) & 255) / 255.0,
+             pb = (s & 255) / 255.0;
+      double g = std::min(1.0, static_cast<double>(c[x]) * strength) * ga;
+      double a, r, gg, b;
+      if (!glow.inner) {
+        double keep = glow.knockout ? 0 : 1;
+        a = keep * pa + g * (1 - pa);
+        r = keep * pr + cr * g * (1 - pa);
+        gg = keep * pg + cg * g * (1 - pa);
+        b = keep * pb + cb * g * (1 - pa);
+      } else {
+        double keep = glow.knockout ? 0 : 1 - g;
+        a = g * pa + keep * pa;
+        r = cr * g * pa + keep * pr;
+        gg = cg * g * pa + keep * pg;
+        b = cb * g * pa + keep * pb;
+      }
+      o[x] = packPremul(a, r, gg, b);
+    }
+  }
+  cairo_surface_mark_dirty(out);
+
+  cairo_save(cr_);
+  cairo_identity_matrix(cr_);
+  cairo_set_source_surface(cr_, out, x0 - offX, y0 - offY);
+  cairo_paint_with_alpha(cr_, alpha);
+  cairo_restore(cr_);
+  cairo_surface_destroy(out);
+  markDrawn(x0 - offX, y0 - offY, x0 - offX + w, y0 - offY + h);
+}
+
+// --- static art cache ------------------------------------------------------
+
+bool CairoPainter::translationOnly(double& ox, double& oy) const {
+  cairo_matrix_t m;
+  cairo_get_matrix(cr_, &m);
+  const double eps = 1e-9;
+  if (std::fabs(m.xx - scaleX_) > eps * scaleX_ || std::fabs(m.yy - scaleY_) > eps * scaleY_ ||
+      std::fabs(m.xy) > eps || std::fabs(m.yx) > eps)
+    return false;
+  // Snap away floating-point noise so the same place always finds the same
+  // whole-pixel origin and fraction.
+  ox = std::round(m.x0 * 1000.0) / 1000.0;
+  oy = std::round(m.y0 * 1000.0) / 1000.0;
+  return finite(ox) && finite(oy);
+}
+
+void CairoPainter::paintEntry(const CacheEntry& e, double ox, double oy) {
+  cairo_save(cr_);
+  cairo_identity_matrix(cr_);
+  double x = std::floor(ox) + e.offX, y = std::floor(oy) + e.offY;
+  cairo_set_source_surface(cr_, e.surface, x, y);
+  cairo_paint(cr_);
+  cairo_restore(cr_);
+  markDrawn(x, y, x + cairo_image_surface_get_width(e.surface), y + cairo_image_surface_get_height(e.surface));
+}
+
+bool CairoPainter::drawCached(uint64_t key, const Rect& localBounds) {
+  (void)localBounds;
+  if (!drawable()) return true;  // nothing of it could show
+  if (!recording_.empty()) return false;
+  auto it = cache_.find(key);
+  if (it == cache_.end()) return false;
+  double ox, oy;
+  if (!translationOnly(ox, oy)) return false;
+  const CacheEntry& e = it->second;
+  if (e.scaleX != scaleX_ || e.scaleY != scaleY_ || std::fabs((ox - std::floor(ox)) - e.fracX) > 1e-3 ||
+      std::fabs((oy - std::floor(oy)) - e.fracY) > 1e-3)
+    return false;
+  paintEntry(e, ox, oy);
+  lru_.splice(lru_.begin(), lru_, e.lru);
+  return true;
+}
+
+bool CairoPainter::beginCache(uint64_t key, const Rect& b) {
+  if (!drawable() || !recording_.empty() || b.empty()) return false;
+  for (double v : {b.x, b.y, b.w, b.h})
+    if (!finite(v)) return false;
+  double ox, oy;
+  if (!translationOnly(ox, oy)) return false;
+  double fx = ox - std::floor(ox), fy = oy - std::floor(oy);
+  double left = std::floor(fx + b.x * scaleX_), top = std::floor(fy + b.y * scaleY_);
+  double right = std::ceil(fx + b.right() * scaleX_), bottom = std::ceil(fy + b.bottom() * scaleY_);
+  double w = right - left, h = bottom - top;
+  // Art far larger than the picture is cheaper to draw than to keep.
+  if (!(w >= 1 && h >= 1) || w > 8192 || h > 8192 || w * h > 4.0 * width_ * height_) return false;
+
+  Recording rec;
+  rec.key = key;
+  rec.outer = cr_;
+  rec.originX = ox;
+  rec.originY = oy;
+  rec.entry.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(w), static_cast<int>(h));
+  if (cairo_surface_status(rec.entry.surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(rec.entry.surface);
+    return false;
+  }
+  rec.entry.scaleX = scaleX_;
+  rec.entry.scaleY = scaleY_;
+  rec.entry.fracX = fx;
+  rec.entry.fracY = fy;
+  rec.entry.offX = static_cast<int>(left);
+  rec.entry.offY = static_cast<int>(top);
+  rec.entry.bytes = static_cast<size_t>(cairo_image_surface_get_stride(rec.entry.surface)) * static_cast<size_t>(h);
+  // The picture's pixels sit at the same device positions as the stage's,
+  // so the current transform carries over unchanged.
+  cairo_surface_set_device_offset(rec.entry.surface, -(std::floor(ox) + left), -(std::floor(oy) + top));
+
+  cairo_matrix_t m;
+  cairo_get_matrix(cr_, &m);
+  cairo_font_options_t* fo = cairo_font_options_create();
+  cairo_get_font_options(cr_, fo);
+  cairo_t* inner = cairo_create(rec.entry.surface);
+  cairo_set_matrix(inner, &m);
+  cairo_set_font_options(inner, fo);
+  cairo_font_options_destroy(fo);
+  cairo_set_line_join(inner, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_cap(inner, CAIRO_LINE_CAP_ROUND);
+  recording_.push_back(rec);
+  cr_ = inner;
+  levels_.push_back({Level::Cache, false});
+  return true;
+}
+
+void CairoPainter::endCache(uint64_t key) {
+  if (recording_.empty() || recording_.back().key != key) return;
+  unwindSaves();
+  if (levels_.back().kind != Level::Cache) return;  // a layer left open inside: leave it
+  levels_.pop_back();
+  Recording rec = recording_.back();
+  recording_.pop_back();
+  cairo_destroy(cr_);
+  cr_ = rec.outer;
+  cairo_surface_flush(rec.entry.surface);
+  // Drawn at the device offset of its place; painted by explicit position.
+  cairo_surface_set_device_offset(rec.entry.surface, 0, 0);
+
+  auto old = cache_.find(key);
+  if (old != cache_.end()) {
+    cacheBytes_ -= old->second.bytes;
+    cairo_surface_destroy(old->second.surface);
+    lru_.erase(old->second.lru);
+    cache_.erase(old);
+  }
+  lru_.push_front(key);
+  rec.entry.lru = lru_.begin();
+  cacheBytes_ += rec.entry.bytes;
+  CacheEntry& e = cache_[key] = rec.entry;
+  paintEntry(e, rec.originX, rec.originY);
+  evictTo(cacheLimit_);
+}
+
+}  // namespace lk

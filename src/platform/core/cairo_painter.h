@@ -1,0 +1,126 @@
+// The cairo backend of the Painter: antialiased vector art, gradients,
+// strokes and text into an ARGB32 image surface, with grouped layers for
+// alpha and glow, and a cache of static art (room backdrops) kept as
+// pictures so an unchanged backdrop costs one blit instead of its paths.
+//
+// The surface has any pixel size; the authored stage is scaled to fill it,
+// separately in width and height (pass a size in the stage's proportions,
+// such as 960 x 1600, for a uniform scale).
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/painter.h"
+
+typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
+typedef struct _cairo_font_face cairo_font_face_t;
+
+namespace lk {
+
+class CairoPainter : public Painter {
+ public:
+  explicit CairoPainter(int pixelWidth = 480, int pixelHeight = 800);
+  ~CairoPainter() override;
+  CairoPainter(const CairoPainter&) = delete;
+  CairoPainter& operator=(const CairoPainter&) = delete;
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // Premultiplied native-endian ARGB, one uint32_t a pixel; rows are
+  // stride() bytes apart.
+  const uint32_t* pixels() const;
+  int stride() const;
+  // The pixel at (x, y) as 0xAARRGGBB (premultiplied); 0 outside the surface.
+  uint32_t pixel(int x, int y) const;
+
+  bool writePng(const std::string& path, std::string* error = nullptr) const;
+
+  // Pictures of static art held at the moment, and the memory they may take.
+  size_t cachedPictures() const { return cache_.size(); }
+  void setCacheLimitBytes(size_t bytes);
+  void clearCache();
+
+  void beginFrame(double stageW, double stageH, Color background) override;
+  void endFrame() override;
+  void save() override;
+  void restore() override;
+  void transform(const Matrix& m) override;
+  void fillPath(const Path& path, const Paint& paint, double alpha) override;
+  void strokePath(const Path& path, const Paint& paint, double lineWidth, double alpha) override;
+  void drawText(const std::string& text, double x, double y, const TextStyle& style, double alpha) override;
+  void beginLayer() override;
+  void endLayer(double alpha, const Glow* glow) override;
+  // A cached picture is used only where the current transform is a pure
+  // translation at the stage's own scale, at the sub-pixel offset it was
+  // made at; anywhere else these return false and the caller draws vectors.
+  // beginCache redirects drawing into a new picture; endCache keeps it and
+  // paints it where the vectors would have gone.
+  bool drawCached(uint64_t key, const Rect& localBounds) override;
+  bool beginCache(uint64_t key, const Rect& localBounds) override;
+  void endCache(uint64_t key) override;
+
+ private:
+  struct CacheEntry {
+    cairo_surface_t* surface = nullptr;
+    double scaleX = 0, scaleY = 0;  // stage scale it was drawn at
+    double fracX = 0, fracY = 0;    // sub-pixel offset of its origin
+    int offX = 0, offY = 0;         // its top left, relative to the whole-pixel origin
+    size_t bytes = 0;
+    std::list<uint64_t>::iterator lru;
+  };
+  struct Recording {
+    uint64_t key = 0;
+    cairo_t* outer = nullptr;
+    CacheEntry entry;
+    double originX = 0, originY = 0;
+  };
+  // What each open save level is, so unbalanced calls can never pop a
+  // level they did not push (cairo would stop drawing for good).
+  enum class Level { Base, Save, Layer, Cache };
+  struct LevelState {
+    Level kind;
+    bool skip;  // the transform squashed the plane: nothing below shows
+    // Layers: the device box of what was drawn into them, so a glow only
+    // looks at the pixels that can hold something.
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+  };
+
+  bool drawable() const { return !levels_.back().skip; }
+  bool setPaint(const Paint& paint, double alpha);
+  bool buildPath(const Path& path);
+  // Whole-stage device origin of the current transform, when it is a plain
+  // translation at the stage scale.
+  bool translationOnly(double& ox, double& oy) const;
+  void paintEntry(const CacheEntry& e, double ox, double oy);
+  void evictTo(size_t limit);
+  // Closes save levels left open above the innermost layer or recording.
+  void unwindSaves();
+  // Notes a device box as drawn into the innermost open layer.
+  void markDrawn(double x0, double y0, double x1, double y1);
+  // The same for the current path, about to be filled or stroked.
+  void markPath(bool stroke);
+  void composeGlow(cairo_surface_t* group, const LevelState& layer, double alpha, const Glow& glow);
+  void dropRecordings();
+
+  int width_, height_;
+  cairo_surface_t* surface_ = nullptr;
+  cairo_t* cr_ = nullptr;
+  cairo_font_face_t* regular_ = nullptr;
+  cairo_font_face_t* bold_ = nullptr;
+  double scaleX_ = 1, scaleY_ = 1;
+  std::vector<LevelState> levels_;
+  int openLayers_ = 0;
+
+  std::unordered_map<uint64_t, CacheEntry> cache_;
+  std::list<uint64_t> lru_;  // front: most recently used
+  size_t cacheBytes_ = 0;
+  size_t cacheLimit_ = size_t{96} << 20;
+  std::vector<Recording> recording_;
+};
+
+}  // namespace lk

@@ -1,0 +1,31 @@
+// The local store on disk: one JSON file per record in a directory of the
+// player's own. Writes replace the file atomically, so a crash or a full disk
+// leaves either the old record or the new one, never half of each; a file
+// that cannot be read is kept aside, never overwritten.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "runtime/services.h"
+
+namespace lk {
+
+class FileStore : public Store {
+ public:
+  explicit FileStore(std::string directory);
+
+  // The record lives in DIR/<name>.json. Names are letters, digits, '_' and
+  // '-' only, so a record can never reach outside the directory. Fails (null,
+  // with `error`) when the name is bad or the directory cannot be made or
+  // written; then nothing on disk has been touched.
+  std::unique_ptr<StoreRecord> open(const std::string& name, std::string* error, std::string* warning) override;
+
+  const std::string& directory() const { return dir_; }
+  static bool validRecordName(const std::string& name);
+
+ private:
+  std::string dir_;
+};
+
+}  // namespace lk

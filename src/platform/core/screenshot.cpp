@@ -1,0 +1,26 @@
+#include "platform/core/screenshot.h"
+
+#include "platform/core/cairo_painter.h"
+#include "runtime/render.h"
+#include "runtime/stage.h"
+
+namespace lk {
+
+bool screenshotPng(const Stage& st, const std::string& path, std::string* error) {
+  return screenshotPng(st, path, static_cast<int>(kStageWidth), static_cast<int>(kStageHeight), error);
+}
+
+bool screenshotPng(const Stage& st, const std::string& path, int pixelWidth, int pixelHeight, std::string* error) {
+  if (pixelWidth <= 0 || pixelHeight <= 0 || pixelWidth > 16384 || pixelHeight > 16384) {
+    if (error) {
+      *error = "cannot take a picture of " + std::to_string(pixelWidth) + " x " + std::to_string(pixelHeight) +
+               " pixels for " + path;
+    }
+    return false;
+  }
+  CairoPainter painter(pixelWidth, pixelHeight);
+  renderStage(st, painter, kStageBackground);
+  return painter.writePng(path, error);
+}
+
+}  // namespace lk

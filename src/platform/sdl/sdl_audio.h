@@ -1,0 +1,66 @@
+// The game's sounds on SDL2_mixer. The library's two sounds are made by code
+// at start-up (a door swinging open and a pick-up click), so no sound file
+// ships. Without an audio device the game plays on in silence.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "runtime/services.h"
+
+struct Mix_Chunk;
+
+namespace lk {
+
+// Mono 16-bit samples of one sound, at kSoundRate.
+struct SynthSound {
+  std::vector<int16_t> samples;
+  double seconds() const;
+  int16_t peak() const;
+};
+
+inline constexpr int kSoundRate = 44100;
+
+// The library sounds by class name, made the same way on every run.
+SynthSound synthDoorOpen();
+SynthSound synthClick();
+// The sound as a WAV file's bytes (16-bit PCM, mono).
+std::vector<uint8_t> wavBytes(const SynthSound& s);
+
+class SdlAudio : public AudioSink {
+ public:
+  SdlAudio();
+  ~SdlAudio() override;
+  SdlAudio(const SdlAudio&) = delete;
+  SdlAudio& operator=(const SdlAudio&) = delete;
+
+  // Whether a device was opened; when not, play and stopAll do nothing.
+  bool ready() const { return open_; }
+
+  // Plays the sound from 1 ms in, on a free channel, so plays overlap.
+  void play(const std::string& soundClass) override;
+  void stopAll() override;
+
+  // Writes a library sound to a WAV file, for listening or checking.
+  bool writeWav(const std::string& name, const std::string& path, std::string* error = nullptr) const;
+  bool hasSound(const std::string& name) const { return sounds_.count(name) != 0; }
+
+  static constexpr int kChannels = 16;
+
+ private:
+  struct Loaded {
+    Mix_Chunk* chunk = nullptr;  // the whole sound, as converted for the device
+    Mix_Chunk* from1ms = nullptr;  // a view of it that starts 1 ms in
+  };
+
+  std::map<std::string, SynthSound> sounds_;
+  std::map<std::string, Loaded> loaded_;
+  std::set<std::string> warned_;
+  bool open_ = false;
+  bool ownsAudio_ = false;
+};
+
+}  // namespace lk

@@ -1,0 +1,324 @@
+// The device side: save files on disk and, where the test binary has them,
+// the SDL window and sound (run with the dummy drivers).
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/file_store.h"
+
+#ifdef LATCHKEY_TEST_SDL
+#include <SDL.h>
+
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_device.h"
+#include "platform/sdl/sdl_window.h"
+#include "runtime/registry.h"
+#include "runtime/stage.h"
+#endif
+
+namespace lk {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void spit(const fs::path& p, const std::string& text) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out << text;
+}
+
+class FileStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = fs::temp_directory_path() /
+           ("lk_store_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root);
+    dir = root / "saves" / "deep";  // not there yet: open makes it
+  }
+  void TearDown() override { fs::remove_all(root); }
+
+  std::unique_ptr<StoreRecord> open(const std::string& name = "vtlrj") {
+    FileStore store(dir.string());
+    error.clear();
+    warning.clear();
+    return store.open(name, &error, &warning);
+  }
+
+  fs::path root, dir;
+  std::string error, warning;
+};
+
+TEST_F(FileStoreTest, ValuesSurviveReopeningAndWritesLeaveNoTempFile) {
+  auto rec = open();
+  ASSERT_TRUE(rec) << error;
+  EXPECT_TRUE(warning.empty());
+  EXPECT_FALSE(rec->get("saved"));  // first start: an empty record
+  EXPECT_EQ(rec->location(), (dir / "vtlrj.json").string());
+
+  std::string err;
+  ASSERT_TRUE(rec->set("saved", StoreValue{std::string("saved")}, &err)) << err;
+  ASSERT_TRUE(rec->set("game_level", StoreValue{37.0}, &err)) << err;
+  ASSERT_TRUE(rec->set("game_level", StoreValue{38.0}, &err)) << err;
+  ASSERT_TRUE(rec->set("ratio", StoreValue{0.25}, &err)) << err;
+
+  // Every set is on disk at once, with nothing left beside it.
+  std::vector<std::string> names;
+  for (auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"vtlrj.json"});
+  EXPECT_NE(slurp(dir / "vtlrj.json").find("\"game_level\": 38"), std::string::npos);
+
+  rec.reset();
+  auto again = open();
+  ASSERT_TRUE(again) << error;
+  ASSERT_TRUE(again->get("saved"));
+  EXPECT_EQ(std::get<std::string>(*again->get("saved")), "saved");
+  EXPECT_EQ(std::get<double>(*again->get("game_level")), 38.0);
+  EXPECT_EQ(std::get<double>(*again->get("ratio")), 0.25);
+  EXPECT_FALSE(again->get("missing"));
+}
+
+TEST_F(FileStoreTest, ValuesOfOtherKindsAreKeptOnRewrite) {
+  fs::create_directories(dir);
+  spit(dir / "vtlrj.json", R"({"saved":"saved","flags":[1,2],"sound":true,"game_level":4})");
+  auto rec = open();
+  ASSERT_TRUE(rec) << error;
+  EXPECT_NE(warning.find("flags"), std::string::npos) << warning;
+  EXPECT_FALSE(rec->get("sound"));  // not a value the game reads
+  EXPECT_EQ(std::get<double>(*rec->get("game_level")), 4.0);
+  std::string err;
+  ASSERT_TRUE(rec->set("game_level", StoreValue{5.0}, &err)) << err;
+  std::string text = slurp(dir / "vtlrj.json");
+  EXPECT_NE(text.find("\"flags\""), std::string::npos) << text;
+  EXPECT_NE(text.find("\"sound\": true"), std::string::npos) << text;
+  EXPECT_NE(text.find("\"game_level\": 5"), std::string::npos) << text;
+}
+
+TEST_F(FileStoreTest, UnreadableRecordIsKeptAsideNeverOverwritten) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"broken json", "{\"saved\": \"saved\", \"game_le", "not valid JSON"},
+      {"a list", "[1, 2, 3]", "array"},
+      {"empty", "", "empty"},
+      {"bad utf-8", "{\"saved\": \"\xff\xfe\"}", "not valid JSON"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(root);
+    fs::create_directories(dir);
+    spit(dir / "vtlrj.json", c.bytes);
+    spit(dir / "vtlrj.json.unreadable-1", "an older copy of something else");
+
+    auto rec = open();
+    ASSERT_TRUE(rec) << error;
+    EXPECT_FALSE(rec->get("saved"));
+    EXPECT_NE(warning.find((dir / "vtlrj.json").string()), std::string::npos) << warning;
+    EXPECT_NE(warning.find(c.says), std::string::npos) << warning;
+    // The first free number; the older copy is left alone.
+    EXPECT_NE(warning.find("vtlrj.json.unreadable-2"), std::string::npos) << warning;
+    EXPECT_EQ(slurp(dir / "vtlrj.json.unreadable-2"), c.bytes);
+    EXPECT_EQ(slurp(dir / "vtlrj.json.unreadable-1"), "an older copy of something else");
+    // Opening it again before anything is saved makes no second copy.
+    rec = open();
+    ASSERT_TRUE(rec) << error;
+    EXPECT_FALSE(fs::exists(dir / "vtlrj.json.unreadable-3"));
+
+    std::string err;
+    ASSERT_TRUE(rec->set("game_level", StoreValue{2.0}, &err)) << err;
+    EXPECT_EQ(slurp(dir / "vtlrj.json.unreadable-2"), c.bytes);
+  }
+}
+
+TEST_F(FileStoreTest, BadRecordNamesAreRejected) {
+  for (const char* name : {"", "../escape", "a/b", "vtlrj.json", "..", "spa ce", "dot.", "nul\x01"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(open(name));
+    EXPECT_NE(error.find("bad save record name"), std::string::npos) << error;
+  }
+  EXPECT_FALSE(fs::exists(root / "escape.json"));
+  EXPECT_TRUE(open("vtlrj_2-b")) << error;
+}
+
+TEST_F(FileStoreTest, UnusableDirectoryIsAnErrorAndTouchesNothing) {
+  fs::create_directories(root);
+  spit(root / "blocker", "a file where the directory should be");
+  dir = root / "blocker" / "saves";
+  EXPECT_FALSE(open());
+  EXPECT_NE(error.find((root / "blocker").string()), std::string::npos) << error;
+
+  dir = root / "blocker";
+  EXPECT_FALSE(open());
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(slurp(root / "blocker"), "a file where the directory should be");
+
+  // A record that is itself a directory cannot be replaced.
+  dir = root / "ok";
+  fs::create_directories(dir / "vtlrj.json");
+  EXPECT_FALSE(open());
+  EXPECT_NE(error.find("vtlrj.json"), std::string::npos) << error;
+}
+
+TEST_F(FileStoreTest, FailedWriteKeepsTheValueInMemory) {
+  auto rec = open();
+  ASSERT_TRUE(rec) << error;
+  std::string err;
+  ASSERT_TRUE(rec->set("game_level", StoreValue{3.0}, &err)) << err;
+  // The record's file can no longer be replaced: a directory took its place.
+  fs::remove(dir / "vtlrj.json");
+  fs::create_directories(dir / "vtlrj.json" / "x");
+  EXPECT_FALSE(rec->set("game_level", StoreValue{4.0}, &err));
+  EXPECT_NE(err.find("vtlrj.json"), std::string::npos) << err;
+  EXPECT_EQ(std::get<double>(*rec->get("game_level")), 4.0);
+  EXPECT_FALSE(fs::exists(dir / ".vtlrj.json.tmp"));
+
+  // Values JSON cannot hold stay in memory and do not block the others.
+  fs::remove_all(dir / "vtlrj.json");
+  EXPECT_FALSE(rec->set("name", StoreValue{std::string("\xff")}, &err));
+  EXPECT_TRUE(rec->get("name"));
+  EXPECT_TRUE(rec->set("game_level", StoreValue{6.0}, &err)) << err;
+  EXPECT_EQ(slurp(dir / "vtlrj.json").find("name"), std::string::npos);
+}
+
+#ifdef LATCHKEY_TEST_SDL
+
+class SdlTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+};
+
+TEST_F(SdlTest, SynthesisedSoundsHaveTheirLengthsAndNeverClip) {
+  SynthSound door = synthDoorOpen(), click = synthClick();
+  EXPECT_NEAR(door.seconds(), 0.9, 0.01);
+  EXPECT_NEAR(click.seconds(), 0.08, 0.005);
+  for (const SynthSound* s : {&door, &click}) {
+    EXPECT_LT(s->peak(), 32000);
+    EXPECT_GT(s->peak(), 20000);
+  }
+  EXPECT_EQ(synthDoorOpen().samples, door.samples);  // the same every time
+  // The door's creak is heard before the latch, not drowned by it.
+  double creak = 0;
+  for (size_t i = static_cast<size_t>(0.1 * kSoundRate); i < static_cast<size_t>(0.5 * kSoundRate); ++i)
+    creak = std::max(creak, std::abs(static_cast<double>(door.samples[i])));
+  EXPECT_GT(creak, 0.25 * door.peak());
+}
+
+TEST_F(SdlTest, AudioPlaysOverlappingSoundsAndStopsThemWithoutADevice) {
+  SdlAudio audio;
+  for (int i = 0; i < 40; ++i) audio.play(i % 2 ? "door_open" : "click_snd");  // more plays than channels
+  audio.play("no_such_sound");
+  audio.stopAll();
+  auto path = fs::temp_directory_path() / ("lk_door_" + std::to_string(::getpid()) + ".wav");
+  std::string err;
+  ASSERT_TRUE(audio.writeWav("door_open", path.string(), &err)) << err;
+  EXPECT_EQ(fs::file_size(path), 44 + synthDoorOpen().samples.size() * 2);
+  fs::remove(path);
+  EXPECT_FALSE(audio.writeWav("nothing", path.string(), &err));
+}
+
+TEST_F(SdlTest, LinksOnlyOpenWebAddresses) {
+  SdlLinkOpener links;
+  EXPECT_FALSE(links.open("file:///etc/passwd"));
+  EXPECT_FALSE(links.open("javascript:alert(1)"));
+  SdlDevice dev;
+  dev.setKeepAwake(true);
+  EXPECT_TRUE(dev.keepAwake());
+  dev.setKeepAwake(false);
+  EXPECT_FALSE(dev.keepAwake());
+  EXPECT_FALSE(defaultSaveDir().empty());
+}
+
+TEST_F(SdlTest, WindowMapsInputStretchedAndDrawsOnlyOnChange) {
+  Library lib;
+  ClassDef root;
+  root.name = "Root";
+  ArtLayer layer;
+  Shape s;
+  s.path = Path::rect(0, 0, 480, 800);
+  s.fill = Paint::solid(Color{0, 0, 1, 1});
+  layer.shapes.push_back(s);
+  root.art.push_back(layer);
+  lib.add(root);
+  ClassRegistry reg;
+  Stage st(lib, reg);
+  ASSERT_TRUE(st.start("Root"));
+
+  SdlWindow win;
+  std::string err;
+  ASSERT_TRUE(win.open("test", 240, 800, &err)) << err;
+  int w, h;
+  win.windowSize(w, h);
+  ASSERT_GT(w, 0);
+
+  EXPECT_TRUE(win.present(st));
+  EXPECT_FALSE(win.present(st));  // nothing changed: nothing drawn
+  EXPECT_EQ(win.framesDrawn(), 1u);
+  st.root()->setX(1);
+  EXPECT_TRUE(win.present(st));
+  EXPECT_EQ(win.framesDrawn(), 2u);
+
+  std::vector<bool> focus;
+  auto onFocus = [&](bool g) { focus.push_back(g); };
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = w / 2;
+  e.motion.y = h / 4;
+  win.handleEvent(e, st, onFocus);
+  EXPECT_NEAR(st.pointerX(), 240, 480.0 / w + 0.01);  // stretched in width...
+  EXPECT_NEAR(st.pointerY(), 200, 800.0 / h + 0.01);  // ...and in height on its own
+  e.motion.which = SDL_TOUCH_MOUSEID;                  // a copy made from a touch
+  e.motion.x = 0;
+  win.handleEvent(e, st, onFocus);
+  EXPECT_NEAR(st.pointerX(), 240, 480.0 / w + 0.01);
+
+  e = SDL_Event{};
+  e.type = SDL_FINGERDOWN;
+  e.tfinger.x = 0.25f;
+  e.tfinger.y = 0.5f;
+  win.handleEvent(e, st, onFocus);
+  EXPECT_TRUE(st.pointerIsDown());
+  EXPECT_NEAR(st.pointerX(), 120, 0.01);
+  EXPECT_NEAR(st.pointerY(), 400, 0.01);
+  e.type = SDL_FINGERUP;
+  win.handleEvent(e, st, onFocus);
+  EXPECT_FALSE(st.pointerIsDown());
+
+  e = SDL_Event{};
+  e.type = SDL_WINDOWEVENT;
+  for (auto ev : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_GAINED,
+                  SDL_WINDOWEVENT_FOCUS_GAINED}) {
+    e.window.event = static_cast<Uint8>(ev);
+    win.handleEvent(e, st, onFocus);
+  }
+  e = SDL_Event{};
+  e.type = SDL_APP_WILLENTERBACKGROUND;
+  win.handleEvent(e, st, onFocus);
+  EXPECT_EQ(focus, (std::vector<bool>{false, true, false}));  // each change once
+
+  e = SDL_Event{};
+  e.type = SDL_QUIT;
+  EXPECT_FALSE(win.handleEvent(e, st, onFocus));
+}
+
+#endif  // LATCHKEY_TEST_SDL
+
+}  // namespace
+}  // namespace lk

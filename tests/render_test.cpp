@@ -1,0 +1,373 @@
+// The display-tree walk and the cairo backend together: what a tiny library
+// of clips looks like on the stage, pixel by pixel.
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "platform/core/cairo_painter.h"
+#include "platform/core/screenshot.h"
+#include "runtime/registry.h"
+#include "runtime/render.h"
+#include "runtime/stage.h"
+
+namespace lk {
+namespace {
+
+struct Rgb {
+  int r, g, b;
+};
+
+Rgb rgbAt(const CairoPainter& p, int x, int y) {
+  uint32_t v = p.pixel(x, y);
+  return {static_cast<int>((v >> 16) & 255), static_cast<int>((v >> 8) & 255), static_cast<int>(v & 255)};
+}
+
+::testing::AssertionResult near(const CairoPainter& p, int x, int y, Rgb want, int tol = 3) {
+  Rgb got = rgbAt(p, x, y);
+  if (std::abs(got.r - want.r) <= tol && std::abs(got.g - want.g) <= tol && std::abs(got.b - want.b) <= tol)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "pixel (" << x << "," << y << ") is " << got.r << "," << got.g << ","
+                                       << got.b << ", expected " << want.r << "," << want.g << "," << want.b;
+}
+
+Shape rectShape(double x, double y, double w, double h, Color c) {
+  Shape s;
+  s.path = Path::rect(x, y, w, h);
+  s.fill = Paint::solid(c);
+  return s;
+}
+
+ArtLayer layerOf(std::vector<Shape> shapes, int from = 1, int to = 1 << 30) {
+  ArtLayer l;
+  l.from = from;
+  l.to = to;
+  l.shapes = std::move(shapes);
+  return l;
+}
+
+ChildPlacement place(const std::string& name, const std::string& cls, double x, double y) {
+  ChildPlacement p;
+  p.name = name;
+  p.className = cls;
+  p.x = x;
+  p.y = y;
+  return p;
+}
+
+const Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1}, kGreen{0, 1, 0, 1}, kGrey{0.5, 0.5, 0.5, 1};
+
+// Root holds: a static grey backdrop, a red box (blue on its frame 2), a
+// parent "pair" of two overlapping boxes, and a text label.
+void buildLibrary(Library& lib) {
+  ClassDef back;
+  back.name = "Backdrop";
+  back.staticArt = true;
+  back.art.push_back(layerOf({rectShape(0, 0, 480, 800, kGrey)}));
+  lib.add(back);
+
+  ClassDef box;
+  box.name = "Box";
+  box.frames = 2;
+  box.art.push_back(layerOf({rectShape(0, 0, 100, 100, kRed)}, 1, 1));
+  box.art.push_back(layerOf({rectShape(0, 0, 100, 100, kBlue)}, 2, 2));
+  lib.add(box);
+
+  ClassDef pair;
+  pair.name = "Pair";
+  pair.children.push_back(place("a", "Box", 0, 0));
+  pair.children.push_back(place("b", "Box", 50, 0));
+  lib.add(pair);
+
+  ClassDef label;
+  label.name = "Label";
+  TextField t;
+  t.text = "HELLO\nWORLD";
+  t.style.size = 30;
+  t.style.bold = true;
+  t.style.fill = Paint::solid(Color{1, 1, 1, 1});
+  t.x = 0;
+  t.y = 30;
+  t.lineHeight = 50;
+  label.text = t;
+  lib.add(label);
+
+  ClassDef root;
+  root.name = "Root";
+  root.children.push_back(place("back", "Backdrop", 0, 0));
+  root.children.push_back(place("box", "Box", 100, 100));
+  root.children.push_back(place("pair", "Pair", 100, 400));
+  root.children.push_back(place("label", "Label", 20, 650));
+  lib.add(root);
+}
+
+struct Scene {
+  Scene() {
+    buildLibrary(lib);
+    stage = std::make_unique<Stage>(lib, reg);
+    if (Clip* r = stage->start("Root"))
+      for (auto& ch : r->children()) ch->stop();
+  }
+  Clip* clip(const std::string& path) { return stage->root()->find(path); }
+
+  Library lib;
+  ClassRegistry reg;
+  std::unique_ptr<Stage> stage;
+};
+
+class RenderTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_NE(scene.stage->root(), nullptr); }
+  Clip* clip(const std::string& path) { return scene.clip(path); }
+
+  Scene scene;
+  Stage* stage = scene.stage.get();
+};
+
+TEST_F(RenderTest, ClipsDrawTheirFrameArtInStackingOrder) {
+  CairoPainter p;
+  renderStage(*stage, p);
+  EXPECT_TRUE(near(p, 5, 5, {128, 128, 128}));      // backdrop
+  EXPECT_TRUE(near(p, 150, 150, {255, 0, 0}));      // box, frame 1
+  EXPECT_TRUE(near(p, 210, 150, {128, 128, 128}));  // just right of it
+  EXPECT_TRUE(near(p, 120, 450, {255, 0, 0}));      // pair.a
+
+  clip("box")->gotoAndStop(2);
+  renderStage(*stage, p);
+  EXPECT_TRUE(near(p, 150, 150, {0, 0, 255}));
+
+  // The last child is on top: the box moved onto the pair stays under it
+  // until it is brought to the front.
+  clip("box")->setPosition(120, 420);
+  renderStage(*stage, p);
+  EXPECT_TRUE(near(p, 170, 450, {255, 0, 0}));
+  stage->root()->bringToFront(clip("box"));
+  renderStage(*stage, p);
+  EXPECT_TRUE(near(p, 170, 450, {0, 0, 255}));
+}
+
+TEST_F(RenderTest, InvisibleOrTransparentClipsDrawNothing) {
+  CairoPainter p;
+  for (int variant = 0; variant < 4; ++variant) {
+    SCOPED_TRACE(variant);
+    Scene sc;
+    Clip* box = sc.clip("box");
+    Clip* pair = sc.clip("pair");
+    if (variant == 0) box->setVisible(false);
+    if (variant == 1) box->setAlpha(0);
+    if (variant == 2) box->setScaleX(0);
+    if (variant == 3) {
+      // A hidden parent hides a visible child; siblings after it still draw.
+      pair->setVisible(false);
+      pair->find("a")->setVisible(true);
+    }
+    renderStage(*sc.stage, p);
+    if (variant < 3) {
+      EXPECT_TRUE(near(p, 150, 150, {128, 128, 128}));
+      EXPECT_TRUE(near(p, 120, 450, {255, 0, 0}));
+    } else {
+      EXPECT_TRUE(near(p, 120, 450, {128, 128, 128}));
+      EXPECT_TRUE(near(p, 150, 150, {255, 0, 0}));
+    }
+    EXPECT_GT(rgbAt(p, 25, 660).r, 0);  // the label, drawn after both, still shows
+  }
+}
+
+TEST_F(RenderTest, AlphaFadesAGroupAsAWhole) {
+  CairoPainter p;
+  clip("pair")->setAlpha(0.5);
+  renderStage(*stage, p);
+  // Red at half strength over grey, the same where the two boxes overlap as
+  // where only one is: the pair fades as one picture.
+  Rgb single = rgbAt(p, 120, 450), overlap = rgbAt(p, 170, 450);
+  EXPECT_TRUE(near(p, 120, 450, {191, 64, 64}));
+  EXPECT_EQ(single.r, overlap.r);
+  EXPECT_EQ(single.g, overlap.g);
+
+  // Alpha multiplies down the tree.
+  clip("pair.a")->setAlpha(0.5);
+  renderStage(*stage, p);
+  EXPECT_TRUE(near(p, 120, 450, {160, 96, 96}, 4));
+}
+
+TEST_F(RenderTest, OuterAndInnerGlowChangePixels) {
+  CairoPainter plain;
+  renderStage(*stage, plain);
+
+  Glow g;
+  g.color = kGreen;
+  g.blurX = g.blurY = 16;
+  g.strength = 2;
+  clip("box")->setGlow(g);
+  CairoPainter outer;
+  renderStage(*stage, outer);
+  // A halo just outside the box, none far away, the box itself untouched.
+  Rgb halo = rgbAt(outer, 96, 150);
+  EXPECT_GT(halo.g, 128 + 30);
+  EXPECT_LT(halo.r, 128);
+  EXPECT_TRUE(near(outer, 60, 150, {128, 128, 128}));
+  EXPECT_TRUE(near(outer, 150, 150, {255, 0, 0}));
+
+  g.inner = true;
+  clip("box")->setGlow(g);
+  CairoPainter inner;
+  renderStage(*stage, inner);
+  EXPECT_TRUE(near(inner, 96, 150, {128, 128, 128}));  // nothing outside
+  EXPECT_GT(rgbAt(inner, 102, 150).g, 60);            // green at the inside edge
+  EXPECT_TRUE(near(inner, 150, 150, {255, 0, 0}, 8));  // the middle stays red
+
+  g.inner = false;
+  g.knockout = true;
+  clip("box")->setGlow(g);
+  CairoPainter knock;
+  renderStage(*stage, knock);
+  EXPECT_TRUE(near(knock, 150, 150, {128, 128, 128}));  // the body is cut out
+  EXPECT_GT(rgbAt(knock, 96, 150).g, 128 + 30);
+
+  // A glow on a clip inside a translucent, moved parent lands around the clip.
+  g.knockout = false;
+  clip("box")->setGlow(std::nullopt);
+  clip("pair")->setAlpha(0.99);
+  clip("pair.b")->setGlow(g);
+  CairoPainter nested;
+  renderStage(*stage, nested);
+  EXPECT_GT(rgbAt(nested, 255, 450).g, 128 + 20);  // right of pair.b (ends at 250)
+  EXPECT_TRUE(near(nested, 300, 450, {128, 128, 128}));
+}
+
+TEST_F(RenderTest, TextFieldsDrawEveryLine) {
+  CairoPainter p;
+  renderStage(*stage, p);
+  auto whiteIn = [&](int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) n += rgbAt(p, x, y).b > 240;
+    return n;
+  };
+  EXPECT_GT(whiteIn(20, 655, 200, 682), 100);  // "HELLO", baseline 680
+  EXPECT_GT(whiteIn(20, 705, 200, 732), 100);  // "WORLD", baseline 730
+  EXPECT_EQ(whiteIn(20, 685, 200, 700), 0);    // the gap between the lines
+}
+
+TEST_F(RenderTest, StaticArtIsCachedAndLooksTheSame) {
+  CairoPainter again;
+  renderStage(*stage, again);
+  EXPECT_EQ(again.cachedPictures(), 1u);  // the backdrop
+  renderStage(*stage, again);             // drawn from the picture this time
+  EXPECT_EQ(again.cachedPictures(), 1u);
+
+  Scene plainScene;  // the same scene with the backdrop drawn as vectors
+  const_cast<ClassDef*>(plainScene.lib.find("Backdrop"))->staticArt = false;
+  CairoPainter plain;
+  renderStage(*plainScene.stage, plain);
+  EXPECT_EQ(plain.cachedPictures(), 0u);
+  for (int y = 0; y < 800; y += 37)
+    for (int x = 0; x < 480; x += 23) ASSERT_EQ(plain.pixel(x, y), again.pixel(x, y)) << x << "," << y;
+
+  // Moved by a fraction of a pixel, or turned, it still lands in the right
+  // place (drawn afresh, never the old picture shifted).
+  Clip* back = clip("back");
+  back->setPosition(10.5, 20);
+  renderStage(*stage, again);
+  EXPECT_TRUE(near(again, 5, 5, {0, 0, 0}));
+  EXPECT_TRUE(near(again, 15, 25, {128, 128, 128}));
+  back->setPosition(0, 0);
+  back->setRotation(90);
+  renderStage(*stage, again);
+  EXPECT_TRUE(near(again, 5, 5, {0, 0, 0}));
+  EXPECT_TRUE(near(again, 150, 150, {255, 0, 0}));
+}
+
+TEST_F(RenderTest, AnyPixelSizeStretchesTheStage) {
+  CairoPainter big(960, 1600);
+  renderStage(*stage, big);
+  EXPECT_TRUE(near(big, 300, 300, {255, 0, 0}));  // the box at 100..200 units
+  EXPECT_TRUE(near(big, 410, 300, {128, 128, 128}));
+
+  CairoPainter squat(480, 400);  // half height: the box becomes 100 x 50
+  renderStage(*stage, squat);
+  EXPECT_TRUE(near(squat, 150, 55, {255, 0, 0}));
+  EXPECT_TRUE(near(squat, 150, 105, {128, 128, 128}));
+}
+
+TEST(CairoPainterTest, BadInputNeverStopsLaterDrawing) {
+  CairoPainter p(100, 100);
+  p.beginFrame(100, 100, Color{0, 0, 0, 1});
+  TextStyle ts;
+  p.drawText("bad \xff\xfe utf8", 10, 50, ts, 1);  // cairo would refuse the string
+  p.restore();                                     // more restores than saves
+  p.endLayer(1, nullptr);                          // and a layer never begun
+  Path nan;
+  nan.moveTo(0, 0);
+  nan.lineTo(std::nan(""), 5);
+  nan.lineTo(5, 5);
+  p.fillPath(nan, Paint::solid(kRed), 1);
+  p.save();
+  p.transform(Matrix::scale(0, 1));  // squashed flat: nothing shows
+  p.fillPath(Path::rect(0, 0, 100, 100), Paint::solid(kBlue), 1);
+  p.restore();
+  p.fillPath(Path::rect(60, 60, 20, 20), Paint::solid(kGreen), 1);
+  p.endFrame();
+  EXPECT_TRUE(near(p, 70, 70, {0, 255, 0}));
+  EXPECT_TRUE(near(p, 20, 20, {0, 0, 0}));
+}
+
+TEST(CairoPainterTest, GradientsStrokesAndOutlinedText) {
+  CairoPainter p(200, 100);
+  p.beginFrame(200, 100, Color{0, 0, 0, 1});
+  Paint lin;
+  lin.kind = Paint::Kind::Linear;
+  lin.x0 = 0;
+  lin.x1 = 100;
+  lin.stops = {{0, kRed}, {1, kBlue}};
+  p.fillPath(Path::rect(0, 0, 100, 50), lin, 1);
+  p.strokePath(Path::rect(120, 10, 60, 30), Paint::solid(kGreen), 6, 1);
+  TextStyle ts;
+  ts.size = 30;
+  ts.bold = true;
+  ts.align = TextAlign::Center;
+  ts.fill = Paint::solid(Color{1, 1, 1, 1});
+  ts.outline = Paint::solid(kRed);
+  ts.outlineWidth = 3;
+  p.drawText("O", 50, 90, ts, 1);
+  p.endFrame();
+  EXPECT_GT(rgbAt(p, 5, 25).r, 230);
+  EXPECT_GT(rgbAt(p, 95, 25).b, 230);
+  EXPECT_TRUE(near(p, 50, 25, {128, 0, 128}, 8));
+  EXPECT_TRUE(near(p, 120, 25, {0, 255, 0}));  // on the stroke
+  EXPECT_TRUE(near(p, 150, 25, {0, 0, 0}));    // inside it, unfilled
+  bool red = false;
+  for (int x = 30; x < 70; ++x) {
+    Rgb c = rgbAt(p, x, 78);
+    red |= c.r > 200 && c.g < 80;
+  }
+  EXPECT_TRUE(red) << "the outline shows around the glyph";
+}
+
+TEST_F(RenderTest, ScreenshotWritesTheStageAsPng) {
+  auto dir = std::filesystem::temp_directory_path() / ("lk_shot_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::string path = (dir / "shot.png").string();
+  std::string err;
+  ASSERT_TRUE(screenshotPng(*stage, path, &err)) << err;
+  cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
+  ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
+  EXPECT_EQ(cairo_image_surface_get_width(s), 480);
+  EXPECT_EQ(cairo_image_surface_get_height(s), 800);
+  auto* px = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s));
+  uint32_t v = px[150 * (cairo_image_surface_get_stride(s) / 4) + 150];
+  EXPECT_EQ(v & 0xFFFFFF, 0xFF0000u);
+  cairo_surface_destroy(s);
+
+  EXPECT_FALSE(screenshotPng(*stage, (dir / "no" / "such" / "dir.png").string(), &err));
+  EXPECT_NE(err.find("no/such/dir.png"), std::string::npos) << err;
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace lk
