@@ -160,9 +160,10 @@ void renderClip(const Clip& c, Painter& p) {
   p.restore();
 }
 
-void renderStage(const Stage& st, Painter& p, Color background) {
+void renderStage(const Stage& st, Painter& p, Color background, const StageOverlay* overlay) {
   p.beginFrame(kStageWidth, kStageHeight, background);
   if (const Clip* root = st.root()) renderClip(*root, p);
+  if (overlay) overlay->paint(p);
   p.endFrame();
 }
 

@@ -8,6 +8,8 @@
 // through each other.
 #pragma once
 
+#include <cstdint>
+
 #include "runtime/art.h"
 #include "runtime/painter.h"
 
@@ -19,8 +21,18 @@ class Stage;
 // The colour behind everything, where no art covers the stage.
 inline constexpr Color kStageBackground{0, 0, 0, 1};
 
-// One full picture of the stage (480 x 800 authored units).
-void renderStage(const Stage& st, Painter& p, Color background = kStageBackground);
+// What the device draws over the game (an advert), in stage units.
+class StageOverlay {
+ public:
+  virtual ~StageOverlay() = default;
+  virtual void paint(Painter& p) const = 0;
+  // Changes whenever the overlay's picture changes.
+  virtual uint64_t overlayRevision() const = 0;
+};
+
+// One full picture of the stage (480 x 800 authored units), with the overlay on top.
+void renderStage(const Stage& st, Painter& p, Color background = kStageBackground,
+                 const StageOverlay* overlay = nullptr);
 
 // One clip and its subtree under the painter's current transform; the clip's
 // own transform is applied here. Used by renderStage and by anything that

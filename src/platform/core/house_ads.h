@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "runtime/art.h"
+#include "runtime/render.h"
 #include "runtime/services.h"
 
 namespace lk {
@@ -25,7 +26,7 @@ struct HouseAd {
   std::string link;  // store page of the game
 };
 
-class HouseAds : public AdNetwork {
+class HouseAds : public AdNetwork, public StageOverlay {
  public:
   HouseAds(std::vector<HouseAd> ads, bool enabled);
   // Reads the "ads" object of the settings ({"enabled", "house": [{"title",
@@ -40,7 +41,8 @@ class HouseAds : public AdNetwork {
   void showInterstitial() override;
 
   // Draws what is on screen (banner, interstitial) over the stage picture.
-  void paint(Painter& p) const;
+  void paint(Painter& p) const override;
+  uint64_t overlayRevision() const override { return revision_; }
   // A press at a stage point: true when an advert took it (the game then
   // does not see it). Tapping an advert opens its game's store page.
   bool press(double x, double y, LinkOpener* links);

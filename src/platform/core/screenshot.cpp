@@ -6,11 +6,12 @@
 
 namespace lk {
 
-bool screenshotPng(const Stage& st, const std::string& path, std::string* error) {
-  return screenshotPng(st, path, static_cast<int>(kStageWidth), static_cast<int>(kStageHeight), error);
+bool screenshotPng(const Stage& st, const std::string& path, std::string* error, const StageOverlay* overlay) {
+  return screenshotPng(st, path, static_cast<int>(kStageWidth), static_cast<int>(kStageHeight), error, overlay);
 }
 
-bool screenshotPng(const Stage& st, const std::string& path, int pixelWidth, int pixelHeight, std::string* error) {
+bool screenshotPng(const Stage& st, const std::string& path, int pixelWidth, int pixelHeight, std::string* error,
+                   const StageOverlay* overlay) {
   if (pixelWidth <= 0 || pixelHeight <= 0 || pixelWidth > 16384 || pixelHeight > 16384) {
     if (error) {
       *error = "cannot take a picture of " + std::to_string(pixelWidth) + " x " + std::to_string(pixelHeight) +
@@ -19,7 +20,7 @@ bool screenshotPng(const Stage& st, const std::string& path, int pixelWidth, int
     return false;
   }
   CairoPainter painter(pixelWidth, pixelHeight);
-  renderStage(st, painter, kStageBackground);
+  renderStage(st, painter, kStageBackground, overlay);
   return painter.writePng(path, error);
 }
 

@@ -174,6 +174,7 @@ bool SdlWindow::handleEvent(const SDL_Event& e, Stage& st, const std::function<v
       if (e.button.which == SDL_TOUCH_MOUSEID || fingerActive_ || e.button.button != SDL_BUTTON_LEFT) break;
       stagePoint(e.button.x, e.button.y, sx, sy);
       if (!onStageArea(sx, sy)) break;
+      if (pressFilter_ && pressFilter_(sx, sy)) break;
       usedTouch_ = false;
       mouseDown_ = true;
       pointerInside_ = true;
@@ -194,6 +195,7 @@ bool SdlWindow::handleEvent(const SDL_Event& e, Stage& st, const std::function<v
       sx = e.tfinger.x * kStageWidth;
       sy = e.tfinger.y * kStageHeight;
       if (!onStageArea(sx, sy)) break;
+      if (pressFilter_ && pressFilter_(sx, sy)) break;
       usedTouch_ = true;
       fingerActive_ = true;
       fingerId_ = e.tfinger.fingerId;
@@ -250,9 +252,11 @@ bool SdlWindow::present(const Stage& st) {
     painter_ = std::make_unique<CairoPainter>(pw, ph);
     dirty_ = true;
   }
-  if (!dirty_ && st.revision() == lastRevision_) return false;
+  uint64_t overlayRev = overlay_ ? overlay_->overlayRevision() : 0;
+  if (!dirty_ && st.revision() == lastRevision_ && overlayRev == lastOverlayRevision_) return false;
 
-  renderStage(st, *painter_, background_);
+  renderStage(st, *painter_, background_, overlay_);
+  lastOverlayRevision_ = overlayRev;
   SDL_UpdateTexture(texture_, nullptr, painter_->pixels(), painter_->stride());
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);

@@ -23,6 +23,7 @@ namespace lk {
 
 class Stage;
 class CairoPainter;
+class StageOverlay;
 
 class SdlWindow {
  public:
@@ -46,6 +47,11 @@ class SdlWindow {
   // Draws the stage when its picture changed since the last draw, or the
   // window was resized or uncovered. Returns whether it drew.
   bool present(const Stage& st);
+  // Drawn over the stage (the adverts); null for none.
+  void setOverlay(const StageOverlay* o) { overlay_ = o; }
+  // Sees every press first (stage units); a press it takes never reaches the
+  // stage, nor does the rest of that touch.
+  void setPressFilter(std::function<bool(double, double)> f) { pressFilter_ = std::move(f); }
   uint64_t framesDrawn() const { return framesDrawn_; }
 
   void setCursorHand(bool hand);
@@ -78,6 +84,9 @@ class SdlWindow {
 
   Color background_{0, 0, 0, 1};
   uint64_t lastRevision_ = 0;
+  const StageOverlay* overlay_ = nullptr;
+  std::function<bool(double, double)> pressFilter_;
+  uint64_t lastOverlayRevision_ = 0;
   bool dirty_ = true;
   uint64_t framesDrawn_ = 0;
   bool focused_ = true;

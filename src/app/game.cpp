@@ -1,0 +1,42 @@
+#include "app/game.h"
+
+#include "app/data.h"
+#include "app/root.h"
+#include "content/loader.h"
+#include "extras/extras.h"
+#include "screen/game_screen.h"
+
+namespace lk::game {
+
+void registerGameClasses(ClassRegistry& reg) {
+  reg.add(RootClip::kClass, [] { return std::make_unique<RootClip>(); });
+  registerScreenClasses(reg);
+  registerExtrasClasses(reg);
+}
+
+Game::Game(const content::Content& content, const Services& services) : content_(content) {
+  App::services() = services;
+  App::services().settings = services.settings ? services.settings : &content_.settings;
+  // A new run of the application: the state record starts at its defaults.
+  Data::startOfRun();
+  App::clearFocusHandlers();
+  registerGameClasses(registry_);
+  stage_ = std::make_unique<Stage>(content_.library, registry_);
+}
+
+Game::~Game() {
+  App::clearFocusHandlers();
+  stage_.reset();
+  Data::stageIns = ClipHandle{};
+}
+
+bool Game::start() { return stage_->start(RootClip::kClass) != nullptr; }
+
+RootClip* Game::root() const { return dynamic_cast<RootClip*>(stage_->root()); }
+
+GameScreen* Game::gameMc() const {
+  RootClip* r = root();
+  return r ? r->gameMc() : nullptr;
+}
+
+}  // namespace lk::game

@@ -1,0 +1,43 @@
+// One run of the game: the content, the class registry, the stage and the
+// root clip, wired to the services of the device (or of the driver).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/app.h"
+#include "runtime/registry.h"
+#include "runtime/stage.h"
+
+namespace lk::content {
+struct Content;
+}
+
+namespace lk::game {
+
+class RootClip;
+class GameScreen;
+
+// Registers every behaviour class of the game.
+void registerGameClasses(ClassRegistry& reg);
+
+class Game {
+ public:
+  // `content` must outlive the game.
+  Game(const content::Content& content, const Services& services);
+  ~Game();
+
+  // Builds the root clip, which runs the start-up. False if the content has no root class.
+  bool start();
+  Stage& stage() { return *stage_; }
+  RootClip* root() const;
+  GameScreen* gameMc() const;
+  void focusChanged(bool gained) { App::focusChanged(gained); }
+
+ private:
+  const content::Content& content_;
+  ClassRegistry registry_;
+  std::unique_ptr<Stage> stage_;
+};
+
+}  // namespace lk::game

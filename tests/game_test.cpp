@@ -1,0 +1,69 @@
+// Small rules of the game that are easiest to see as tables.
+#include <gtest/gtest.h>
+
+#include "app/root.h"
+#include "extras/extras.h"
+#include "platform/core/house_ads.h"
+#include "runtime/headless.h"
+#include "screen/game_screen.h"
+
+using namespace lk;
+using namespace lk::game;
+
+TEST(SavedLevel, IsReadAsAWholeNumberFrom1To101) {
+  struct Case {
+    StoreValue stored;
+    int level;
+    bool noted;
+  } cases[] = {
+      {37.0, 37, false},  {1.0, 1, false},     {101.0, 101, false}, {0.0, 1, true},   {-5.0, 1, true},
+      {250.0, 101, true}, {3.6, 4, true},      {std::string("12"), 12, false},      {std::string("lots"), 1, true},
+      {std::string(""), 1, true},              {std::string("nan"), 1, true},
+  };
+  for (const auto& c : cases) {
+    std::string note;
+    EXPECT_EQ(readGameLevel(c.stored, note), c.level);
+    EXPECT_EQ(!note.empty(), c.noted) << note;
+  }
+}
+
+TEST(Walkthroughs, EachBlockOfTenRoomsHasItsLink) {
+  struct Case {
+    const char* label;
+    int link;
+  } cases[] = {{"s1", 1},   {"s10", 1},   {"s11", 2},  {"s37", 4}, {"s91", 10}, {"s100", 10},
+               {"s0", 0},   {"s101", 0},  {"menu", 0}, {"s", 0},   {"sx1", 0},  {"", 0}, {"s99999999999", 0}};
+  for (const auto& c : cases) EXPECT_EQ(walkthroughIndex(c.label), c.link) << c.label;
+}
+
+TEST(LevelSelect, PagesTurnOnlyWithinTheFour) {
+  // Grid positions: 960 first page, 480, 0, -480 last page.
+  struct Case {
+    double x;
+    int offset;
+    bool turns;
+  } cases[] = {{960, 1, false}, {960, -1, true}, {480, 1, true}, {480, -1, true}, {0, -1, true},
+               {-480, -1, false}, {-480, 1, true}, {960, 0, false}};
+  for (const auto& c : cases) EXPECT_EQ(GameScreen::canTurn(c.x, c.offset), c.turns) << c.x << " " << c.offset;
+}
+
+TEST(HouseAdverts, RecordRequestsAndTakeTapsOnlyWhereShown) {
+  HouseAds ads({HouseAd{"Door Two", "More rooms", Color{0.2, 0.5, 0.3, 1}, "https://example.org/door-two"}}, true);
+  RecordingLinks links;
+  EXPECT_FALSE(ads.press(240, 770, &links));  // no banner yet
+  ads.init(true);
+  ads.showBanner("pub/banner", 468, 60);
+  EXPECT_TRUE(ads.press(240, 770, &links));
+  EXPECT_FALSE(ads.press(240, 400, &links));
+  EXPECT_EQ(links.opened, (std::vector<std::string>{"https://example.org/door-two"}));
+  EXPECT_FALSE(ads.isInterstitialReady());
+  ads.cacheInterstitial("pub/inter");
+  ads.showInterstitial();
+  EXPECT_TRUE(ads.interstitialShown());
+  EXPECT_TRUE(ads.press(240, 400, &links));  // a full-screen advert takes every press
+  EXPECT_TRUE(ads.press(435, 65, &links));   // its close button
+  EXPECT_FALSE(ads.interstitialShown());
+  EXPECT_EQ(ads.requests(), (std::vector<std::string>{"banner", "interstitial"}));
+  HouseAds off({}, false);
+  EXPECT_FALSE(off.isSupported());
+}
