@@ -1,0 +1,93 @@
+// Speed of the things a player waits for: loading the content, starting the
+// game, drawing a room, an idle tick, and a level entry.
+#include <benchmark/benchmark.h>
+
+#include "app/game.h"
+#include "content/loader.h"
+#include "platform/core/cairo_painter.h"
+#include "runtime/headless.h"
+#include "runtime/render.h"
+#include "screen/game_screen.h"
+
+namespace {
+
+const lk::content::Content& content() {
+  static lk::content::Content c = [] {
+    lk::content::Content out;
+    std::vector<lk::content::LoadError> errors;
+    lk::content::loadContent(LATCHKEY_CONTENT_DIR, out, errors);
+    return out;
+  }();
+  return c;
+}
+
+struct Headless {
+  lk::RecordingAudio audio;
+  lk::MemoryStore store;
+  lk::RecordingLinks links;
+  lk::RecordingDevice device;
+  std::unique_ptr<lk::game::Game> game;
+  Headless() {
+    lk::game::Services sv;
+    sv.audio = &audio;
+    sv.store = &store;
+    sv.links = &links;
+    sv.device = &device;
+    sv.report = [](const std::string&) {};
+    game = std::make_unique<lk::game::Game>(content(), sv);
+    game->start();
+  }
+};
+
+void BM_LoadContent(benchmark::State& st) {
+  for (auto _ : st) {
+    lk::content::Content c;
+    std::vector<lk::content::LoadError> errors;
+    benchmark::DoNotOptimize(lk::content::loadContent(LATCHKEY_CONTENT_DIR, c, errors));
+  }
+}
+BENCHMARK(BM_LoadContent)->Unit(benchmark::kMillisecond);
+
+void BM_StartGame(benchmark::State& st) {
+  content();
+  for (auto _ : st) {
+    Headless h;
+    benchmark::DoNotOptimize(h.game->root());
+  }
+}
+BENCHMARK(BM_StartGame)->Unit(benchmark::kMillisecond);
+
+void BM_EnterLevel(benchmark::State& st) {
+  Headless h;
+  int n = 1;
+  for (auto _ : st) {
+    h.game->gameMc()->gotoAndStop("s" + std::to_string(n));
+    n = n % 100 + 1;
+  }
+}
+BENCHMARK(BM_EnterLevel)->Unit(benchmark::kMicrosecond);
+
+void BM_RenderRoom(benchmark::State& st) {
+  Headless h;
+  h.game->gameMc()->gotoAndStop("s12");
+  lk::CairoPainter painter(480, 800);
+  for (auto _ : st) lk::renderStage(h.game->stage(), painter);
+}
+BENCHMARK(BM_RenderRoom)->Unit(benchmark::kMillisecond);
+
+void BM_RenderRoomPhoneSize(benchmark::State& st) {
+  Headless h;
+  h.game->gameMc()->gotoAndStop("s12");
+  lk::CairoPainter painter(1080, 1800);
+  for (auto _ : st) lk::renderStage(h.game->stage(), painter);
+}
+BENCHMARK(BM_RenderRoomPhoneSize)->Unit(benchmark::kMillisecond);
+
+void BM_IdleTick(benchmark::State& st) {
+  Headless h;
+  h.game->gameMc()->gotoAndStop("s12");
+  for (auto _ : st) h.game->stage().tickOnce();
+}
+BENCHMARK(BM_IdleTick)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
