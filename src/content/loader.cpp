@@ -1,0 +1,626 @@
+// The content loader: reads the clip library, the game screen, the level
+// files and the settings, and checks that they fit together (every class a
+// placement names exists, every frame span and start frame lies inside its
+// timeline, every level frame holds what the game addresses in it).
+#include "content/loader.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <regex>
+#include <set>
+
+#include "content/art_reader.h"
+#include "content/reader.h"
+
+namespace lk::content {
+
+namespace fs = std::filesystem;
+using namespace detail;
+
+namespace {
+
+// What a placement said that can only be settled once every class is read.
+struct PendingChild {
+  std::string file, path;
+  bool hasStart = false;
+  int startFrame = 1;
+  std::string startLabel;  // non-empty: start at this label of the child's class
+  bool hasText = false;
+  std::string text;
+  bool hasStyle = false;
+  TextOverride style;
+};
+
+struct Staged {
+  ClassDef def;
+  std::string file, path;
+  std::vector<PendingChild> pending;  // one per def.children entry
+};
+
+struct Level {
+  int number = 0;
+  std::string file;
+  std::string door;
+  bool zoom = false;
+  std::vector<ChildPlacement> children;
+  std::vector<PendingChild> pending;
+};
+
+bool validName(const std::string& s, bool allowEmpty) {
+  if (s.empty()) return allowEmpty;
+  return std::all_of(s.begin(), s.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+}
+
+std::string paramText(const json& v) {
+  if (v.is_string()) return v.get<std::string>();
+  if (v.is_boolean()) return v.get<bool>() ? "true" : "false";
+  if (v.is_number_integer()) return std::to_string(v.get<long long>());
+  return v.dump();
+}
+
+void readParams(const Ctx& ctx, const json& j, const std::string& path, std::map<std::string, std::string>& out) {
+  if (!j.is_object()) {
+    ctx.error(path, "expected an object of settings, found " + describeType(j));
+    return;
+  }
+  for (const auto& [k, v] : j.items()) {
+    if (!(v.is_string() || v.is_number() || v.is_boolean())) {
+      ctx.error(joinKey(path, k), "expected a string, number or boolean, found " + describeType(v));
+      continue;
+    }
+    out[k] = paramText(v);
+  }
+}
+
+// One placement of a child in a parent's timeline of `parentFrames` frames.
+void readPlacement(const Ctx& ctx, const json& j, const std::string& path, int parentFrames, bool spanAllowed,
+                   ChildPlacement& out, PendingChild& pend) {
+  Obj o(ctx, j, path,
+        {"name", "class", "frames", "x", "y", "rotation", "scaleX", "scaleY", "scale", "alpha", "visible", "start",
+         "text", "textStyle", "params"});
+  pend.file = ctx.file;
+  pend.path = path;
+  out.where = ctx.file + ": " + path;
+  if (!o.ok()) return;
+  if (o.string("name", out.name) && !validName(out.name, true))
+    o.error("name", "instance name '" + out.name + "' may hold only letters, digits and '_'");
+  if (o.require("class") && o.string("class", out.className) && !validName(out.className, false))
+    o.error("class", "class name '" + out.className + "' may hold only letters, digits and '_'");
+  out.from = 1;
+  out.to = parentFrames;
+  if (const json* f = o.get("frames")) {
+    if (spanAllowed)
+      readSpan(ctx, *f, o.at("frames"), parentFrames, out.from, out.to);
+    else
+      o.error("frames", "a level's children live on its own frame only; remove 'frames'");
+  }
+  o.number("x", out.x, -kMaxCoordinate, kMaxCoordinate);
+  o.number("y", out.y, -kMaxCoordinate, kMaxCoordinate);
+  o.number("rotation", out.rotation, -1e6, 1e6);
+  double s;
+  if (o.number("scale", s, -1000.0, 1000.0)) out.scaleX = out.scaleY = s;
+  o.number("scaleX", out.scaleX, -1000.0, 1000.0);
+  o.number("scaleY", out.scaleY, -1000.0, 1000.0);
+  o.number("alpha", out.alpha, 0.0, 1.0);
+  o.boolean("visible", out.visible);
+  if (const json* st = o.get("start")) {
+    pend.hasStart = true;
+    if (st->is_number_integer() && st->get<long long>() >= 1 && st->get<long long>() <= 1000000)
+      pend.startFrame = st->get<int>();
+    else if (st->is_string() && !st->get<std::string>().empty())
+      pend.startLabel = st->get<std::string>();
+    else {
+      o.error("start", "expected a frame number from 1 or a frame label, found " + describeType(*st));
+      pend.hasStart = false;
+    }
+  }
+  if (o.string("text", pend.text)) pend.hasText = true;
+  if (const json* ts = o.get("textStyle")) {
+    Obj so(ctx, *ts, o.at("textStyle"), {"at", "size", "bold", "align", "fill", "outline", "outlineWidth", "lineHeight"});
+    if (so.ok()) {
+      readTextOverride(so, pend.style);
+      pend.hasStyle = true;
+    }
+  }
+  if (const json* p = o.get("params")) readParams(ctx, *p, o.at("params"), out.params);
+}
+
+void readClass(const Ctx& ctx, const json& j, const std::string& path, ArtDefs& defs, Staged& out) {
+  Obj o(ctx, j, path, {"name", "frames", "labels", "stops", "static", "art", "children", "text", "params"});
+  out.file = ctx.file;
+  out.path = path;
+  ClassDef& d = out.def;
+  d.source = ctx.file;
+  if (!o.ok()) return;
+  if (o.require("name") && o.string("name", d.name) && !validName(d.name, false))
+    o.error("name", "class name '" + d.name + "' may hold only letters, digits and '_'");
+  o.integer("frames", d.frames, 1, 100000);
+  if (const json* l = o.get("labels"); l && !l->is_object())
+    o.error("labels", "expected an object of label: frame, found " + describeType(*l));
+  if (const json* l = o.get("labels"); l && l->is_object()) {
+    for (const auto& [label, f] : l->items()) {
+      std::string lp = joinKey(o.at("labels"), label);
+      if (label.empty()) {
+        ctx.error(lp, "a label must not be empty");
+        continue;
+      }
+      if (!f.is_number_integer()) {
+        ctx.error(lp, "expected a frame number, found " + describeType(f));
+        continue;
+      }
+      long long n = f.get<long long>();
+      if (n < 1 || n > d.frames) {
+        ctx.error(lp, "label '" + label + "' is on frame " + std::to_string(n) + ", outside the frames 1.." +
+                          std::to_string(d.frames));
+        continue;
+      }
+      d.labels[label] = static_cast<int>(n);
+    }
+  }
+  if (const json* st = o.get("stops")) {
+    std::vector<double> nums;
+    if (readNumbers(ctx, *st, o.at("stops"), nums)) {
+      for (size_t i = 0; i < nums.size(); ++i) {
+        double n = nums[i];
+        std::string sp = joinIndex(o.at("stops"), i);
+        if (n != static_cast<int>(n) || n < 1 || n > d.frames) {
+          ctx.error(sp, "stop frame " + (*st)[i].dump() + " is not one of the frames 1.." + std::to_string(d.frames));
+          continue;
+        }
+        if (d.stopsAt(static_cast<int>(n))) {
+          ctx.error(sp, "frame " + std::to_string(static_cast<int>(n)) + " is listed twice");
+          continue;
+        }
+        d.stops.push_back(static_cast<int>(n));
+      }
+    }
+  }
+  o.boolean("static", d.staticArt);
+  if (const json* a = o.get("art")) {
+    if (!a->is_array()) {
+      o.error("art", "expected an array of layers, found " + describeType(*a));
+    } else {
+      for (size_t i = 0; i < a->size(); ++i) {
+        ArtLayer layer;
+        if (readLayer(ctx, (*a)[i], joinIndex(o.at("art"), i), d.frames, defs, layer)) d.art.push_back(std::move(layer));
+      }
+    }
+  }
+  if (d.staticArt) {
+    for (const auto& layer : d.art)
+      if (layer.animated) {
+        o.error("static", "a class with static art must not have moving layers");
+        break;
+      }
+  }
+  if (const json* c = o.get("children")) {
+    if (!c->is_array()) {
+      o.error("children", "expected an array of placements, found " + describeType(*c));
+    } else {
+      for (size_t i = 0; i < c->size(); ++i) {
+        ChildPlacement p;
+        PendingChild pend;
+        readPlacement(ctx, (*c)[i], joinIndex(o.at("children"), i), d.frames, true, p, pend);
+        d.children.push_back(std::move(p));
+        out.pending.push_back(std::move(pend));
+      }
+    }
+  }
+  if (const json* t = o.get("text")) {
+    TextField tf;
+    if (readTextField(ctx, *t, o.at("text"), tf)) d.text = std::move(tf);
+  }
+  if (const json* p = o.get("params")) readParams(ctx, *p, o.at("params"), d.params);
+}
+
+std::vector<fs::path> jsonFiles(const fs::path& dir, const Ctx& ctx, bool required) {
+  std::vector<fs::path> out;
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) {
+    if (required) ctx.error("", "missing folder " + dir.string());
+    return out;
+  }
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->is_regular_file(ec) && it->path().extension() == ".json") out.push_back(it->path());
+  }
+  if (ec) ctx.error("", "cannot list " + dir.string() + ": " + ec.message());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+class Loader {
+ public:
+  Loader(const std::string& dir, std::vector<LoadError>& errors) : dir_(dir), errors_(errors) {}
+
+  bool run(Content& out) {
+    size_t before = errors_.size();
+    out.dir = dir_;
+    readClassFiles();
+    readLevels();
+    mergeLevels();
+    resolvePlacements();
+    checkCycles();
+    checkRootAndScreen();
+    loadSettings(file("settings.json"), out.settings, errors_);
+    for (auto& [lvl, data] : levelData_) out.levelData[lvl] = std::move(data);
+    for (auto& name : order_) out.library.add(std::move(staged_[name].def));
+    return errors_.size() == before;
+  }
+
+ private:
+  std::string file(const std::string& rel) const { return (fs::path(dir_) / rel).lexically_normal().string(); }
+
+  struct ClassFile {
+    std::string file;
+    json doc;
+  };
+
+  void readClassFiles() {
+    Ctx dirCtx{file("library"), &errors_};
+    std::vector<std::string> files{file("root.json")};
+    for (const auto& p : jsonFiles(fs::path(dir_) / "library", dirCtx, true)) files.push_back(p.lexically_normal().string());
+    Ctx scrCtx{file("screens"), &errors_};
+    for (const auto& p : jsonFiles(fs::path(dir_) / "screens", scrCtx, true)) files.push_back(p.lexically_normal().string());
+
+    // Shape groups first, so any class may use a group of any file.
+    std::vector<ClassFile> docs;
+    for (const auto& f : files) {
+      ClassFile cf{f, {}};
+      if (!readJsonFile(f, cf.doc, errors_)) continue;
+      Ctx ctx{f, &errors_};
+      Obj o(ctx, cf.doc, "", {"classes", "art_defs"});
+      if (!o.ok()) continue;
+      if (const json* d = o.get("art_defs")) defs_.add(ctx, *d, "art_defs");
+      docs.push_back(std::move(cf));
+    }
+    for (const auto& cf : docs) {
+      Ctx ctx{cf.file, &errors_};
+      const json* classes = cf.doc.contains("classes") ? &cf.doc["classes"] : nullptr;
+      if (!classes) {
+        if (!cf.doc.contains("art_defs")) ctx.error("", "missing key 'classes'");
+        continue;
+      }
+      if (!classes->is_array()) {
+        ctx.error("classes", "expected an array of classes, found " + describeType(*classes));
+        continue;
+      }
+      for (size_t i = 0; i < classes->size(); ++i) {
+        Staged st;
+        readClass(ctx, (*classes)[i], joinIndex("classes", i), defs_, st);
+        const std::string& name = st.def.name;
+        if (name.empty()) continue;
+        auto it = staged_.find(name);
+        if (it != staged_.end()) {
+          ctx.error(joinKey(st.path, "name"),
+                    "class '" + name + "' is already defined in " + it->second.file + ": " + it->second.path);
+          continue;
+        }
+        order_.push_back(name);
+        staged_.emplace(name, std::move(st));
+      }
+    }
+    defs_.checkAll(errors_);
+  }
+
+  void readLevels() {
+    Ctx dirCtx{file("levels"), &errors_};
+    static const std::regex kName(R"(level_(\d{3})\.json)");
+    for (const auto& p : jsonFiles(fs::path(dir_) / "levels", dirCtx, true)) {
+      std::string f = p.lexically_normal().string();
+      Ctx ctx{f, &errors_};
+      std::smatch m;
+      std::string base = p.filename().string();
+      if (!std::regex_match(base, m, kName)) {
+        ctx.error("", "a level file is named level_NNN.json (NNN = 001 to 100)");
+        continue;
+      }
+      int fromName = std::stoi(m[1].str());
+      json doc;
+      if (!readJsonFile(f, doc, errors_)) continue;
+      readLevel(ctx, doc, fromName);
+    }
+    for (int n = 1; n <= kLevelCount; ++n) {
+      if (levels_.count(n)) continue;
+      char buf[32];
+      std::snprintf(buf, sizeof buf, "level_%03d.json", n);
+      dirCtx.error("", "level " + std::to_string(n) + " is missing (no " + buf + ")");
+    }
+  }
+
+  void readLevel(const Ctx& ctx, const json& doc, int fromName) {
+    Obj o(ctx, doc, "", {"level", "door", "zoom", "palette", "children", "data"});
+    if (!o.ok()) return;
+    Level lv;
+    lv.file = ctx.file;
+    bool haveNumber = o.require("level") && o.integer("level", lv.number, INT_MIN, INT_MAX);
+    if (!haveNumber) return;
+    if (lv.number < 1 || lv.number > kLevelCount) {
+      o.error("level", "level " + std::to_string(lv.number) + " is outside 1.." + std::to_string(kLevelCount));
+      return;
+    }
+    if (lv.number != fromName) {
+      o.error("level", "the file name says level " + std::to_string(fromName) + " but \"level\" is " +
+                           std::to_string(lv.number));
+      return;
+    }
+    if (auto it = levels_.find(lv.number); it != levels_.end()) {
+      o.error("level", "level " + std::to_string(lv.number) + " is already given by " + it->second.file);
+      return;
+    }
+    if (o.require("door") && o.string("door", lv.door)) {
+      bool known = std::any_of(std::begin(kDoorClasses), std::end(kDoorClasses),
+                               [&](const char* c) { return lv.door == c; });
+      if (!known)
+        o.error("door", "door class '" + lv.door +
+                            "' is not one of Symbol162_730, Symbol185_522, Symbol162copy_750, Symbol25_79");
+    }
+    if (o.require("zoom")) o.boolean("zoom", lv.zoom);
+    if (o.require("palette")) readPalette(ctx, *o.get("palette"), o.at("palette"));
+    json data = json::object();
+    if (const json* d = o.get("data")) {
+      if (d->is_object())
+        data = *d;
+      else
+        o.error("data", "expected an object, found " + describeType(*d));
+    }
+    if (o.require("children")) {
+      const json& c = *o.get("children");
+      if (!c.is_array()) {
+        o.error("children", "expected an array of placements, found " + describeType(c));
+      } else {
+        int frame = levelFrame(lv.number);
+        for (size_t i = 0; i < c.size(); ++i) {
+          ChildPlacement p;
+          PendingChild pend;
+          readPlacement(ctx, c[i], joinIndex("children", i), kGameScreenFrames, false, p, pend);
+          p.from = p.to = frame;
+          lv.children.push_back(std::move(p));
+          lv.pending.push_back(std::move(pend));
+        }
+        checkLevelChildren(ctx, lv);
+      }
+    }
+    levelData_[lv.number] = std::move(data);
+    levels_.emplace(lv.number, std::move(lv));
+  }
+
+  void readPalette(const Ctx& ctx, const json& j, const std::string& path) {
+    Obj o(ctx, j, path, {"wall", "floor", "trim", "door", "accent"});
+    if (!o.ok()) return;
+    for (const char* k : {"wall", "floor", "trim", "door"}) o.require(k);
+    for (const char* k : {"wall", "floor", "trim", "door", "accent"}) {
+      const json* v = o.get(k);
+      if (!v) continue;
+      Paint p;
+      if (v->is_string())
+        readPaint(ctx, *v, o.at(k), p);
+      else
+        o.error(k, "expected a colour, found " + describeType(*v));
+    }
+  }
+
+  // The clips the game addresses by name in every level frame.
+  void checkLevelChildren(const Ctx& ctx, const Level& lv) {
+    auto named = [&](const std::string& n) -> const ChildPlacement* {
+      for (const auto& c : lv.children)
+        if (c.name == n) return &c;
+      return nullptr;
+    };
+    auto ofClass = [&](const std::string& cls) {
+      return std::any_of(lv.children.begin(), lv.children.end(), [&](const auto& c) { return c.className == cls; });
+    };
+    std::string n = std::to_string(lv.number);
+    const ChildPlacement* door = named("door");
+    if (!door)
+      ctx.error("children", "level " + n + " needs a child named 'door'");
+    else if (!lv.door.empty() && door->className != lv.door)
+      ctx.error("children", "the child 'door' is of class '" + door->className + "' but \"door\" says '" + lv.door + "'");
+    for (const char* slot : {"inv1", "inv2", "inv3"})
+      if (!named(slot)) ctx.error("children", "level " + n + " needs a child named '" + slot + "'");
+    if (!ofClass("Symbol169_107")) ctx.error("children", "level " + n + " needs a reset button (class Symbol169_107)");
+    if (!ofClass("Symbol93copy26_1275"))
+      ctx.error("children", "level " + n + " needs a level-select button (class Symbol93copy26_1275)");
+    static const std::regex kZoomable(R"((hint|solve)([1-9]|10))");
+    if (lv.zoom) {
+      for (const char* z : {"black_mc", "back_mc", "clip1"})
+        if (!named(z)) ctx.error("children", "zoom level " + n + " needs a child named '" + z + "'");
+    } else {
+      for (size_t i = 0; i < lv.children.size(); ++i)
+        if (std::regex_match(lv.children[i].name, kZoomable))
+          ctx.error(joinKey(joinIndex("children", i), "name"),
+                    "'" + lv.children[i].name + "' can be zoomed, so the level needs \"zoom\": true");
+    }
+  }
+
+  void mergeLevels() {
+    auto it = staged_.find(kGameScreenClass);
+    if (it == staged_.end()) return;  // reported by checkRootAndScreen
+    Staged& gs = it->second;
+    for (auto& [n, lv] : levels_) {
+      for (size_t i = 0; i < lv.children.size(); ++i) {
+        gs.def.children.push_back(std::move(lv.children[i]));
+        gs.pending.push_back(std::move(lv.pending[i]));
+      }
+    }
+  }
+
+  void resolvePlacements() {
+    std::vector<std::string> names(order_.begin(), order_.end());
+    for (auto& name : order_) {
+      Staged& st = staged_[name];
+      for (size_t i = 0; i < st.def.children.size(); ++i) {
+        ChildPlacement& p = st.def.children[i];
+        const PendingChild& pend = st.pending[i];
+        Ctx ctx{pend.file, &errors_};
+        if (p.className.empty()) continue;  // reported where it was read
+        auto it = staged_.find(p.className);
+        if (it == staged_.end()) {
+          std::string hint = nearest(p.className, names);
+          ctx.error(joinKey(pend.path, "class"), "unknown class '" + p.className + "'" +
+                                                     (hint.empty() ? std::string() : " (did you mean '" + hint + "'?)"));
+          continue;
+        }
+        const ClassDef& child = it->second.def;
+        if (pend.hasStart) {
+          int f = pend.startFrame;
+          if (!pend.startLabel.empty()) {
+            f = child.labelFrame(pend.startLabel);
+            if (f == 0) {
+              ctx.error(joinKey(pend.path, "start"),
+                        "class '" + child.name + "' has no frame label '" + pend.startLabel + "'");
+              f = 1;
+            }
+          } else if (f > child.frames) {
+            ctx.error(joinKey(pend.path, "start"), "start frame " + std::to_string(f) + " is outside the frames 1.." +
+                                                       std::to_string(child.frames) + " of class '" + child.name + "'");
+            f = 1;
+          }
+          p.startFrame = f;
+        }
+        if (pend.hasText || pend.hasStyle) {
+          TextField tf = child.text ? *child.text : TextField{};
+          if (pend.hasText) tf.text = pend.text;
+          if (pend.hasStyle) pend.style.applyTo(tf);
+          p.text = std::move(tf);
+        }
+      }
+      checkInstanceNames(st);
+    }
+    checkSlots();
+  }
+
+  // Two children with one instance name on the same frame would make every
+  // lookup by that name ambiguous.
+  void checkInstanceNames(const Staged& st) {
+    std::map<std::string, std::vector<size_t>> byName;
+    for (size_t i = 0; i < st.def.children.size(); ++i)
+      if (!st.def.children[i].name.empty()) byName[st.def.children[i].name].push_back(i);
+    for (const auto& [name, idx] : byName) {
+      for (size_t a = 0; a < idx.size(); ++a) {
+        for (size_t b = 0; b < a; ++b) {
+          const auto& pa = st.def.children[idx[a]];
+          const auto& pb = st.def.children[idx[b]];
+          if (pa.from <= pb.to && pb.from <= pa.to) {
+            const PendingChild& pend = st.pending[idx[a]];
+            Ctx{pend.file, &errors_}.error(joinKey(pend.path, "name"),
+                                           "instance name '" + name + "' is already used on frame " +
+                                               std::to_string(std::max(pa.from, pb.from)) + " by " + pb.where);
+            break;
+          }
+        }
+      }
+    }
+  }
+
+  // The slots are stopped at their label "end" on every level entry.
+  void checkSlots() {
+    auto gs = staged_.find(kGameScreenClass);
+    if (gs == staged_.end()) return;
+    for (size_t i = 0; i < gs->second.def.children.size(); ++i) {
+      const ChildPlacement& p = gs->second.def.children[i];
+      if (p.name != "inv1" && p.name != "inv2" && p.name != "inv3") continue;
+      auto c = staged_.find(p.className);
+      if (c == staged_.end() || c->second.def.labelFrame("end") != 0) continue;
+      const PendingChild& pend = gs->second.pending[i];
+      Ctx{pend.file, &errors_}.error(joinKey(pend.path, "class"),
+                                     "slot class '" + p.className + "' needs a frame label 'end' (the empty slot)");
+    }
+  }
+
+  void checkCycles() {
+    std::map<std::string, int> state;  // 0 unseen, 1 on the path, 2 done
+    std::vector<std::string> trail;
+    std::function<void(const std::string&)> visit = [&](const std::string& name) {
+      state[name] = 1;
+      trail.push_back(name);
+      Staged& st = staged_[name];
+      for (size_t i = 0; i < st.def.children.size(); ++i) {
+        const std::string& c = st.def.children[i].className;
+        if (!staged_.count(c)) continue;
+        if (state[c] == 1) {
+          std::string chain;
+          auto from = std::find(trail.begin(), trail.end(), c);
+          for (auto it = from; it != trail.end(); ++it) chain += *it + " > ";
+          chain += c;
+          Ctx{st.pending[i].file, &errors_}.error(joinKey(st.pending[i].path, "class"),
+                                                  "class '" + c + "' would contain itself (" + chain + ")");
+        } else if (state[c] == 0) {
+          visit(c);
+        }
+      }
+      trail.pop_back();
+      state[name] = 2;
+    };
+    for (const auto& name : order_)
+      if (state[name] == 0) visit(name);
+  }
+
+  void checkRootAndScreen() {
+    Ctx rootCtx{file("root.json"), &errors_};
+    auto root = staged_.find(kRootClass);
+    if (root == staged_.end()) {
+      rootCtx.error("", "missing class 'Root' (the application's root clip)");
+    } else {
+      Ctx ctx{root->second.file, &errors_};
+      const ClassDef& d = root->second.def;
+      if (d.frames != 1) ctx.error(joinKey(root->second.path, "frames"), "the root clip has one frame");
+      const std::pair<const char*, const char*> need[] = {{"gameMc", kGameScreenClass},
+                                                          {"waitMc", "Symbol226copy_1376"},
+                                                          {"pauseMclip", "Symbol1copy69_1380"},
+                                                          {"sound_mc", "Symbol48copy_1373"}};
+      for (const auto& [inst, cls] : need) {
+        auto it = std::find_if(d.children.begin(), d.children.end(), [&](const auto& c) { return c.name == inst; });
+        if (it == d.children.end())
+          ctx.error(joinKey(root->second.path, "children"), std::string("the root clip needs a child named '") + inst +
+                                                                "' of class " + cls);
+        else if (it->className != cls)
+          ctx.error(joinKey(root->second.path, "children"), std::string("the root's '") + inst + "' must be of class " +
+                                                                cls + ", not '" + it->className + "'");
+      }
+    }
+    auto gs = staged_.find(kGameScreenClass);
+    if (gs == staged_.end()) {
+      Ctx{file("screens/game_screen.json"), &errors_}.error("", "missing class 'Symbol188_1' (the game screen)");
+      return;
+    }
+    Ctx ctx{gs->second.file, &errors_};
+    const ClassDef& d = gs->second.def;
+    std::string p = gs->second.path;
+    if (d.frames != kGameScreenFrames) {
+      ctx.error(joinKey(p, "frames"), "the game screen has " + std::to_string(kGameScreenFrames) + " frames, not " +
+                                          std::to_string(d.frames));
+      return;
+    }
+    auto needLabel = [&](const std::string& label, int frame) {
+      int f = d.labelFrame(label);
+      if (f != frame)
+        ctx.error(joinKey(p, "labels"), "label '" + label + "' must be on frame " + std::to_string(frame) +
+                                            (f ? ", not " + std::to_string(f) : " (it is missing)"));
+    };
+    needLabel("moregame", 2);
+    for (int n = 1; n <= kLevelCount; ++n) needLabel("s" + std::to_string(n), levelFrame(n));
+    needLabel("reset", 106);
+    needLabel("reset2", 107);
+    if (d.labelFrame("inst") == 0) ctx.error(joinKey(p, "labels"), "missing label 'inst' (the instructions screen)");
+    if (!d.stops.empty())
+      ctx.error(joinKey(p, "stops"), "the game screen has no authored stops; its frame steps stop it");
+  }
+
+  std::string dir_;
+  std::vector<LoadError>& errors_;
+  ArtDefs defs_;
+  std::map<std::string, Staged> staged_;
+  std::vector<std::string> order_;
+  std::map<int, Level> levels_;
+  std::map<int, json> levelData_;
+};
+
+}  // namespace
+
+bool loadContent(const std::string& dir, Content& out, std::vector<LoadError>& errors) {
+  Loader loader(dir, errors);
+  return loader.run(out);
+}
+
+}  // namespace lk::content

@@ -1,0 +1,63 @@
+// Loads and checks the authored content under content/: the clip library,
+// the game screen with its 100 level frames, each level's data and the
+// settings. Every problem found is reported with the file, the JSON path
+// inside it and what is wrong; loading goes on after an error so that one
+// run lists them all.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "runtime/timeline.h"
+
+namespace lk::content {
+
+struct LoadError {
+  std::string file;     // as opened, e.g. "content/levels/level_012.json"
+  std::string path;     // JSON path inside the file, e.g. "children[3].class"; may be empty
+  std::string message;  // what is wrong
+  // "content/levels/level_012.json: children[3].class: unknown class 'Symbol9'"
+  std::string str() const;
+};
+
+// All errors, one per line (at most `limit` of them, then a count of the rest).
+std::string describe(const std::vector<LoadError>& errors, size_t limit = 50);
+
+struct Settings {
+  bool adsEnabled = true;
+  std::string bannerUnit, interstitialUnit;  // "publisher/placement"
+  std::vector<std::string> walkthroughs;     // ten links, one per block of ten levels
+  std::map<std::string, std::string> storeLinks;  // store-link class name -> link
+  nlohmann::json raw;                        // the whole file (house adverts and the like)
+};
+
+struct Content {
+  Library library;
+  std::map<int, nlohmann::json> levelData;  // level number -> its "data" object
+  Settings settings;
+  std::string dir;
+};
+
+// The four door classes a level's `door` may be.
+inline const char* const kDoorClasses[] = {"Symbol162_730", "Symbol185_522", "Symbol162copy_750", "Symbol25_79"};
+inline constexpr int kLevelCount = 100;
+// Level N is shown on this frame of the game screen.
+inline constexpr int levelFrame(int level) { return level + 4; }
+inline constexpr const char* kGameScreenClass = "Symbol188_1";
+inline constexpr const char* kRootClass = "Root";
+inline constexpr int kGameScreenFrames = 107;
+
+// Reads everything under `dir` (root.json, library/*.json, screens/*.json,
+// levels/level_NNN.json, settings.json). Returns true when no error was
+// found; otherwise `out` holds what could be read and `errors` says what is
+// wrong.
+bool loadContent(const std::string& dir, Content& out, std::vector<LoadError>& errors);
+
+// Reads one settings file (the shipped content/settings.json, or the file
+// given to the driver with --settings).
+bool loadSettings(const std::string& file, Settings& out, std::vector<LoadError>& errors);
+
+}  // namespace lk::content

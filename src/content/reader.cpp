@@ -1,0 +1,527 @@
+#include "content/reader.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace lk::content {
+
+std::string LoadError::str() const {
+  std::string s = file;
+  if (!path.empty()) s += ": " + path;
+  s += ": " + message;
+  return s;
+}
+
+std::string describe(const std::vector<LoadError>& errors, size_t limit) {
+  std::string out;
+  for (size_t i = 0; i < errors.size() && i < limit; ++i) out += errors[i].str() + "\n";
+  if (errors.size() > limit) out += "... and " + std::to_string(errors.size() - limit) + " more errors\n";
+  return out;
+}
+
+}  // namespace lk::content
+
+namespace lk::content::detail {
+
+std::string joinKey(const std::string& path, std::string_view key) {
+  if (path.empty()) return std::string(key);
+  return path + "." + std::string(key);
+}
+
+std::string joinIndex(const std::string& path, size_t index) { return path + "[" + std::to_string(index) + "]"; }
+
+std::string describeType(const json& j) {
+  switch (j.type()) {
+    case json::value_t::null: return "null";
+    case json::value_t::object: return "an object";
+    case json::value_t::array: return "an array";
+    case json::value_t::string: return "a string";
+    case json::value_t::boolean: return "a boolean";
+    case json::value_t::number_integer:
+    case json::value_t::number_unsigned:
+    case json::value_t::number_float: return "a number";
+    default: return "a value of another kind";
+  }
+}
+
+namespace {
+
+// Line and column (from 1) of a byte offset of the text.
+void lineColumn(const std::string& text, size_t byte, size_t& line, size_t& column) {
+  line = 1;
+  column = 1;
+  for (size_t i = 0; i < byte && i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+}
+
+// Tracks where the parser is, to name duplicate keys by their path.
+struct PathTracker {
+  struct Level {
+    bool array = false;
+    long index = -1;
+    std::string key;
+    std::set<std::string> keys;
+  };
+  std::vector<Level> stack;
+  std::vector<std::pair<std::string, std::string>> duplicates;  // path, key
+
+  std::string currentPath() const {
+    std::string p;
+    for (size_t i = 0; i + 1 < stack.size(); ++i) {
+      const auto& l = stack[i];
+      p = l.array ? joinIndex(p, static_cast<size_t>(l.index)) : joinKey(p, l.key);
+    }
+    return p;
+  }
+  void element() {
+    if (!stack.empty() && stack.back().array) ++stack.back().index;
+  }
+};
+
+}  // namespace
+
+bool parseJsonText(const std::string& text, const Ctx& ctx, json& out) {
+  PathTracker tracker;
+  json::parser_callback_t cb = [&tracker](int, json::parse_event_t event, json& parsed) {
+    switch (event) {
+      case json::parse_event_t::object_start:
+        tracker.element();
+        tracker.stack.push_back({false, -1, "", {}});
+        break;
+      case json::parse_event_t::array_start:
+        tracker.element();
+        tracker.stack.push_back({true, -1, "", {}});
+        break;
+      case json::parse_event_t::object_end:
+      case json::parse_event_t::array_end:
+        if (!tracker.stack.empty()) tracker.stack.pop_back();
+        break;
+      case json::parse_event_t::key:
+        if (!tracker.stack.empty() && parsed.is_string()) {
+          auto& top = tracker.stack.back();
+          top.key = parsed.get<std::string>();
+          if (!top.keys.insert(top.key).second) tracker.duplicates.emplace_back(tracker.currentPath(), top.key);
+        }
+        break;
+      case json::parse_event_t::value:
+        tracker.element();
+        break;
+    }
+    return true;
+  };
+  try {
+    out = json::parse(text, cb, /*allow_exceptions=*/true, /*ignore_comments=*/false);
+  } catch (const json::parse_error& e) {
+    // The parser stops at the end of the token it could not use; name the
+    // token's first character, which is where the eye should go.
+    size_t at = e.byte == 0 ? 0 : std::min(e.byte - 1, text.empty() ? 0 : text.size() - 1);
+    if (at < text.size() && text[at] == '"' && at > 0) {
+      size_t open = text.rfind('"', at - 1);
+      while (open != std::string::npos && open > 0 && text[open - 1] == '\\') open = text.rfind('"', open - 2);
+      if (open != std::string::npos && text.find('\n', open) >= at) at = open;
+    } else {
+      auto word = [&](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+'; };
+      while (at > 0 && at < text.size() && word(text[at]) && word(text[at - 1])) --at;
+    }
+    size_t line, column;
+    lineColumn(text, at, line, column);
+    std::string what = e.what();
+    // The library's message reads "[json.exception.parse_error.101] parse error
+    // at line L, column C: syntax error while ..."; keep the part that says why.
+    std::string reason = what;
+    auto colon = what.find(": ", what.find("column"));
+    if (colon != std::string::npos) reason = what.substr(colon + 2);
+    ctx.error("", "invalid JSON at line " + std::to_string(line) + ", column " + std::to_string(column) + ": " +
+                      reason);
+    return false;
+  }
+  for (const auto& [path, key] : tracker.duplicates)
+    ctx.error(joinKey(path, key), "key '" + key + "' is given twice in the same object");
+  return tracker.duplicates.empty();
+}
+
+bool readJsonFile(const std::string& file, json& out, std::vector<LoadError>& errors) {
+  Ctx ctx{file, &errors};
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    ctx.error("", "cannot open the file");
+    return false;
+  }
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  if (in.bad()) {
+    ctx.error("", "cannot read the file");
+    return false;
+  }
+  return parseJsonText(ss.str(), ctx, out);
+}
+
+bool parseColor(const std::string& s, Color& out) {
+  if (s.size() != 4 && s.size() != 7 && s.size() != 9) return false;
+  if (s[0] != '#') return false;
+  auto hex = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  for (size_t i = 1; i < s.size(); ++i)
+    if (hex(s[i]) < 0) return false;
+  if (s.size() == 4) {
+    out = Color{hex(s[1]) * 17 / 255.0, hex(s[2]) * 17 / 255.0, hex(s[3]) * 17 / 255.0, 1};
+    return true;
+  }
+  auto byte = [&](size_t i) { return (hex(s[i]) * 16 + hex(s[i + 1])) / 255.0; };
+  out = Color{byte(1), byte(3), byte(5), s.size() == 9 ? byte(7) : 1.0};
+  return true;
+}
+
+size_t editDistance(std::string_view a, std::string_view b) {
+  std::vector<size_t> prev(b.size() + 1), cur(b.size() + 1);
+  for (size_t j = 0; j <= b.size(); ++j) prev[j] = j;
+  for (size_t i = 1; i <= a.size(); ++i) {
+    cur[0] = i;
+    for (size_t j = 1; j <= b.size(); ++j) {
+      size_t subst = prev[j - 1] + (std::tolower(static_cast<unsigned char>(a[i - 1])) ==
+                                            std::tolower(static_cast<unsigned char>(b[j - 1]))
+                                        ? 0
+                                        : 1);
+      cur[j] = std::min({prev[j] + 1, cur[j - 1] + 1, subst});
+    }
+    std::swap(prev, cur);
+  }
+  return prev[b.size()];
+}
+
+std::string nearest(std::string_view word, const std::vector<std::string>& candidates) {
+  std::string best;
+  size_t bestD = std::string::npos;
+  for (const auto& c : candidates) {
+    size_t d = editDistance(word, c);
+    if (d < bestD) {
+      bestD = d;
+      best = c;
+    }
+  }
+  // Close enough to be a slip of the keyboard, not a different word.
+  size_t limit = std::max<size_t>(1, std::min(word.size(), best.size()) / 3);
+  return bestD <= limit ? best : std::string();
+}
+
+bool isHttpLink(const std::string& s) {
+  std::string rest;
+  if (s.rfind("https://", 0) == 0)
+    rest = s.substr(8);
+  else if (s.rfind("http://", 0) == 0)
+    rest = s.substr(7);
+  else
+    return false;
+  size_t hostEnd = rest.find_first_of("/?#");
+  std::string host = rest.substr(0, hostEnd);
+  if (host.empty()) return false;
+  for (char c : s)
+    if (static_cast<unsigned char>(c) <= ' ' || c == '"' || c == '<' || c == '>' || c == '\\') return false;
+  for (char c : host)
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == ':')) return false;
+  return true;
+}
+
+// ------------------------------------------------------------------ Obj
+
+Obj::Obj(const Ctx& ctx, const json& j, std::string path, std::initializer_list<std::string_view> allowed)
+    : ctx_(ctx), j_(j), path_(std::move(path)) {
+  if (!j.is_object()) {
+    ctx_.error(path_, "expected an object, found " + describeType(j));
+    return;
+  }
+  ok_ = true;
+  for (const auto& [key, value] : j.items()) {
+    (void)value;
+    if (std::find(allowed.begin(), allowed.end(), key) != allowed.end()) continue;
+    std::vector<std::string> names(allowed.begin(), allowed.end());
+    std::string hint = nearest(key, names);
+    std::string msg = "unknown key '" + key + "'";
+    if (!hint.empty()) msg += " (did you mean '" + hint + "'?)";
+    ctx_.error(at(key), msg);
+  }
+}
+
+const json* Obj::get(std::string_view key) const {
+  if (!ok_) return nullptr;
+  auto it = j_.find(key);
+  return it == j_.end() ? nullptr : &*it;
+}
+
+bool Obj::require(std::string_view key) const {
+  if (!ok_) return false;
+  if (j_.contains(key)) return true;
+  ctx_.error(path_, "missing key '" + std::string(key) + "'");
+  return false;
+}
+
+bool Obj::number(std::string_view key, double& out, std::optional<double> lo, std::optional<double> hi) const {
+  const json* v = get(key);
+  if (!v) return false;
+  if (!v->is_number()) {
+    error(key, "expected a number, found " + describeType(*v));
+    return false;
+  }
+  double d = v->get<double>();
+  if (!std::isfinite(d)) {
+    error(key, "number is not finite");
+    return false;
+  }
+  if ((lo && d < *lo) || (hi && d > *hi)) {
+    std::ostringstream msg;
+    msg << "value " << d << " is outside " << (lo ? *lo : -INFINITY) << ".." << (hi ? *hi : INFINITY);
+    error(key, msg.str());
+    return false;
+  }
+  out = d;
+  return true;
+}
+
+bool Obj::integer(std::string_view key, int& out, int lo, int hi) const {
+  const json* v = get(key);
+  if (!v) return false;
+  if (!v->is_number_integer()) {
+    error(key, "expected a whole number, found " + (v->is_number() ? std::string("a fraction") : describeType(*v)));
+    return false;
+  }
+  long long n = v->get<long long>();
+  if (n < lo || n > hi) {
+    error(key, "value " + std::to_string(n) + " is outside " + std::to_string(lo) + ".." + std::to_string(hi));
+    return false;
+  }
+  out = static_cast<int>(n);
+  return true;
+}
+
+bool Obj::boolean(std::string_view key, bool& out) const {
+  const json* v = get(key);
+  if (!v) return false;
+  if (!v->is_boolean()) {
+    error(key, "expected true or false, found " + describeType(*v));
+    return false;
+  }
+  out = v->get<bool>();
+  return true;
+}
+
+bool Obj::string(std::string_view key, std::string& out) const {
+  const json* v = get(key);
+  if (!v) return false;
+  if (!v->is_string()) {
+    error(key, "expected a string, found " + describeType(*v));
+    return false;
+  }
+  out = v->get<std::string>();
+  return true;
+}
+
+bool Obj::numbers(std::string_view key, std::vector<double>& out, size_t minCount, size_t maxCount,
+                  bool even) const {
+  const json* v = get(key);
+  if (!v) return false;
+  std::vector<double> tmp;
+  if (!readNumbers(ctx_, *v, at(key), tmp)) return false;
+  if (tmp.size() < minCount || (maxCount && tmp.size() > maxCount) || (even && tmp.size() % 2)) {
+    std::string want = maxCount == minCount ? std::to_string(minCount) + " numbers"
+                       : maxCount           ? std::to_string(minCount) + " to " + std::to_string(maxCount) + " numbers"
+                                            : "at least " + std::to_string(minCount) + " numbers";
+    if (even) want += " (x, y pairs)";
+    error(key, "expected " + want + ", found " + std::to_string(tmp.size()));
+    return false;
+  }
+  out = std::move(tmp);
+  return true;
+}
+
+bool readNumbers(const Ctx& ctx, const json& j, const std::string& path, std::vector<double>& out) {
+  if (!j.is_array()) {
+    ctx.error(path, "expected an array of numbers, found " + describeType(j));
+    return false;
+  }
+  out.clear();
+  bool good = true;
+  for (size_t i = 0; i < j.size(); ++i) {
+    if (!j[i].is_number() || !std::isfinite(j[i].get<double>())) {
+      ctx.error(joinIndex(path, i), "expected a number, found " + describeType(j[i]));
+      good = false;
+      continue;
+    }
+    double v = j[i].get<double>();
+    if (std::fabs(v) > kMaxCoordinate) {
+      ctx.error(joinIndex(path, i), "number " + j[i].dump() + " is out of range (art lies within " +
+                                        std::to_string(static_cast<int>(kMaxCoordinate)) + " units of the origin)");
+      good = false;
+      continue;
+    }
+    out.push_back(v);
+  }
+  return good;
+}
+
+bool readSpan(const Ctx& ctx, const json& j, const std::string& path, int frames, int& from, int& to) {
+  auto whole = [](const json& v) { return v.is_number_integer(); };
+  long long f, t;
+  if (whole(j)) {
+    f = t = j.get<long long>();
+  } else if (j.is_array() && j.size() == 2 && whole(j[0]) && whole(j[1])) {
+    f = j[0].get<long long>();
+    t = j[1].get<long long>();
+  } else {
+    ctx.error(path, "expected a frame number or [from, to], found " + describeType(j));
+    return false;
+  }
+  if (f > t) {
+    ctx.error(path, "span " + std::to_string(f) + ".." + std::to_string(t) + " ends before it starts");
+    return false;
+  }
+  if (f < 1 || t > frames) {
+    ctx.error(path, "span " + std::to_string(f) + ".." + std::to_string(t) + " is outside the frames 1.." +
+                        std::to_string(frames));
+    return false;
+  }
+  from = static_cast<int>(f);
+  to = static_cast<int>(t);
+  return true;
+}
+
+bool readPaint(const Ctx& ctx, const json& j, const std::string& path, Paint& out) {
+  if (j.is_string()) {
+    Color c;
+    if (!parseColor(j.get<std::string>(), c)) {
+      ctx.error(path, "bad colour '" + j.get<std::string>() + "' (use #rgb, #rrggbb or #rrggbbaa)");
+      return false;
+    }
+    out = Paint::solid(c);
+    return true;
+  }
+  if (!j.is_object()) {
+    ctx.error(path, "expected a colour or a gradient, found " + describeType(j));
+    return false;
+  }
+  Obj o(ctx, j, path, {"linear", "radial", "stops"});
+  if (!o.ok()) return false;
+  bool lin = o.has("linear"), rad = o.has("radial");
+  if (lin == rad) {
+    ctx.error(path, "a gradient needs exactly one of 'linear' or 'radial'");
+    return false;
+  }
+  Paint p;
+  std::vector<double> g;
+  if (lin) {
+    if (!o.numbers("linear", g, 4, 4)) return false;
+    p.kind = Paint::Kind::Linear;
+    p.x0 = g[0];
+    p.y0 = g[1];
+    p.x1 = g[2];
+    p.y1 = g[3];
+  } else {
+    if (!o.numbers("radial", g, 6, 6)) return false;
+    if (g[2] < 0 || g[5] < 0) {
+      o.error("radial", "radii must not be negative");
+      return false;
+    }
+    p.kind = Paint::Kind::Radial;
+    p.x0 = g[0];
+    p.y0 = g[1];
+    p.r0 = g[2];
+    p.x1 = g[3];
+    p.y1 = g[4];
+    p.r1 = g[5];
+  }
+  if (!o.require("stops")) return false;
+  const json& stops = *o.get("stops");
+  std::string sp = o.at("stops");
+  if (!stops.is_array() || stops.size() < 2) {
+    ctx.error(sp, "expected an array of at least two [offset, colour] stops");
+    return false;
+  }
+  bool good = true;
+  double last = 0;
+  for (size_t i = 0; i < stops.size(); ++i) {
+    const json& s = stops[i];
+    std::string ip = joinIndex(sp, i);
+    if (!s.is_array() || s.size() != 2 || !s[0].is_number() || !s[1].is_string()) {
+      ctx.error(ip, "expected [offset, \"#colour\"]");
+      good = false;
+      continue;
+    }
+    double off = s[0].get<double>();
+    if (!(off >= 0 && off <= 1)) {
+      ctx.error(joinIndex(ip, 0), "stop offset must lie in 0..1");
+      good = false;
+      continue;
+    }
+    if (off < last) {
+      ctx.error(joinIndex(ip, 0), "stop offsets must not decrease");
+      good = false;
+    }
+    last = off;
+    GradientStop st;
+    st.offset = off;
+    if (!parseColor(s[1].get<std::string>(), st.color)) {
+      ctx.error(joinIndex(ip, 1), "bad colour '" + s[1].get<std::string>() + "' (use #rgb, #rrggbb or #rrggbbaa)");
+      good = false;
+      continue;
+    }
+    p.stops.push_back(st);
+  }
+  if (!good) return false;
+  out = std::move(p);
+  return true;
+}
+
+void TextOverride::applyTo(TextField& tf) const {
+  if (size) tf.style.size = *size;
+  if (bold) tf.style.bold = *bold;
+  if (align) tf.style.align = *align;
+  if (fill) tf.style.fill = *fill;
+  if (outline) tf.style.outline = *outline;
+  if (outlineWidth) tf.style.outlineWidth = *outlineWidth;
+  if (lineHeight) tf.lineHeight = *lineHeight;
+  if (x) tf.x = *x;
+  if (y) tf.y = *y;
+}
+
+void readTextOverride(const Obj& o, TextOverride& out) {
+  double d;
+  if (o.number("size", d, 1, 1000)) out.size = d;
+  if (o.number("outlineWidth", d, 0, 100)) out.outlineWidth = d;
+  if (o.number("lineHeight", d, 0, 2000)) out.lineHeight = d;
+  bool b;
+  if (o.boolean("bold", b)) out.bold = b;
+  std::string a;
+  if (o.string("align", a)) {
+    if (a == "left")
+      out.align = TextAlign::Left;
+    else if (a == "center")
+      out.align = TextAlign::Center;
+    else if (a == "right")
+      out.align = TextAlign::Right;
+    else
+      o.error("align", "expected \"left\", \"center\" or \"right\", found \"" + a + "\"");
+  }
+  Paint p;
+  if (const json* f = o.get("fill"); f && readPaint(o.ctx(), *f, o.at("fill"), p)) out.fill = p;
+  if (const json* f = o.get("outline"); f && readPaint(o.ctx(), *f, o.at("outline"), p)) out.outline = p;
+  std::vector<double> xy;
+  if (o.numbers("at", xy, 2, 2)) {
+    out.x = xy[0];
+    out.y = xy[1];
+  }
+}
+
+}  // namespace lk::content::detail

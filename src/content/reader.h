@@ -1,0 +1,108 @@
+// Helpers shared by the content readers: reading JSON files with positions
+// in their messages, checking the keys and types of objects, and building
+// the JSON paths that errors name.
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "content/loader.h"
+#include "runtime/art.h"
+
+namespace lk::content::detail {
+
+using nlohmann::json;
+
+// The file being read and where its errors go.
+struct Ctx {
+  std::string file;
+  std::vector<LoadError>* errors = nullptr;
+
+  void error(const std::string& path, const std::string& message) const {
+    errors->push_back(LoadError{file, path, message});
+  }
+};
+
+std::string joinKey(const std::string& path, std::string_view key);
+std::string joinIndex(const std::string& path, size_t index);
+
+// Reads and parses a JSON file. Syntax errors name the line and column;
+// a key given twice in one object is an error too (the second would
+// silently win otherwise).
+bool readJsonFile(const std::string& file, json& out, std::vector<LoadError>& errors);
+bool parseJsonText(const std::string& text, const Ctx& ctx, json& out);
+
+// "a number", "an object", ... for messages.
+std::string describeType(const json& j);
+
+bool parseColor(const std::string& s, Color& out);
+
+// Checks one JSON object: its type and that every key is one it may hold
+// (an unknown key is reported with the nearest allowed one, to catch
+// typos). Typed getters report wrong types and values out of range and
+// leave the output untouched when the key is absent or wrong.
+class Obj {
+ public:
+  Obj(const Ctx& ctx, const json& j, std::string path, std::initializer_list<std::string_view> allowed);
+
+  bool ok() const { return ok_; }
+  const std::string& path() const { return path_; }
+  std::string at(std::string_view key) const { return joinKey(path_, key); }
+  const Ctx& ctx() const { return ctx_; }
+  bool has(std::string_view key) const { return ok_ && j_.contains(key); }
+  const json* get(std::string_view key) const;
+  void error(std::string_view key, const std::string& message) const { ctx_.error(at(key), message); }
+  // Reports a missing key; returns whether it is there.
+  bool require(std::string_view key) const;
+
+  bool number(std::string_view key, double& out, std::optional<double> lo = {}, std::optional<double> hi = {}) const;
+  bool integer(std::string_view key, int& out, int lo, int hi) const;
+  bool boolean(std::string_view key, bool& out) const;
+  bool string(std::string_view key, std::string& out) const;
+  // A fixed-length array of numbers (e.g. "rect": [x, y, w, h]).
+  bool numbers(std::string_view key, std::vector<double>& out, size_t minCount, size_t maxCount = 0,
+               bool even = false) const;
+
+ private:
+  const Ctx& ctx_;
+  const json& j_;
+  std::string path_;
+  bool ok_ = false;
+};
+
+// Coordinates beyond this are a slip of the keyboard, not art.
+inline constexpr double kMaxCoordinate = 100000;
+
+// Numbers of a JSON array, each checked finite and within kMaxCoordinate.
+bool readNumbers(const Ctx& ctx, const json& j, const std::string& path, std::vector<double>& out);
+
+// A frame span: [from, to] or a single frame N, within 1..frames.
+bool readSpan(const Ctx& ctx, const json& j, const std::string& path, int frames, int& from, int& to);
+
+// Paint: "#rgb" / "#rrggbb" / "#rrggbbaa", or a linear or radial gradient.
+bool readPaint(const Ctx& ctx, const json& j, const std::string& path, Paint& out);
+
+// A text style given as keys of an object (size, bold, align, fill,
+// outline, outlineWidth); only the keys present are changed.
+struct TextOverride {
+  std::optional<double> size, outlineWidth, lineHeight, x, y;
+  std::optional<bool> bold;
+  std::optional<TextAlign> align;
+  std::optional<Paint> fill, outline;
+  void applyTo(TextField& tf) const;
+};
+void readTextOverride(const Obj& o, TextOverride& out);
+
+// Levenshtein distance, for "did you mean" hints.
+size_t editDistance(std::string_view a, std::string_view b);
+// The allowed name nearest to `word`, or "" when none is close.
+std::string nearest(std::string_view word, const std::vector<std::string>& candidates);
+
+bool isHttpLink(const std::string& s);
+
+}  // namespace lk::content::detail

@@ -1,0 +1,116 @@
+// The settings file: advert units, the ten walkthrough links and the store
+// links. The shipped file is content/settings.json; the driver may be given
+// another one of the same form.
+#include <regex>
+
+#include "content/loader.h"
+#include "content/reader.h"
+
+namespace lk::content {
+
+using namespace detail;
+
+namespace {
+
+constexpr const char* kStoreClasses[] = {"Symbol194_37", "Symbol201_43", "Symbol21_6"};
+constexpr size_t kWalkthroughs = 10;
+
+bool validUnit(const std::string& s) {
+  static const std::regex kUnit(R"([A-Za-z0-9._-]+/[A-Za-z0-9._-]+)");
+  return std::regex_match(s, kUnit);
+}
+
+void readUnit(const Obj& ads, const char* key, std::string& out) {
+  if (!ads.require(key)) return;
+  std::string s;
+  if (!ads.string(key, s)) return;
+  if (!validUnit(s)) {
+    ads.error(key, "advert unit '" + s + "' is not of the form publisher/placement");
+    return;
+  }
+  out = s;
+}
+
+}  // namespace
+
+bool loadSettings(const std::string& file, Settings& out, std::vector<LoadError>& errors) {
+  size_t before = errors.size();
+  json doc;
+  if (!readJsonFile(file, doc, errors)) return false;
+  Ctx ctx{file, &errors};
+  Obj o(ctx, doc, "", {"ads", "walkthroughs", "stores"});
+  if (!o.ok()) return false;
+  Settings s;
+  s.raw = doc;
+
+  if (o.require("ads")) {
+    Obj ads(ctx, *o.get("ads"), "ads", {"enabled", "banner", "interstitial", "house"});
+    if (ads.ok()) {
+      ads.boolean("enabled", s.adsEnabled);
+      readUnit(ads, "banner", s.bannerUnit);
+      readUnit(ads, "interstitial", s.interstitialUnit);
+      if (const json* h = ads.get("house")) {
+        if (!h->is_array()) {
+          ads.error("house", "expected an array of house adverts, found " + describeType(*h));
+        } else {
+          for (size_t i = 0; i < h->size(); ++i) {
+            Obj ho(ctx, (*h)[i], joinIndex("ads.house", i), {"title", "colour"});
+            if (!ho.ok()) continue;
+            std::string title, colour;
+            if (ho.require("title") && ho.string("title", title) && title.empty())
+              ho.error("title", "a house advert needs a title");
+            Color c;
+            if (ho.require("colour") && ho.string("colour", colour) && !parseColor(colour, c))
+              ho.error("colour", "bad colour '" + colour + "' (use #rgb, #rrggbb or #rrggbbaa)");
+          }
+        }
+      }
+    }
+  }
+
+  if (o.require("walkthroughs")) {
+    const json& w = *o.get("walkthroughs");
+    if (!w.is_array()) {
+      o.error("walkthroughs", "expected an array of " + std::to_string(kWalkthroughs) + " links, found " +
+                                  describeType(w));
+    } else {
+      if (w.size() != kWalkthroughs)
+        o.error("walkthroughs", "expected exactly " + std::to_string(kWalkthroughs) +
+                                    " links (one per block of ten levels), found " + std::to_string(w.size()));
+      for (size_t i = 0; i < w.size(); ++i) {
+        std::string p = joinIndex("walkthroughs", i);
+        if (!w[i].is_string()) {
+          ctx.error(p, "expected a link, found " + describeType(w[i]));
+          continue;
+        }
+        std::string link = w[i].get<std::string>();
+        if (!isHttpLink(link)) {
+          ctx.error(p, "'" + link + "' is not an http or https link");
+          continue;
+        }
+        s.walkthroughs.push_back(link);
+      }
+    }
+  }
+
+  if (o.require("stores")) {
+    Obj st(ctx, *o.get("stores"), "stores", {kStoreClasses[0], kStoreClasses[1], kStoreClasses[2]});
+    if (st.ok()) {
+      for (const char* cls : kStoreClasses) {
+        std::string link;
+        if (!st.require(cls) || !st.string(cls, link)) continue;
+        if (!isHttpLink(link)) {
+          st.error(cls, "'" + link + "' is not an http or https link");
+          continue;
+        }
+        s.storeLinks[cls] = link;
+      }
+    }
+  }
+
+  if (errors.size() != before) return false;
+  out = std::move(s);
+  return true;
+}
+
+}  // namespace lk::content

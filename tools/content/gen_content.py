@@ -1,0 +1,78 @@
+#!/usr/bin/env python3
+"""Writes Latchkey's authored content under content/ (see
+docs/content-format.md). The JSON it writes is committed and is what the
+game reads; run this again after changing the art here, then check the
+result with the driver's screenshots.
+
+    python3 tools/content/gen_content.py [CONTENT_DIR]
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from lkart import klass, place, write_json  # noqa: E402
+import doors  # noqa: E402
+import rooms  # noqa: E402
+import screens  # noqa: E402
+import ui  # noqa: E402
+
+PUBLISHER = 'https://latchkey-games.example'
+
+
+def root_class():
+    return klass('Root', stops=[1], children=[
+        place('Symbol188_1', 'gameMc'),
+        place('Symbol226copy_1376', 'waitMc'),
+        place('Symbol1copy69_1380', 'pauseMclip'),
+        place('Symbol48copy_1373', 'sound_mc', x=ui.SOUND_POS[0], y=ui.SOUND_POS[1]),
+    ])
+
+
+def settings():
+    return {
+        'ads': {
+            'enabled': True,
+            'banner': 'latchkey-house/banner-bottom',
+            'interstitial': 'latchkey-house/interstitial-level',
+            'house': [
+                {'title': 'Keyhole Manor', 'colour': '#5b3f8a'},
+                {'title': 'Lighthouse', 'colour': '#2f8fb3'},
+            ],
+        },
+        'walkthroughs': ['%s/walkthrough/rooms-%d-%d' % (PUBLISHER, b * 10 + 1, b * 10 + 10) for b in range(10)],
+        'stores': {
+            'Symbol194_37': PUBLISHER + '/store/keyhole-manor',
+            'Symbol201_43': PUBLISHER + '/games',
+            'Symbol21_6': PUBLISHER + '/store/lighthouse',
+        },
+    }
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.normpath(os.path.join(here, '..', '..', 'content'))
+    assert len(rooms.DOORS) == 100 and len(rooms.ZOOMS) == 100 and len(rooms.TITLES) == 100
+    for sub in ('library', 'screens', 'levels'):
+        os.makedirs(os.path.join(out, sub), exist_ok=True)
+
+    write_json(os.path.join(out, 'root.json'), {'classes': [root_class()]})
+    write_json(os.path.join(out, 'library', 'ui.json'), {'art_defs': ui.art_defs(), 'classes': ui.classes()})
+    write_json(os.path.join(out, 'library', 'doors.json'), {'classes': doors.classes()})
+    room_classes, levels = rooms.build()
+    write_json(os.path.join(out, 'library', 'rooms.json'), {'art_defs': rooms.art_defs(), 'classes': room_classes})
+    write_json(os.path.join(out, 'screens', 'game_screen.json'),
+               {'classes': [screens.game_screen()] + screens.screen_classes()})
+    levels_dir = os.path.join(out, 'levels')
+    for name in os.listdir(levels_dir):
+        if name.startswith('level_') and name.endswith('.json'):
+            os.remove(os.path.join(levels_dir, name))
+    for lv in levels:
+        write_json(os.path.join(levels_dir, 'level_%03d.json' % lv['level']), lv)
+    write_json(os.path.join(out, 'settings.json'), settings())
+    print('wrote content to', out)
+
+
+if __name__ == '__main__':
+    main()
