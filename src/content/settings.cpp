@@ -54,9 +54,16 @@ bool loadSettings(const std::string& file, Settings& out, std::vector<LoadError>
           ads.error("house", "expected an array of house adverts, found " + describeType(*h));
         } else {
           for (size_t i = 0; i < h->size(); ++i) {
-            Obj ho(ctx, (*h)[i], joinIndex("ads.house", i), {"title", "colour"});
+            Obj ho(ctx, (*h)[i], joinIndex("ads.house", i), {"title", "tagline", "colour", "store"});
             if (!ho.ok()) continue;
-            std::string title, colour;
+            std::string title, colour, tagline, store;
+            if (ho.get("tagline")) ho.string("tagline", tagline);
+            // The advert leads to one of the store links below.
+            if (ho.get("store") && ho.string("store", store)) {
+              const json* stores = doc.contains("stores") ? &doc["stores"] : nullptr;
+              if (!stores || !stores->is_object() || !stores->contains(store))
+                ho.error("store", "'" + store + "' is not one of the store links in \"stores\"");
+            }
             if (ho.require("title") && ho.string("title", title) && title.empty())
               ho.error("title", "a house advert needs a title");
             Color c;

@@ -37,8 +37,10 @@ def settings():
             'banner': 'latchkey-house/banner-bottom',
             'interstitial': 'latchkey-house/interstitial-level',
             'house': [
-                {'title': 'Keyhole Manor', 'colour': '#5b3f8a'},
-                {'title': 'Lighthouse', 'colour': '#2f8fb3'},
+                {'title': 'Keyhole Manor', 'tagline': 'A mansion of secrets, one key at a time.',
+                 'colour': '#5b3f8a', 'store': 'Symbol194_37'},
+                {'title': 'Lighthouse', 'tagline': 'Escape the tower before the tide turns.',
+                 'colour': '#2f8fb3', 'store': 'Symbol21_6'},
             ],
         },
         'walkthroughs': ['%s/walkthrough/rooms-%d-%d' % (PUBLISHER, b * 10 + 1, b * 10 + 10) for b in range(10)],
