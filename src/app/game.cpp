@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/data.h"
+#include "app/level_data.h"
 #include "app/root.h"
 #include "content/loader.h"
 #include "extras/extras.h"
@@ -9,6 +10,7 @@
 namespace lk::game {
 
 void registerGameClasses(ClassRegistry& reg) {
+  clearLevelDataChecks();
   reg.add(RootClip::kClass, [] { return std::make_unique<RootClip>(); });
   registerScreenClasses(reg);
   registerExtrasClasses(reg);
@@ -21,16 +23,26 @@ Game::Game(const content::Content& content, const Services& services) : content_
   Data::startOfRun();
   App::clearFocusHandlers();
   registerGameClasses(registry_);
+  setLevelContent(&content_);
   stage_ = std::make_unique<Stage>(content_.library, registry_);
 }
 
 Game::~Game() {
+  setLevelContent(nullptr);
   App::clearFocusHandlers();
   stage_.reset();
   Data::stageIns = ClipHandle{};
 }
 
-bool Game::start() { return stage_->start(RootClip::kClass) != nullptr; }
+bool Game::start() {
+  // Level data is checked by the behaviours that read it before anything runs.
+  problems_ = checkLevelData(content_);
+  if (!problems_.empty()) {
+    for (const auto& p : problems_) App::report(p);
+    return false;
+  }
+  return stage_->start(RootClip::kClass) != nullptr;
+}
 
 RootClip* Game::root() const { return dynamic_cast<RootClip*>(stage_->root()); }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "runtime/registry.h"
@@ -27,8 +28,10 @@ class Game {
   Game(const content::Content& content, const Services& services);
   ~Game();
 
-  // Builds the root clip, which runs the start-up. False if the content has no root class.
+  // Builds the root clip, which runs the start-up. False (with the problems
+  // reported) when the level data is broken or the content has no root class.
   bool start();
+  const std::vector<std::string>& problems() const { return problems_; }
   Stage& stage() { return *stage_; }
   RootClip* root() const;
   GameScreen* gameMc() const;
@@ -38,6 +41,7 @@ class Game {
   const content::Content& content_;
   ClassRegistry registry_;
   std::unique_ptr<Stage> stage_;
+  std::vector<std::string> problems_;
 };
 
 }  // namespace lk::game

@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
   // Deals and shuffles differ from one run to the next.
   game.stage().random().seed(static_cast<uint64_t>(SDL_GetPerformanceCounter()));
   if (!game.start()) {
-    std::fprintf(stderr, "latchkey: the content has no root clip\n");
+    if (game.problems().empty()) std::fprintf(stderr, "latchkey: the content has no root clip\n");
     return 1;
   }
 

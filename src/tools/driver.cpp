@@ -195,7 +195,11 @@ struct Driver::Impl {
     game = std::make_unique<game::Game>(content, sv);
     if (seed) game->stage().random().seed(*seed);
     else game->stage().random().seed(1);
-    if (!game->start()) fail("the content has no root class");
+    if (!game->start()) {
+      std::string why;
+      for (const auto& p : game->problems()) why += "\n  " + p;
+      fail(why.empty() ? "the content has no root class" : "the level data is broken:" + why);
+    }
   }
 
   // A path of instance names from the root ("gameMc.solve1.board1"); "root"
