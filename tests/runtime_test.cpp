@@ -345,6 +345,12 @@ TEST(Geometry, BoundsWidthAndStageCoordinates) {
   b->stageToLocal(135, 30, lx, ly);
   EXPECT_NEAR(lx, 25, 1e-9);
   EXPECT_NEAR(ly, 20, 1e-9);
+  // Squashed flat, it can still be sized the other way and grown back.
+  b->setScaleX(0);
+  b->setHeight(50);
+  EXPECT_NEAR(b->scaleY(), 1, 1e-9);
+  b->setWidth(100);
+  EXPECT_NEAR(b->scaleX(), 2, 1e-9);
 }
 
 TEST(Random, SeededSourceRepeats) {

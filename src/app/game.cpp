@@ -13,6 +13,8 @@ void registerGameClasses(ClassRegistry& reg) {
   clearLevelDataChecks();
   reg.add(RootClip::kClass, [] { return std::make_unique<RootClip>(); });
   registerScreenClasses(reg);
+  registerPickupClasses(reg);
+  registerZoomClasses(reg);
   registerExtrasClasses(reg);
 }
 

@@ -368,14 +368,16 @@ Rect Clip::boundsIn(const Clip* space) const {
 double Clip::width() const { return boundsWith(*this, localMatrix()).w; }
 double Clip::height() const { return boundsWith(*this, localMatrix()).h; }
 
+// The natural size is taken at scale 1 both ways, so a clip squashed flat
+// in one direction can still be given a size in the other.
 void Clip::setWidth(double w) {
-  Rect natural = boundsWith(*this, Matrix::compose(0, 0, rotation_, 1, scaleY_));
+  Rect natural = boundsWith(*this, Matrix::compose(0, 0, rotation_, 1, 1));
   if (natural.w <= 0) return;
   setScaleX(w / natural.w);
 }
 
 void Clip::setHeight(double h) {
-  Rect natural = boundsWith(*this, Matrix::compose(0, 0, rotation_, scaleX_, 1));
+  Rect natural = boundsWith(*this, Matrix::compose(0, 0, rotation_, 1, 1));
   if (natural.h <= 0) return;
   setScaleY(h / natural.h);
 }

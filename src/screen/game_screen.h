@@ -133,6 +133,8 @@ void registerScreenClasses(ClassRegistry& reg);
 
 // The 54 pickup classes: one component, configured by the item id of each.
 void registerPickupClasses(ClassRegistry& reg);
+// The zoom view's close button (Symbol399copy_177).
+void registerZoomClasses(ClassRegistry& reg);
 struct PickupClass {
   int id;
   const char* className;

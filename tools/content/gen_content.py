@@ -14,6 +14,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from lkart import klass, place, write_json  # noqa: E402
 import doors  # noqa: E402
+import items  # noqa: E402
 import rooms  # noqa: E402
 import screens  # noqa: E402
 import ui  # noqa: E402
@@ -62,6 +63,7 @@ def main():
     write_json(os.path.join(out, 'root.json'), {'classes': [root_class()]})
     write_json(os.path.join(out, 'library', 'ui.json'), {'art_defs': ui.art_defs(), 'classes': ui.classes()})
     write_json(os.path.join(out, 'library', 'doors.json'), {'classes': doors.classes()})
+    write_json(os.path.join(out, 'library', 'items.json'), {'art_defs': items.art_defs(), 'classes': items.classes()})
     room_classes, levels = rooms.build()
     write_json(os.path.join(out, 'library', 'rooms.json'), {'art_defs': rooms.art_defs(), 'classes': room_classes})
     write_json(os.path.join(out, 'screens', 'game_screen.json'),

@@ -1,6 +1,7 @@
 """Buttons, overlays, inventory slots and store tiles (content/library/ui.json)."""
 
 from lkart import *
+import items
 
 # Where things sit on the 480 x 800 stage, shared by the rooms and screens.
 STAGE_W, STAGE_H = 480, 800
@@ -302,6 +303,55 @@ def wait_screen():
     ])
 
 
+# ---------------------------------------------------------------- zoomables
+#
+# Zoomable clips of a level (hintN and solveN) are drawn centred on their
+# origin: the zoom view moves the origin to the middle of the screen (240, 300)
+# and grows the clip by thirds of its size until it is 420 wide or 550 high.
+
+def zoom_panel(name, w, h, face, frame_col=None, art=None, children=None, title=None):
+    """A puzzle panel solveN (G_Panel): one still frame holding the level's
+    targets (`children`, placed around the origin), `art` drawn on its face."""
+    frame_col = frame_col or shade(face, -0.45)
+    shapes = soft_shadow(-w / 2, -h / 2, w, h, r=10, a=0.35, spread=6, dy=3) + [
+        rect(-w / 2, -h / 2, w, h, r=10, fill=lin(0, -h / 2, 0, h / 2, shade(face, 0.12), shade(face, -0.1)),
+             stroke=frame_col, lw=3),
+        rect(-w / 2 + 4, -h / 2 + 4, w - 8, h - 8, r=7, stroke=alpha(WHITE, 0.35), lw=1.2, hit=False),
+    ]
+    if title:
+        shapes.append(text(title, 0, -h / 2 + 16, size=11, bold=True, align='center', fill=shade(face, -0.6),
+                           hit=False))
+    return klass(name, stops=[1], art=[layer(shapes + (art or []))], children=children)
+
+
+def note_closed(w=46, h=34, paper='#fff6dc'):
+    """The small closed look of a hint card: a folded note."""
+    return soft_shadow(-w / 2, -h / 2, w, h, r=3, a=0.3, spread=4, dy=2) + [
+        poly([(-w / 2, -h / 2), (w / 2 - 9, -h / 2), (w / 2, -h / 2 + 9), (w / 2, h / 2), (-w / 2, h / 2)],
+             fill=lin(0, -h / 2, 0, h / 2, paper, shade(paper, -0.08)), stroke=shade(paper, -0.45), lw=1.5),
+        poly([(w / 2 - 9, -h / 2), (w / 2 - 9, -h / 2 + 9), (w / 2, -h / 2 + 9)], fill=shade(paper, -0.15),
+             stroke=shade(paper, -0.45), lw=1),
+        text('?', 0, 7, size=20, bold=True, align='center', fill=shade(paper, -0.5), hit=False),
+    ]
+
+
+def note_open(lines, w=120, h=90, paper='#fff6dc', ink=INK, size=14):
+    """The clue side of a hint card: a note with lines of writing."""
+    shapes = soft_shadow(-w / 2, -h / 2, w, h, r=4, a=0.35, spread=6, dy=3) + [
+        rect(-w / 2, -h / 2, w, h, r=4, fill=lin(0, -h / 2, 0, h / 2, paper, shade(paper, -0.06)),
+             stroke=shade(paper, -0.45), lw=1.5)]
+    y0 = -(len(lines) - 1) * size * 1.3 / 2 + size * 0.35
+    for i, line in enumerate(lines):
+        shapes.append(text(line, 0, y0 + i * size * 1.3, size=size, bold=True, align='center', fill=ink, hit=False))
+    return shapes
+
+
+def hint_card(name, closed, clue):
+    """A hint card hintN (G_Hint): frame 1 the small closed picture, frame 2
+    the clue, which the zoom view shows and keeps."""
+    return klass(name, frames=2, stops=[1, 2], art=[layer(closed, frames=1), layer(clue, frames=2)])
+
+
 # ------------------------------------------------------------------ classes
 
 def classes():
@@ -347,8 +397,10 @@ def classes():
     out.append(wait_screen())
     out += store_tiles()
 
-    # Inventory slot: 60 frames, "end" the empty slot; item pictures join frames 1..59 later.
-    out.append(klass('G_Slot', frames=60, labels={'end': 60}, stops=[], art=[layer(slot_shapes())]))
+    # Inventory slot: frames 1..59 show the item of that id (ids 24..28 name
+    # none), frame 60 "end" the empty slot. The game stops it where it belongs.
+    out.append(klass('G_Slot', frames=60, labels={'end': 60}, stops=[],
+                     art=[layer(slot_shapes())] + items.slot_layers()))
     # Zoom view clips.
     out.append(klass('G_Black', frames=2, stops=[1, 2], art=[layer([
         rect(0, 0, STAGE_W, STAGE_H, fill=alpha('#0b0a12', 0.8))], frames=2)]))

@@ -1,0 +1,610 @@
+// The inventory and the zoom view, played with the pointer on a few small
+// test rooms built over the shipped content: the shipped slots, pickups, drag
+// proxy and zoom overlay, with plain boxes as drop targets and panels.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "app/app.h"
+#include "app/data.h"
+#include "app/game.h"
+#include "app/root.h"
+#include "content/loader.h"
+#include "runtime/geometry.h"
+#include "runtime/headless.h"
+#include "runtime/stage.h"
+#include "screen/game_screen.h"
+
+using namespace lk;
+using namespace lk::game;
+
+namespace {
+
+// --- the test rooms -------------------------------------------------------------
+
+Shape box(double w, double h, Color c) {
+  Shape s;
+  s.path = Path::rect(-w / 2, -h / 2, w, h);
+  s.fill = Paint::solid(c);
+  return s;
+}
+
+ClassDef boxClass(const std::string& name, int frames, std::vector<int> stops, double w, double h, Color c) {
+  ClassDef d;
+  d.name = name;
+  d.frames = frames;
+  d.stops = std::move(stops);
+  ArtLayer l;
+  l.shapes.push_back(box(w, h, c));
+  d.art.push_back(l);
+  return d;
+}
+
+ChildPlacement put(const std::string& name, const std::string& cls, double x, double y, int start = 1) {
+  ChildPlacement p;
+  p.name = name;
+  p.className = cls;
+  p.x = x;
+  p.y = y;
+  p.startFrame = start;
+  return p;
+}
+
+std::string pickupClass(int id) {
+  for (const auto& p : pickupClasses())
+    if (p.id == id) return p.className;
+  return "";
+}
+
+// Level number -> the clips of its test room (besides the door, slots and buttons).
+std::map<int, std::vector<ChildPlacement>> testRooms() {
+  std::map<int, std::vector<ChildPlacement>> rooms;
+  auto pickup = [](int id, double x, double y) { return put("p" + std::to_string(id), pickupClass(id), x, y); };
+  // Room 1: two targets and four objects (two of which work elsewhere).
+  rooms[1] = {put("board1", "F_Board", 300, 200), put("board2", "F_Board", 400, 200), pickup(1, 260, 420),
+              pickup(2, 330, 420),                 pickup(3, 400, 420),                 pickup(4, 260, 520)};
+  // Room 3: a panel holding a small target, and its object.
+  rooms[3] = {put("solve1", "F_Panel120x90", 380, 400), pickup(3, 260, 560)};
+  // Room 4: zoomables of several sizes and a hint card.
+  rooms[4] = {put("solve1", "F_Panel120x90", 300, 150), put("solve2", "F_Panel60x200", 420, 200),
+              put("solve3", "F_Panel450x60", 240, 560), put("solve4", "F_Panel10x10", 300, 330),
+              put("hint1", "F_Hint", 400, 400)};
+  rooms[9] = {put("board1", "F_Board", 350, 200), pickup(9, 260, 480), pickup(10, 360, 480)};
+  rooms[11] = {put("board1", "F_Clock", 350, 200), pickup(11, 300, 480)};
+  rooms[29] = {put("board1", "F_Board", 350, 200), pickup(30, 300, 480)};
+  rooms[30] = {put("board1", "F_Board", 350, 200), pickup(30, 300, 480)};
+  rooms[99] = {put("solve1", "F_GearPanel", 350, 250), pickup(57, 260, 500), pickup(58, 330, 500),
+               pickup(59, 400, 500)};
+  return rooms;
+}
+
+bool zoomRoom(int level) { return level == 3 || level == 4 || level == 99; }
+
+// The shipped content with the test rooms in place of the rooms of those levels.
+const content::Content& testContent() {
+  static content::Content c = [] {
+    content::Content out;
+    // Whether the whole shipped content loads is the content tests' concern;
+    // these rooms need only the classes they place, checked where they are used.
+    std::vector<content::LoadError> errors;
+    content::loadContent(LATCHKEY_CONTENT_DIR, out, errors);
+    for (const auto& e : errors)
+      if (e.file.find("items.json") != std::string::npos) ADD_FAILURE() << e.str();
+    Library& lib = out.library;
+    const Color wood{0.7, 0.5, 0.3, 1}, steel{0.6, 0.65, 0.7, 1}, card{0.95, 0.9, 0.8, 1};
+    // A target: plays 2..4 when started from frame 2, then waits on 4.
+    lib.add(boxClass("F_Board", 6, {1, 4, 6}, 40, 40, wood));
+    // A clock whose bird m1 is what the winding key starts.
+    ClassDef clock = boxClass("F_Clock", 3, {1, 2, 3}, 60, 80, wood);
+    clock.children.push_back(put("m1", "F_Board", 0, 0));
+    lib.add(clock);
+    // A gear train that stops on every frame.
+    lib.add(boxClass("F_Gears", 5, {1, 2, 3, 4, 5}, 30, 30, steel));
+    for (auto [w, h] : {std::pair{120, 90}, {60, 200}, {450, 60}, {10, 10}})
+      lib.add(boxClass("F_Panel" + std::to_string(w) + "x" + std::to_string(h), 1, {1}, w, h, card));
+    ClassDef safe = boxClass("F_Panel120x90", 1, {1}, 120, 90, card);
+    safe.children.push_back(put("board1", "F_Board", 0, 0));
+    safe.children.back().scaleX = safe.children.back().scaleY = 0.5;  // 20 x 20 until zoomed
+    lib.add(safe);
+    ClassDef gears = boxClass("F_GearPanel", 1, {1}, 120, 90, card);
+    gears.children.push_back(put("board1", "F_Gears", 0, 0));
+    lib.add(gears);
+    // A hint card: a small picture, then the clue.
+    ClassDef hint;
+    hint.name = "F_Hint";
+    hint.frames = 2;
+    hint.stops = {1, 2};
+    ArtLayer small, big;
+    small.to = 1;
+    small.shapes.push_back(box(40, 30, card));
+    big.from = big.to = 2;
+    big.shapes.push_back(box(120, 90, card));
+    hint.art = {small, big};
+    lib.add(hint);
+
+    ClassDef screen = *lib.find(GameScreen::kClass);
+    const ClassDef* slot = lib.find("G_Slot");
+    int empty = slot ? slot->labelFrame("end") : 1;
+    for (auto& [level, clips] : testRooms()) {
+      int frame = content::levelFrame(level);
+      auto& ch = screen.children;
+      ch.erase(std::remove_if(ch.begin(), ch.end(), [&](const ChildPlacement& p) { return p.from == frame; }),
+               ch.end());
+      std::vector<ChildPlacement> room = {put("door", "Symbol162_730", -200, 240)};
+      room.insert(room.end(), clips.begin(), clips.end());
+      if (zoomRoom(level)) {
+        room.push_back(put("black_mc", "G_Black", 0, 0));
+        room.push_back(put("clip1", "G_Bar", 0, 0));
+      }
+      for (int n = 1; n <= 3; ++n) room.push_back(put("inv" + std::to_string(n), "G_Slot", 52 + 80 * (n - 1), 692, empty));
+      room.push_back(put("reset", "Symbol169_107", 330, 692));
+      room.push_back(put("menu", "Symbol93copy26_1275", 40, 35));
+      if (zoomRoom(level)) room.push_back(put("back_mc", "G_Back", 0, 0));
+      for (auto& p : room) {
+        p.from = p.to = frame;
+        ch.push_back(p);
+      }
+    }
+    lib.add(screen);
+    return out;
+  }();
+  return c;
+}
+
+// --- playing with the pointer ---------------------------------------------------
+
+class Play {
+ public:
+  Play() {
+    Services sv;
+    sv.audio = &audio;
+    sv.store = &store;
+    sv.links = &links;
+    sv.device = &device;
+    sv.settings = &testContent().settings;
+    sv.report = [this](const std::string& m) { notes.push_back(m); };
+    App::services() = sv;
+    Data::startOfRun();
+    App::clearFocusHandlers();
+    registerGameClasses(reg);
+    registerPickupClasses(reg);
+    registerZoomClasses(reg);
+    stage = std::make_unique<Stage>(testContent().library, reg);
+    stage->start(RootClip::kClass);
+    Data::game_level = 100;
+  }
+  ~Play() {
+    App::clearFocusHandlers();
+    stage.reset();
+    Data::stageIns = ClipHandle{};
+  }
+
+  GameScreen* g() { return RootClip::instance()->gameMc(); }
+  Clip* at(const std::string& path) { return g()->find(path); }
+  void enter(int level) {
+    Data::bullcount = level;
+    g()->gotoAndStop("s" + std::to_string(level));
+  }
+
+  // A point of the clip a finger can touch: on its picture and not under
+  // anything else that takes input.
+  bool touchPoint(Clip* c, double& x, double& y) {
+    if (!c || !geom::visibleOnStage(*c)) return false;
+    Rect b = c->stageBounds();
+    const int n = 16;
+    for (int j = 0; j < n; ++j) {
+      for (int i = 0; i < n; ++i) {
+        double px = b.x + (i + 0.5) * b.w / n, py = b.y + (j + 0.5) * b.h / n;
+        if (!geom::pointOnClip(*c, px, py)) continue;
+        Clip* t = stage->pick(px, py);
+        if (t && (t == c || c->isAncestorOf(t))) {
+          x = px;
+          y = py;
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+  void centre(Clip* c, double& x, double& y) {
+    Rect b = c->stageBounds();
+    x = b.x + b.w / 2;
+    y = b.y + b.h / 2;
+  }
+
+  ::testing::AssertionResult click(const std::string& path) {
+    double x, y;
+    if (!touchPoint(at(path), x, y)) return ::testing::AssertionFailure() << path << " cannot be touched";
+    stage->pointerMove(x, y);
+    stage->pointerDown(x, y);
+    stage->pointerUp(x, y);
+    return ::testing::AssertionSuccess();
+  }
+  ::testing::AssertionResult press(const std::string& path) {
+    double x, y;
+    if (!touchPoint(at(path), x, y)) return ::testing::AssertionFailure() << path << " cannot be touched";
+    stage->pointerMove(x, y);
+    stage->pointerDown(x, y);
+    return ::testing::AssertionSuccess();
+  }
+  void moveTo(double x, double y) {
+    double x0 = stage->pointerX(), y0 = stage->pointerY();
+    for (int i = 1; i <= 8; ++i) stage->pointerMove(x0 + (x - x0) * i / 8, y0 + (y - y0) * i / 8);
+  }
+  // Drags the item of a slot and lets go at the point.
+  ::testing::AssertionResult dragTo(const std::string& slot, double x, double y) {
+    auto r = press(slot);
+    if (!r) return r;
+    moveTo(x, y);
+    stage->pointerUp(x, y);
+    return ::testing::AssertionSuccess();
+  }
+  ::testing::AssertionResult drag(const std::string& slot, const std::string& target) {
+    Clip* t = at(target);
+    if (!t) return ::testing::AssertionFailure() << "no " << target;
+    double x, y;
+    centre(t, x, y);
+    return dragTo(slot, x, y);
+  }
+  void wait(double ms) { stage->advance(ms); }
+  bool inputOn() { return g()->mouseEnabled() && g()->mouseChildren(); }
+  int frame(const std::string& path) {
+    Clip* c = at(path);
+    return c ? c->currentFrame() : -1;
+  }
+  bool slotEmpty(int n) {
+    Clip* s = at("inv" + std::to_string(n));
+    return s && s->currentFrame() == s->frameOfLabel("end");
+  }
+  Clip* proxy() { return g()->childOfClass("tweenMc"); }
+
+  RecordingAudio audio;
+  MemoryStore store;
+  RecordingLinks links;
+  RecordingDevice device;
+  std::vector<std::string> notes;
+  ClassRegistry reg;
+  std::unique_ptr<Stage> stage;
+};
+
+// --- the drop table and the content it relies on ---------------------------------
+
+TEST(DropTable, EveryItemHasOneRowOnePickupAndItsPictures) {
+  const content::Content& c = testContent();
+  std::set<int> pickupIds;
+  for (const auto& p : pickupClasses()) {
+    EXPECT_TRUE(GameScreen::isItemId(p.id)) << p.id;
+    EXPECT_TRUE(pickupIds.insert(p.id).second) << "item " << p.id << " has two pickup classes";
+    const ClassDef* def = c.library.find(p.className);
+    ASSERT_NE(def, nullptr) << p.className;
+    EXPECT_TRUE(std::any_of(def->children.begin(), def->children.end(),
+                            [](const ChildPlacement& ch) { return ch.name == "ob"; }))
+        << p.className << " has no child 'ob'";
+  }
+  EXPECT_EQ(pickupIds.size(), 54u);
+  std::map<int, int> rows;
+  for (const auto& row : GameScreen::dropTable())
+    for (int id : row.ids) ++rows[id];
+  for (int id = 0; id <= 60; ++id) {
+    bool item = GameScreen::isItemId(id);
+    EXPECT_EQ(rows[id], item ? 1 : 0) << "item " << id;
+    EXPECT_EQ(pickupIds.count(id), item ? 1u : 0u) << "item " << id;
+  }
+  // The proxy and the slots show item n on frame n.
+  const ClassDef* proxy = c.library.find("tweenMc");
+  ASSERT_NE(proxy, nullptr);
+  EXPECT_GE(proxy->frames, 59);
+  const ClassDef* slot = c.library.find("G_Slot");
+  ASSERT_NE(slot, nullptr);
+  EXPECT_GT(slot->labelFrame("end"), 59);
+}
+
+// --- picking up ---------------------------------------------------------------------
+
+TEST(Inventory, ObjectsGoIntoTheFirstFreeSlotAndWaitWhenAllAreFull) {
+  Play p;
+  p.enter(1);
+  for (int n = 1; n <= 3; ++n) EXPECT_TRUE(p.slotEmpty(n));
+  ASSERT_TRUE(p.click("p1.ob"));
+  EXPECT_EQ(p.frame("inv1"), 1);
+  EXPECT_FALSE(p.at("p1.ob")->visible());
+  EXPECT_EQ(p.audio.played, std::vector<std::string>{"click_snd"});
+  ASSERT_TRUE(p.click("p2.ob"));
+  ASSERT_TRUE(p.click("p3.ob"));
+  EXPECT_EQ(p.frame("inv2"), 2);
+  EXPECT_EQ(p.frame("inv3"), 3);
+  // All three slots are full: the fourth object stays where it lies.
+  ASSERT_TRUE(p.click("p4.ob"));
+  EXPECT_TRUE(p.at("p4.ob")->visible());
+  EXPECT_EQ(p.audio.played.size(), 3u);
+  // Using the first item frees inv1, and the waiting object goes there.
+  ASSERT_TRUE(p.drag("inv1", "board1"));
+  EXPECT_TRUE(p.slotEmpty(1));
+  ASSERT_TRUE(p.click("p4.ob"));
+  EXPECT_EQ(p.frame("inv1"), 4);
+  EXPECT_FALSE(p.at("p4.ob")->visible());
+  // A taken object cannot be clicked again.
+  EXPECT_FALSE(p.click("p1.ob"));
+
+  // Rebuilding the room puts the objects back and empties the slots.
+  ASSERT_TRUE(p.click("reset.m1"));
+  EXPECT_EQ(p.g()->currentLabel(), "s1");
+  for (int n = 1; n <= 3; ++n) EXPECT_TRUE(p.slotEmpty(n));
+  EXPECT_TRUE(p.at("p1.ob")->visible());
+  EXPECT_EQ(p.frame("board1"), 1);
+}
+
+// --- dropping ------------------------------------------------------------------------
+
+TEST(Inventory, ADropStartsItsTargetOnlyInItsLevelOnItsFrame) {
+  struct Case {
+    const char* what;
+    int level, pickup;
+    const char* target;
+    int targetStart;  // 0: as built
+    const char* watch;
+    int watchFrame;
+    bool playing, used;
+  } cases[] = {
+      {"item 1 on board1", 1, 1, "board1", 0, "board1", 2, true, true},
+      {"item 1 once board1 has left frame 1", 1, 1, "board1", 4, "board1", 4, false, false},
+      {"item 1 on the wrong target", 1, 1, "board2", 0, "board2", 1, false, false},
+      {"item 2 on board2", 1, 2, "board2", 0, "board2", 2, true, true},
+      {"item 3 outside its level", 1, 3, "board1", 0, "board1", 1, false, false},
+      {"item 11 starts the bird", 11, 11, "board1", 0, "board1.m1", 2, true, true},
+      {"item 11 leaves the clock itself alone", 11, 11, "board1", 0, "board1", 1, false, true},
+      {"item 30 in level 29", 29, 30, "board1", 0, "board1", 2, true, true},
+      {"item 30 in level 30", 30, 30, "board1", 0, "board1", 2, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Play p;
+    p.enter(c.level);
+    ASSERT_TRUE(p.click("p" + std::to_string(c.pickup) + ".ob"));
+    if (c.targetStart) p.at(c.target)->gotoAndStop(c.targetStart);
+    ASSERT_TRUE(p.drag("inv1", c.target));
+    EXPECT_EQ(p.frame(c.watch), c.watchFrame);
+    EXPECT_EQ(p.at(c.watch)->isPlaying(), c.playing);
+    EXPECT_EQ(p.slotEmpty(1), c.used);
+    if (!c.used) {
+      EXPECT_EQ(p.frame("inv1"), c.pickup);
+    }
+    EXPECT_EQ(p.proxy(), nullptr);
+    EXPECT_EQ(p.g()->dragmc.get(), nullptr);
+  }
+}
+
+TEST(Inventory, TwoFusesWorkInEitherOrder) {
+  for (bool nineFirst : {true, false}) {
+    SCOPED_TRACE(nineFirst ? "9 then 10" : "10 then 9");
+    Play p;
+    p.enter(9);
+    ASSERT_TRUE(p.click(nineFirst ? "p9.ob" : "p10.ob"));
+    ASSERT_TRUE(p.click(nineFirst ? "p10.ob" : "p9.ob"));
+    ASSERT_TRUE(p.drag("inv1", "board1"));
+    EXPECT_EQ(p.frame("board1"), 2);
+    EXPECT_FALSE(p.at("board1")->isPlaying());
+    ASSERT_TRUE(p.drag("inv2", "board1"));
+    EXPECT_EQ(p.frame("board1"), 3);
+    EXPECT_TRUE(p.at("board1")->isPlaying());
+    EXPECT_TRUE(p.slotEmpty(1) && p.slotEmpty(2));
+  }
+}
+
+TEST(Inventory, EachGearAdvancesTheTrainOneFrame) {
+  Play p;
+  p.enter(99);
+  for (const char* ob : {"p57.ob", "p58.ob", "p59.ob"}) ASSERT_TRUE(p.click(ob));
+  // Dropped in the order 59, 57, 58: each one moves the train on by one.
+  int expect = 1;
+  for (int slot : {3, 1, 2}) {
+    ASSERT_TRUE(p.drag("inv" + std::to_string(slot), "solve1.board1"));
+    EXPECT_EQ(p.frame("solve1.board1"), ++expect);
+    EXPECT_FALSE(p.at("solve1.board1")->isPlaying());
+    EXPECT_TRUE(p.slotEmpty(slot));
+  }
+}
+
+TEST(Inventory, TheItemFollowsTheFingerAndComesBackWhenNothingTakesIt) {
+  Play p;
+  p.enter(1);
+  // A press on an empty slot starts nothing.
+  ASSERT_TRUE(p.press("inv1"));
+  EXPECT_EQ(p.proxy(), nullptr);
+  EXPECT_FALSE(p.g()->clicked);
+  p.stage->pointerUp(p.stage->pointerX(), p.stage->pointerY());
+
+  ASSERT_TRUE(p.click("p2.ob"));
+  ASSERT_TRUE(p.press("inv1"));
+  Clip* proxy = p.proxy();
+  ASSERT_NE(proxy, nullptr);
+  EXPECT_EQ(proxy->currentFrame(), 2);
+  EXPECT_EQ(p.g()->children().back().get(), proxy);
+  EXPECT_TRUE(p.slotEmpty(1));  // the slot looks empty while its item is away
+  EXPECT_TRUE(p.g()->clicked);
+  p.moveTo(250, 300);
+  EXPECT_NEAR(proxy->x(), 250, 0.5);
+  EXPECT_NEAR(proxy->y(), 300, 0.5);
+  p.stage->pointerUp(250, 300);  // over nothing
+  EXPECT_EQ(p.proxy(), nullptr);
+  EXPECT_EQ(p.frame("inv1"), 2);
+  EXPECT_FALSE(p.g()->clicked);
+
+  // Leaving the stage mid-drag also brings the item back; the release that
+  // may follow changes nothing.
+  ASSERT_TRUE(p.press("inv1"));
+  p.moveTo(420, 100);
+  p.stage->pointerLeave();
+  EXPECT_EQ(p.proxy(), nullptr);
+  EXPECT_EQ(p.frame("inv1"), 2);
+  EXPECT_FALSE(p.g()->clicked);
+  p.stage->pointerUp(400, 200);
+  EXPECT_EQ(p.frame("inv1"), 2);
+  EXPECT_EQ(p.frame("board2"), 1);
+  // And the item still works afterwards.
+  ASSERT_TRUE(p.drag("inv1", "board2"));
+  EXPECT_EQ(p.frame("board2"), 2);
+}
+
+// --- zooming --------------------------------------------------------------------------
+
+TEST(ZoomView, GrowsByThirdsUpToTheLimit) {
+  struct Case {
+    double sw, sh, w, h;
+  } cases[] = {
+      {120, 90, 440, 330},  // 8 steps
+      {60, 200, 180, 600},  // 6 steps
+      {450, 60, 450, 60},   // already wide enough
+      {300, 550, 300, 550}, // already high enough
+      {419, 10, 558.67, 13.33},
+      {12, 12, 12 + 100 * 4.0, 12 + 100 * 4.0},  // all 100 steps, still small
+  };
+  for (const auto& c : cases) {
+    auto [w, h] = GameScreen::zoomSize(c.sw, c.sh);
+    EXPECT_NEAR(w, c.w, 0.01) << c.sw << " x " << c.sh;
+    EXPECT_NEAR(h, c.h, 0.01) << c.sw << " x " << c.sh;
+  }
+}
+
+TEST(ZoomView, ZoomsToTheMiddleAndBackInOneSecondEach) {
+  struct Case {
+    const char* clip;
+    double w, h;
+  } cases[] = {{"solve1", 440, 330}, {"solve2", 180, 600}, {"solve3", 450, 60}, {"solve4", 343.33, 343.33}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.clip);
+    Play p;
+    p.enter(4);
+    Clip* z = p.at(c.clip);
+    double x0 = z->x(), y0 = z->y(), w0 = z->width(), h0 = z->height();
+    ASSERT_TRUE(p.press(c.clip));
+    EXPECT_EQ(Data::kull, 1);
+    EXPECT_FALSE(p.inputOn());
+    EXPECT_EQ(p.frame("black_mc"), 2);
+    EXPECT_EQ(p.frame("back_mc"), 2);
+    // From the top down: the slots, the bar, the close panel, the clip, the overlay.
+    const auto& ch = p.g()->children();
+    std::vector<std::string> top;
+    for (size_t i = ch.size() - 7; i < ch.size(); ++i) top.push_back(ch[i]->name());
+    EXPECT_EQ(top, (std::vector<std::string>{"black_mc", c.clip, "back_mc", "clip1", "inv1", "inv2", "inv3"}));
+    p.stage->pointerUp(p.stage->pointerX(), p.stage->pointerY());
+    p.wait(500);
+    EXPECT_NEAR(z->x(), 240, 0.01);
+    EXPECT_NEAR(z->y(), 300, 0.01);
+    EXPECT_NEAR(z->width(), w0, 0.01);
+    p.wait(490);
+    EXPECT_FALSE(p.inputOn());
+    p.wait(10);  // one second after the press
+    EXPECT_TRUE(p.inputOn());
+    EXPECT_NEAR(z->width(), c.w, 0.05);
+    EXPECT_NEAR(z->height(), c.h, 0.05);
+    Clip* close = p.at("back_mc.close_btn");
+    EXPECT_NEAR(close->width(), 60, 0.01);
+    EXPECT_NEAR(close->height(), 60, 0.01);
+    EXPECT_EQ(Data::kull, 1);
+
+    ASSERT_TRUE(p.click("back_mc.close_btn.back_btn"));
+    EXPECT_FALSE(p.inputOn());
+    p.wait(500);
+    EXPECT_NEAR(z->width(), w0, 0.01);
+    EXPECT_NEAR(z->height(), h0, 0.01);
+    EXPECT_EQ(Data::kull, 0);
+    EXPECT_EQ(p.frame("black_mc"), 1);
+    EXPECT_EQ(p.frame("back_mc"), 1);
+    p.wait(490);
+    EXPECT_FALSE(p.inputOn());
+    p.wait(10);
+    EXPECT_TRUE(p.inputOn());
+    EXPECT_NEAR(z->x(), x0, 0.01);
+    EXPECT_NEAR(z->y(), y0, 0.01);
+  }
+}
+
+TEST(ZoomView, AHintShowsItsClueAndKeepsIt) {
+  Play p;
+  p.enter(4);
+  ASSERT_TRUE(p.press("hint1"));
+  EXPECT_EQ(p.frame("hint1"), 2);
+  p.stage->pointerUp(p.stage->pointerX(), p.stage->pointerY());
+  p.wait(1010);
+  // Measured on its clue frame: 120 x 90 grows to 440 x 330.
+  EXPECT_NEAR(p.at("hint1")->width(), 440, 0.05);
+  // Nothing else zooms while it is shown: the overlay takes the press.
+  ASSERT_FALSE(p.press("solve1"));
+  double x, y;
+  p.centre(p.at("solve2"), x, y);
+  p.stage->pointerDown(x, y);
+  p.stage->pointerUp(x, y);
+  EXPECT_EQ(p.g()->mclip.get(), p.at("hint1"));
+  ASSERT_TRUE(p.click("back_mc.close_btn.back_btn"));
+  p.wait(1010);
+  EXPECT_EQ(p.frame("hint1"), 2);
+  EXPECT_NEAR(p.at("hint1")->width(), 120, 0.05);
+  EXPECT_TRUE(p.inputOn());
+  // A second look works the same way.
+  ASSERT_TRUE(p.click("hint1"));
+  p.wait(1010);
+  EXPECT_EQ(Data::kull, 1);
+  EXPECT_NEAR(p.at("hint1")->width(), 440, 0.05);
+}
+
+TEST(ZoomView, ADropInsideAZoomedPanelCountsAtTheZoomedSize) {
+  Play p;
+  p.enter(3);
+  ASSERT_TRUE(p.click("p3.ob"));
+  ASSERT_TRUE(p.click("solve1"));
+  p.wait(1010);
+  ASSERT_TRUE(p.inputOn());
+  Rect b = p.at("solve1.board1")->stageBounds();
+  EXPECT_NEAR(b.w, 20 * 440 / 120.0, 0.05);
+  // The item is dragged above the overlay.
+  ASSERT_TRUE(p.press("inv1"));
+  EXPECT_EQ(p.g()->children().back().get(), p.proxy());
+  // Let go where the proxy only meets the board as it is shown, zoomed: the
+  // proxy's box starts 30 units right of the board's centre line.
+  double cx = b.x + b.w / 2, cy = b.y + b.h / 2;
+  double px = cx + 30 + p.proxy()->width() / 2;
+  ASSERT_GT(px - p.proxy()->width() / 2, cx + 10);  // beyond the unzoomed 20 x 20 board
+  p.moveTo(px, cy);
+  p.stage->pointerUp(px, cy);
+  EXPECT_EQ(p.frame("solve1.board1"), 2);
+  EXPECT_TRUE(p.slotEmpty(1));
+}
+
+TEST(ZoomView, TheDoorClosesTheZoomAndANewLevelStartsIdle) {
+  Play p;
+  p.enter(3);
+  ASSERT_TRUE(p.click("solve1"));
+  p.wait(1010);
+  p.at("door")->gotoAndStop(2);  // the level is solved while its panel is zoomed
+  EXPECT_FALSE(p.inputOn());
+  p.wait(1010);
+  EXPECT_EQ(Data::kull, 0);
+  EXPECT_TRUE(p.inputOn());
+  EXPECT_NEAR(p.at("solve1")->x(), 380, 0.01);
+  p.wait(2000);  // the door opens 1.5 s after unlocking, the next room 1.5 s later
+  EXPECT_EQ(p.g()->currentLabel(), "s3");
+  EXPECT_EQ(p.frame("door"), 3);
+  p.wait(100);
+  EXPECT_EQ(p.g()->currentLabel(), "s4");
+
+  // Leaving a level while a clip is zoomed leaves nothing stale behind.
+  ASSERT_TRUE(p.click("solve4"));
+  p.wait(1010);  // too small to reach the limit, and still unlocked at the end
+  EXPECT_TRUE(p.inputOn());
+  EXPECT_EQ(Data::kull, 1);
+  p.g()->gotoAndStop("reset");
+  EXPECT_EQ(p.g()->currentLabel(), "s4");
+  EXPECT_EQ(Data::kull, 0);
+  EXPECT_EQ(p.frame("black_mc"), 1);
+  ASSERT_TRUE(p.press("solve1"));
+  EXPECT_EQ(Data::kull, 1);
+  EXPECT_EQ(p.g()->mclip.get(), p.at("solve1"));
+  p.stage->pointerUp(p.stage->pointerX(), p.stage->pointerY());
+  p.wait(1010);
+  EXPECT_NEAR(p.at("solve1")->width(), 440, 0.05);
+}
+
+}  // namespace
