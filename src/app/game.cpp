@@ -5,6 +5,11 @@
 #include "app/root.h"
 #include "content/loader.h"
 #include "extras/extras.h"
+#include "minigames/minigames_a.h"
+#include "minigames/minigames_b.h"
+#include "minigames/minigames_c.h"
+#include "props/locks.h"
+#include "props/props.h"
 #include "screen/game_screen.h"
 
 namespace lk::game {
@@ -16,6 +21,11 @@ void registerGameClasses(ClassRegistry& reg) {
   registerPickupClasses(reg);
   registerZoomClasses(reg);
   registerExtrasClasses(reg);
+  props::registerPropClasses(reg);
+  props::registerLockClasses(reg);
+  minigames::registerMiniGamesA(reg);
+  registerMiniGamesB(reg);
+  minigames::registerMiniGamesC(reg);
 }
 
 Game::Game(const content::Content& content, const Services& services) : content_(content) {
@@ -39,6 +49,9 @@ Game::~Game() {
 bool Game::start() {
   // Level data is checked by the behaviours that read it before anything runs.
   problems_ = checkLevelData(content_);
+  // The tables that props and locks keep in their classes' settings, too.
+  for (auto& p : props::checkPropClasses(content_.library)) problems_.push_back(p);
+  for (auto& p : props::checkLockClasses(content_.library)) problems_.push_back(p);
   if (!problems_.empty()) {
     for (const auto& p : problems_) App::report(p);
     return false;

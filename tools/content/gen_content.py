@@ -15,6 +15,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from lkart import klass, place, write_json  # noqa: E402
 import doors  # noqa: E402
 import items  # noqa: E402
+import level_select  # noqa: E402
+import room_contents  # noqa: E402
 import rooms  # noqa: E402
 import screens  # noqa: E402
 import ui  # noqa: E402
@@ -65,6 +67,9 @@ def main():
     write_json(os.path.join(out, 'library', 'doors.json'), {'classes': doors.classes()})
     write_json(os.path.join(out, 'library', 'items.json'), {'art_defs': items.art_defs(), 'classes': items.classes()})
     room_classes, levels = rooms.build()
+    for name, classes in room_contents.library_files().items():
+        write_json(os.path.join(out, 'library', name), {'classes': classes})
+    write_json(os.path.join(out, 'library', 'level_select.json'), {'classes': level_select.classes()})
     write_json(os.path.join(out, 'library', 'rooms.json'), {'art_defs': rooms.art_defs(), 'classes': room_classes})
     write_json(os.path.join(out, 'screens', 'game_screen.json'),
                {'classes': [screens.game_screen()] + screens.screen_classes()})

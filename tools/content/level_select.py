@@ -98,10 +98,13 @@ def grid():
     return klass('G_LevelGrid', stops=[1], art=[layer(art)], children=children)
 
 
+def classes():
+    return [grid(), tile(), tile_number(), swipe_area(), arrow('G_PagePrev', True), arrow('G_PageNext', False)]
+
+
 def main():
     out = os.path.join(os.path.dirname(__file__), '..', '..', 'content', 'library', 'level_select.json')
-    write_json(out, {"classes": [grid(), tile(), tile_number(), swipe_area(), arrow('G_PagePrev', True),
-                                 arrow('G_PageNext', False)]})
+    write_json(out, {"classes": classes()})
 
 
 if __name__ == '__main__':

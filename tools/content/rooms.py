@@ -11,6 +11,7 @@ features vary from room to room so that no two rooms look alike.
 import random
 
 from lkart import *
+import room_contents  # noqa: E402
 import ui
 
 # Door class (A-D) and whether the room holds zoomable clips, level 1 to 100,
@@ -602,7 +603,8 @@ def room_class(level):
 def level_file(level, pal, dx):
     zoom = ZOOMS[level - 1] == 'Z'
     door = DOOR_CLASS[DOORS[level - 1]]
-    children = [place('G_Room_%03d' % level), place(door, 'door', x=dx, y=DOOR_Y)]
+    furnished = room_contents.contents(level, pal, dx)
+    children = [place('G_Room_%03d' % level), place(door, 'door', x=dx, y=DOOR_Y)] + furnished['children']
     if zoom:
         children += [place('G_Black', 'black_mc'), place('G_Bar', 'clip1')]
     for i, x in enumerate(ui.SLOT_X):
@@ -614,7 +616,9 @@ def level_file(level, pal, dx):
     ]
     if zoom:
         children.append(place('G_Back', 'back_mc'))
-    return {'level': level, 'door': door, 'zoom': zoom, 'palette': pal, 'children': children, 'data': {}}
+    children += furnished.get('top', [])
+    return {'level': level, 'door': door, 'zoom': zoom, 'palette': pal, 'children': children,
+            'data': furnished['data']}
 
 
 def build():

@@ -1,0 +1,44 @@
+"""What stands in each room beyond its walls, door and bar: the pickups,
+props, locks and games of the level plan, their clue pictures and their
+level data. rooms.py asks for each level's contents; each module's
+room-specific classes (clue cards, zoom panels) go to its own library file,
+content/library/room_props_<module>.json.
+
+A level's entry: {'children': [placements, stacked above the door and below
+the zoom overlay], 'data': {instance path: level data}}."""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+import rooms_a  # noqa: E402
+import rooms_b  # noqa: E402
+import rooms_c  # noqa: E402
+
+MODULES = {'a': rooms_a, 'b': rooms_b, 'c': rooms_c}
+
+
+def contents(level, pal, dx):
+    for m in MODULES.values():
+        fn = m.ROOMS.get(level)
+        if fn:
+            out = fn(pal, dx)
+            out.setdefault('data', {})
+            return out
+    return {'children': [], 'data': {}}
+
+
+def library_files():
+    """{file name: classes} for each module's room-specific classes."""
+    out = {}
+    for key, m in MODULES.items():
+        del m.ROOM_CLASSES[:]
+        for level, fn in sorted(m.ROOMS.items()):
+            fn({}, 0)
+        seen, classes = set(), []
+        for c in m.ROOM_CLASSES:
+            if c['name'] not in seen:
+                seen.add(c['name'])
+                classes.append(c)
+        out['room_props_%s.json' % key] = classes
+    return out
