@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,14 +28,18 @@ using nlohmann::json;
 using lk::testing::ContentCopy;
 using lk::testing::runScript;
 
-// A level file: the shipped room 7 with the given clips placed above its
-// door, as level n, with the given data.
+// A level file: the bare shipped room 7 (its walls, door, bar and buttons,
+// none of its furniture) with the given clips placed above its door, as
+// level n, with the given data.
 std::string level(int n, const json& clips, const json& data) {
   std::ifstream in(lk::testing::shippedContent() + "/levels/level_007.json");
   json lv = json::parse(in);
   lv["level"] = n;
   json kids = json::array();
+  const std::set<std::string> bare = {"door", "inv1", "inv2", "inv3", "reset", "hintbtn", "menu"};
   for (const auto& c : lv["children"]) {
+    bool backdrop = c.value("class", "").rfind("G_Room_", 0) == 0;
+    if (!backdrop && !bare.count(c.value("name", ""))) continue;
     kids.push_back(c);
     if (c.value("name", "") == "door")
       for (const auto& x : clips) kids.push_back(x);
