@@ -35,6 +35,11 @@ Game::Game(const content::Content& content, const Services& services) : content_
   Data::startOfRun();
   App::clearFocusHandlers();
   registerGameClasses(registry_);
+  // A content class that describes its own frame steps (a "kind" in its
+  // params, such as a room's lidded box) is a prop like the named ones.
+  for (const auto& [name, def] : content_.library.all()) {
+    if (!registry_.has(name) && def->params.count("kind")) registry_.add(name, props::makeTableProp);
+  }
   setLevelContent(&content_);
   stage_ = std::make_unique<Stage>(content_.library, registry_);
 }
