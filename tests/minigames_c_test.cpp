@@ -331,6 +331,25 @@ TEST(EmptySpot, TrianglesSolution) {
 
 // ------------------------------------------------------------ picture swap
 
+// A trade pressed before the deal has landed would leave two pieces on one
+// cell; presses wait for the deal instead.
+TEST(PictureSwap, PressesDuringTheDealChangeNothing) {
+  ContentCopy copy({{63, level(63, json::array({host("Symbol22copy4_1240")}), json::object())}}, {{"zz_hosts.json", hosts()}});
+  std::string s = "seed 7\nstart\ngoto gameMc s63\nclick gameMc.host1.picture.b1\nclick gameMc.host1.picture.b2\nwait 400\n";
+  for (int k = 1; k <= 16; ++k)
+    s += "print gameMc.host1.picture.b" + std::to_string(k) + ".x\nprint gameMc.host1.picture.b" +
+         std::to_string(k) + ".y\n";
+  auto r = runScript(copy.dir(), s);
+  expectOk(r);
+  std::set<int> cells;
+  for (int k = 1; k <= 16; ++k) {
+    double x = printed(r, "gameMc.host1.picture.b" + std::to_string(k) + ".x");
+    double y = printed(r, "gameMc.host1.picture.b" + std::to_string(k) + ".y");
+    cells.insert(int(std::lround((y + 96) / 64)) * 4 + int(std::lround((x + 96) / 64)) + 1);
+  }
+  EXPECT_EQ(cells.size(), 16u);
+}
+
 TEST(PictureSwap, SamePieceTwiceThenTradesUntilSolved) {
   ContentCopy copy({{63, level(63, json::array({host("Symbol22copy4_1240")}), json::object())}}, {{"zz_hosts.json", hosts()}});
   std::string head = "seed 7\nstart\ngoto gameMc s63\nwait 100\n";

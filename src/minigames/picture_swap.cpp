@@ -107,6 +107,11 @@ class PictureSwap : public Clip {
     std::vector<std::pair<double, double>> places(kPieces + 1);
     for (int k = 1; k <= kPieces; ++k)
       if (Clip* p = piece(k)) places[size_t(k)] = {p->x(), p->y()};
+    // Until the deal has landed the pieces are still on their way: a trade
+    // read now would take places that the deal then overwrites, leaving two
+    // pieces on one cell. Presses wait for the deal.
+    moved = true;
+    after(11, [this] { moved = false; });
     for (int j = 1; j <= kPieces; ++j) {
       Clip* p = piece(j);
       if (!p) continue;
