@@ -200,7 +200,10 @@ def puzzle_door():
               frames=[3, 31], frm={'alpha': 0.2}, to={'alpha': 1}),
         layer(lamp(True), frames=[2, 31]),
     ]
-    return klass('Symbol25_79', frames=31, labels={'end': 31}, stops=[1, 31], art=art)
+    # The puzzle door carries its disc puzzle on its closed frame; solving it
+    # plays the door open (room 28, the only room with this door).
+    return klass('Symbol25_79', frames=31, labels={'end': 31}, stops=[1, 31], art=art,
+                 children=[place('Tween115_698', 'tokens', x=30, y=130, frames=1)])
 
 
 def classes():
