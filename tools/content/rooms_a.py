@@ -350,8 +350,10 @@ def drawer_box(name, w, h, face, lock, lock_scale, lock_y=0):
     art = [layer(front, frames=1),
            layer(front, frm={'y': 0}, to={'y': h * 0.85, 'alpha': 0.4}, frames=[2, 11]),
            layer(opened, frames=12)]
+    # Input is off while the drawer slides (frames 2 to 11).
     return room_class(klass(name, frames=12, labels={'end': 12}, stops=[1, 12], art=art,
-                            children=[place(lock, 'lock', y=lock_y, scale=lock_scale, frames=1)]))
+                            children=[place(lock, 'lock', y=lock_y, scale=lock_scale, frames=1)],
+                            params={'kind': 'locked', 'steps': '2: lock_on; 11: lock_off'}))
 
 
 def level_17(pal, dx):
@@ -604,6 +606,23 @@ def level_22(pal, dx):
 
 # ------------------------------------------------------------------ 7
 
+def latch7():
+    # The replay lever: once the tiles have opened this door in this run they
+    # stay still, so a second visit shows a lever that opens it instead.
+    lever = klass('G_Latch7Lever', stops=[1], art=[layer([
+        rect(-24, -30, 48, 60, r=8, fill=alpha('#000000', 0), hit=True),
+        rect(-14, -26, 28, 52, r=6, fill=lin(0, -26, 0, 26, '#9aa3ad', '#5e6770'), stroke='#343a40', lw=2),
+        rect(-4, -20, 8, 26, r=4, fill='#2b3035'),
+        circle(0, -20, 9, fill='#d8412f', stroke='#7a1f15', lw=2),
+        text('PULL', 0, 40, size=12, bold=True, align='center', fill='#343a40'),
+    ])])
+    room_class(lever)
+    return room_class(klass('G_Latch7', frames=2, labels={'end': 2}, stops=[1, 2],
+                            children=[place('G_Latch7Lever', 'm1', frames=2)],
+                            params={'kind': 'click', 'steps': '1: skip_if_seen Data.door7; 2: listen m1 pull',
+                                    'on_pull': 'unlock_door'}))
+
+
 def level_7(pal, dx):
     # Shutter and arrows: the crank under the bed raises the window's roller
     # shutter over six arrow tiles; the torch lights the dark picture, whose
@@ -634,6 +653,7 @@ def level_7(pal, dx):
         place('Symbol5copy8_575', 'board1', x=128, y=410, scale=0.72),
         place('Symbol104_240', 'p5', x=244, y=452),
         place('Symbol108_245', 'p6', x=170, y=612),
+        place(latch7(), 'latch7', x=dx - 34, y=345),
     ], 'data': {'tiles': {'arr': ['', 300, 60, 180, 240, 0, 120], 'AnsArr1': ['', 0, 120, 240, 0, 120, 240]}}}
 
 

@@ -395,7 +395,9 @@ def gbox(name, w, h, col, children, front=None):
            layer(lid, frames=[2, 11], frm={'y': 0}, to={'y': -16}),
            layer([rect(-w / 2 - 4, -h / 2 - 26, w + 8, 14, r=5, fill=shade(col, -0.3), stroke=shade(col, -0.5),
                        lw=2, hit=False)] + open_, frames=[12, 12])]
-    return room_class(klass(name, frames=12, labels={'end': 12}, stops=[1, 12], art=art, children=children))
+    # Input is off while the lid lifts (frames 2 to 11).
+    return room_class(klass(name, frames=12, labels={'end': 12}, stops=[1, 12], art=art, children=children,
+                            params={'kind': 'locked', 'steps': '2: lock_on; 11: lock_off'}))
 
 
 def level_38(pal, dx):
