@@ -88,8 +88,17 @@ def rotating_tiles():
     kids = []
     for i, (x, y) in enumerate(hex_positions(), start=1):
         kids.append(place('G_HexArrow' if i <= 12 else 'G_HexPlain', 'b%d' % i, x=x, y=y))
-    classes.append(klass('Symbol378copy_789', stops=[1], art=[layer(panel(300, 280, ('#4d3b6e', '#2f2447'),
-                                                                            rim='#1d1530'))],
+    # The outer tiles are numbered on the board itself (the numbers stay put
+    # while the tiles turn), so a clue that numbers the arrows 1..12 can be
+    # matched to them.
+    marks = []
+    for i, (x, y) in enumerate(hex_positions()[:12], start=1):
+        d = math.hypot(x, y) or 1
+        mx, my = x + x / d * 44, y + y / d * 44
+        marks += [circle(mx, my, 10, fill=alpha('#1d1530', 0.85), stroke='#e0a94a', lw=1.5, hit=False),
+                  text(str(i), mx, my + 4.5, size=12, bold=True, align='center', fill='#fdf6e3', hit=False)]
+    classes.append(klass('Symbol378copy_789', stops=[1],
+                         art=[layer(panel(300, 280, ('#4d3b6e', '#2f2447'), rim='#1d1530') + marks)],
                          children=kids))
 
     disc = 33
