@@ -18,8 +18,9 @@ import ui
 # as the level plan gives them.
 DOORS = ('ABABABABABABABABABABABABABADABABABABABABABABABABAABAB'
          'ABABABABABABABABABAABCBABBAABBABABABABABABAABAB')
-ZOOMS = ('..ZZ....ZZ......ZZZZZ.Z.ZZZ...ZZZZZZZZZ..ZZZ.Z.Z.ZZ.'
-         '......ZZ.Z.Z.ZZZZ...ZZZZZ.Z.Z..ZZ.ZZ.ZZ..Z..ZZZZ')
+# Room 72's track is worked zoomed, so its pieces keep a finger's size.
+ZOOMS = ('..ZZ....ZZ......ZZZZZ.Z.ZZZ...ZZZZZZZZZ..ZZZ.Z.Z.ZZ..'
+         '.....ZZ.Z.Z.ZZZZ..ZZZZZZ.Z.Z..ZZ.ZZ.ZZ..Z..ZZZZ')
 DOOR_CLASS = {'A': 'Symbol162_730', 'B': 'Symbol185_522', 'C': 'Symbol162copy_750', 'D': 'Symbol25_79'}
 
 TITLES = [

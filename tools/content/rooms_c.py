@@ -1114,9 +1114,13 @@ def level_83(pal, dx):
 
 def level_72(pal, dx):
     # Three-armed track: exchange pieces until each stands on its colour.
+    # The track is a zoom panel: small in the room, full size (pieces of a
+    # finger's size) when zoomed.
+    panel = room_class(ui.zoom_panel('G_Panel_072', 228, 262, '#6b5a45', title='TRACK',
+                                     children=[place('Puzzle02_1313', 'track', y=22, scale=0.5)]))
     return {'children': [
-        place('Puzzle02_1313', 'track', x=148, y=330, scale=0.66),
-    ], 'data': {'track': {'aansArr': ['', 1, 1, 1, 4, 0, 0, 4, 2, 2, 2, 4, 3, 3, 3],
+        place(panel, 'solve1', x=150, y=360),
+    ], 'data': {'solve1.track': {'aansArr': ['', 1, 1, 1, 4, 0, 0, 4, 2, 2, 2, 4, 3, 3, 3],
                           'ansArr': ['', 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4]}}}
 
 
