@@ -181,6 +181,7 @@ class TrackExchange : public Clip {
   void Move_func();
   void anim();
   void anim1();
+  void animStep(int dir);  // one step of anim (+1) or anim1 (-1)
   void hitFunc();
   void checkFUnc();
 

@@ -168,40 +168,17 @@ void TrackExchange::Move_func() {
     anim1();
 }
 
-void TrackExchange::anim() {
-  // Step n takes the first piece to index k1 + n and the second to k2 - n.
-  lcount = k1 + step;
-  lcount1 = k2 - step;
-  bool last = lcount >= k2;
-  if (last) moved = true;
-  Clip* a = mc1.get();
-  Clip* b = mc2.get();
-  const auto& list = movArr[static_cast<size_t>(path)];
-  Clip* sa = slot(list[static_cast<size_t>(lcount)]);
-  Clip* sb = slot(list[static_cast<size_t>(lcount1)]);
-  if (a && sa) stage()->tween(a, TweenTo{.x = sa->x(), .y = sa->y()}, 0.2, Ease::Linear);
-  if (b && sb) stage()->tween(b, TweenTo{.x = sb->x(), .y = sb->y()}, 0.2, Ease::Linear);
-  ClipHandle self = handle();
-  if (last) {
-    if (a) a->setGlow(std::nullopt);
-    if (b) b->setGlow(std::nullopt);
-    after(201, [self] {
-      if (auto* me = dynamic_cast<TrackExchange*>(self.get())) me->hitFunc();
-    });
-    return;
-  }
-  ++step;
-  after(202, [self] {
-    if (auto* me = dynamic_cast<TrackExchange*>(self.get())) me->Move_func();
-  });
-}
+void TrackExchange::anim() { animStep(+1); }
 
-void TrackExchange::anim1() {
-  // The mirror image: the first piece moves down the list.
-  lcount = k1 - step;
-  lcount1 = k2 + step;
-  bool last = lcount <= k2;
-  if (last) moved1 = true;
+// The mirror image: the first piece moves down the list.
+void TrackExchange::anim1() { animStep(-1); }
+
+void TrackExchange::animStep(int dir) {
+  // Step n takes the first piece to index k1 + dir * n and the second to k2 - dir * n.
+  lcount = k1 + dir * step;
+  lcount1 = k2 - dir * step;
+  bool last = dir > 0 ? lcount >= k2 : lcount <= k2;
+  if (last) (dir > 0 ? moved : moved1) = true;
   Clip* a = mc1.get();
   Clip* b = mc2.get();
   const auto& list = movArr[static_cast<size_t>(path)];
