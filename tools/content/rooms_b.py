@@ -8,6 +8,7 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 from lkart import alpha, circle, klass, layer, lin, place, poly, rect, shade, star_pts, text  # noqa: E402,F401
 from lkart import ellipse, polyline, soft_shadow, thick_line  # noqa: E402,F401
+import room_kit  # noqa: E402
 import ui  # noqa: E402,F401
 
 ROOM_CLASSES = []
@@ -379,25 +380,7 @@ def level_64(pal, dx):
 # ------------------------------------------------------------------ 38, 48
 
 def gbox(name, w, h, col, children, front=None):
-    """A G_Box: frame 1 closed with its puzzle on the front; the lid lifts
-    over 2-11; frame 12 ("end") open, the inside clear so what is stacked
-    behind it shows and takes clicks."""
-    body = soft_shadow(-w / 2, -h / 2, w, h, r=8, a=0.3) + [
-        rect(-w / 2, -h / 2, w, h, r=8, fill=lin(0, -h / 2, 0, h / 2, shade(col, 0.15), shade(col, -0.15)),
-             stroke=shade(col, -0.5), lw=2)]
-    lid = [rect(-w / 2 - 4, -h / 2 - 14, w + 8, 18, r=5, fill=lin(0, -h / 2 - 14, 0, -h / 2 + 4, shade(col, 0.3),
-                                                                    shade(col, -0.05)), stroke=shade(col, -0.5),
-                lw=2, hit=False)]
-    open_ = soft_shadow(-w / 2, -h / 2, w, h, r=8, a=0.3) + [
-        rect(-w / 2, -h / 2, w, h, r=8, fill=shade(col, -0.15), stroke=shade(col, -0.5), lw=2, hit=False),
-        rect(-w / 2 + 12, -h / 2 + 12, w - 24, h - 24, r=4, fill=shade(col, -0.55), hit=False)]
-    art = [layer(body + (front or []), frames=[1, 11]), layer(lid, frames=[1, 1]),
-           layer(lid, frames=[2, 11], frm={'y': 0}, to={'y': -16}),
-           layer([rect(-w / 2 - 4, -h / 2 - 26, w + 8, 14, r=5, fill=shade(col, -0.3), stroke=shade(col, -0.5),
-                       lw=2, hit=False)] + open_, frames=[12, 12])]
-    # Input is off while the lid lifts (frames 2 to 11).
-    return room_class(klass(name, frames=12, labels={'end': 12}, stops=[1, 12], art=art, children=children,
-                            params={'kind': 'locked', 'steps': '2: lock_on; 11: lock_off'}))
+    return room_class(room_kit.gbox(name, w, h, col, children, front))
 
 
 def level_38(pal, dx):
