@@ -16,6 +16,7 @@
 #include "runtime/headless.h"
 #include "runtime/stage.h"
 #include "screen/game_screen.h"
+#include "test_support.h"
 
 using namespace lk;
 using namespace lk::game;
@@ -155,80 +156,19 @@ const content::Content& testContent() {
 
 // --- playing with the pointer ---------------------------------------------------
 
-class Play {
+class Play : public lk::testing::LiveGame {
  public:
   Play() {
-    Services sv;
-    sv.audio = &audio;
-    sv.store = &store;
-    sv.links = &links;
-    sv.device = &device;
-    sv.settings = &testContent().settings;
-    sv.report = [this](const std::string& m) { notes.push_back(m); };
-    App::services() = sv;
-    Data::startOfRun();
-    App::clearFocusHandlers();
-    registerGameClasses(reg);
-    registerPickupClasses(reg);
-    registerZoomClasses(reg);
-    stage = std::make_unique<Stage>(testContent().library, reg);
-    stage->start(RootClip::kClass);
+    start(testContent());
     Data::game_level = 100;
   }
-  ~Play() {
-    App::clearFocusHandlers();
-    stage.reset();
-    Data::stageIns = ClipHandle{};
-  }
 
-  GameScreen* g() { return RootClip::instance()->gameMc(); }
-  Clip* at(const std::string& path) { return g()->find(path); }
-  void enter(int level) {
-    Data::bullcount = level;
-    g()->gotoAndStop("s" + std::to_string(level));
-  }
-
-  // A point of the clip a finger can touch: on its picture and not under
-  // anything else that takes input.
-  bool touchPoint(Clip* c, double& x, double& y) {
-    if (!c || !geom::visibleOnStage(*c)) return false;
-    Rect b = c->stageBounds();
-    const int n = 16;
-    for (int j = 0; j < n; ++j) {
-      for (int i = 0; i < n; ++i) {
-        double px = b.x + (i + 0.5) * b.w / n, py = b.y + (j + 0.5) * b.h / n;
-        if (!geom::pointOnClip(*c, px, py)) continue;
-        Clip* t = stage->pick(px, py);
-        if (t && (t == c || c->isAncestorOf(t))) {
-          x = px;
-          y = py;
-          return true;
-        }
-      }
-    }
-    return false;
-  }
   void centre(Clip* c, double& x, double& y) {
     Rect b = c->stageBounds();
     x = b.x + b.w / 2;
     y = b.y + b.h / 2;
   }
 
-  ::testing::AssertionResult click(const std::string& path) {
-    double x, y;
-    if (!touchPoint(at(path), x, y)) return ::testing::AssertionFailure() << path << " cannot be touched";
-    stage->pointerMove(x, y);
-    stage->pointerDown(x, y);
-    stage->pointerUp(x, y);
-    return ::testing::AssertionSuccess();
-  }
-  ::testing::AssertionResult press(const std::string& path) {
-    double x, y;
-    if (!touchPoint(at(path), x, y)) return ::testing::AssertionFailure() << path << " cannot be touched";
-    stage->pointerMove(x, y);
-    stage->pointerDown(x, y);
-    return ::testing::AssertionSuccess();
-  }
   void moveTo(double x, double y) {
     double x0 = stage->pointerX(), y0 = stage->pointerY();
     for (int i = 1; i <= 8; ++i) stage->pointerMove(x0 + (x - x0) * i / 8, y0 + (y - y0) * i / 8);
@@ -259,14 +199,6 @@ class Play {
     return s && s->currentFrame() == s->frameOfLabel("end");
   }
   Clip* proxy() { return g()->childOfClass("tweenMc"); }
-
-  RecordingAudio audio;
-  MemoryStore store;
-  RecordingLinks links;
-  RecordingDevice device;
-  std::vector<std::string> notes;
-  ClassRegistry reg;
-  std::unique_ptr<Stage> stage;
 };
 
 // --- the drop table and the content it relies on ---------------------------------

@@ -25,6 +25,7 @@
 #include "runtime/headless.h"
 #include "runtime/stage.h"
 #include "screen/game_screen.h"
+#include "test_support.h"
 
 using namespace lk;
 using namespace lk::game;
@@ -290,85 +291,13 @@ const content::Content& testContent() {
   return c;
 }
 
-class Play {
+class Play : public lk::testing::LiveGame {
  public:
   Play() {
-    Services sv;
-    sv.audio = &audio;
-    sv.store = &store;
-    sv.links = &links;
-    sv.device = &device;
-    sv.settings = &testContent().settings;
-    sv.report = [this](const std::string& m) { notes.push_back(m); };
-    App::services() = sv;
-    Data::startOfRun();
-    App::clearFocusHandlers();
-    registerGameClasses(reg);
-    registerPickupClasses(reg);
-    minigames::registerMiniGamesA(reg);
-    setLevelContent(&testContent());
-    stage = std::make_unique<Stage>(testContent().library, reg);
-    stage->start(RootClip::kClass);
+    start(testContent());
     Data::game_level = 100;
   }
-  ~Play() {
-    App::clearFocusHandlers();
-    stage.reset();
-    setLevelContent(nullptr);
-    Data::stageIns = ClipHandle{};
-  }
-
-  GameScreen* g() { return RootClip::instance()->gameMc(); }
-  Clip* at(const std::string& path) { return g()->find(path); }
-  void enter(int level) {
-    Data::bullcount = level;
-    g()->gotoAndStop("s" + std::to_string(level));
-  }
-  // A point of the clip a finger can touch: on its picture, not under anything else.
-  bool touchPoint(Clip* c, double& x, double& y) {
-    if (!c || !geom::visibleOnStage(*c)) return false;
-    Rect b = c->stageBounds();
-    const int n = 16;
-    for (int j = 0; j < n; ++j)
-      for (int i = 0; i < n; ++i) {
-        double px = b.x + (i + 0.5) * b.w / n, py = b.y + (j + 0.5) * b.h / n;
-        if (!geom::pointOnClip(*c, px, py)) continue;
-        Clip* t = stage->pick(px, py);
-        if (t && (t == c || c->isAncestorOf(t))) {
-          x = px;
-          y = py;
-          return true;
-        }
-      }
-    return false;
-  }
-  ::testing::AssertionResult press(const std::string& path) {
-    double x, y;
-    if (!touchPoint(at(path), x, y)) return ::testing::AssertionFailure() << path << " cannot be touched";
-    stage->pointerMove(x, y);
-    stage->pointerDown(x, y);
-    return ::testing::AssertionSuccess();
-  }
-  void release() { stage->pointerUp(stage->pointerX(), stage->pointerY()); }
-  ::testing::AssertionResult click(const std::string& path) {
-    auto r = press(path);
-    if (r) release();
-    return r;
-  }
-  void wait(double ms) { stage->advance(ms); }
-  int frame(const std::string& path) {
-    Clip* c = at(path);
-    return c ? c->currentFrame() : -1;
-  }
   bool solve1() { return RootClip::instance()->solve1; }
-
-  RecordingAudio audio;
-  MemoryStore store;
-  RecordingLinks links;
-  RecordingDevice device;
-  ClassRegistry reg;
-  std::unique_ptr<Stage> stage;
-  std::vector<std::string> notes;
 };
 
 struct Pos {

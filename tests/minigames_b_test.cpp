@@ -81,39 +81,18 @@ std::map<int, std::string> planRooms() {
 
 // --- playing with the pointer -----------------------------------------------
 
-class Play {
+class Play : public lk::testing::LiveGame {
  public:
   explicit Play(const std::map<int, std::string>& levels = planRooms())
       : copy(levels, {{"mbt_hosts.json", kHostLibrary}}) {
     std::vector<content::LoadError> errors;
     loaded = content::loadContent(copy.dir(), content, errors);
     EXPECT_TRUE(loaded) << content::describe(errors);
-    Services sv;
-    sv.audio = &audio;
-    sv.store = &store;
-    sv.links = &links;
-    sv.device = &device;
-    sv.settings = &content.settings;
-    sv.report = [this](const std::string& m) { notes.push_back(m); };
-    App::services() = sv;
-    Data::startOfRun();
-    App::clearFocusHandlers();
-    registerGameClasses(reg);
-    if (!reg.has(OneStroke::kClass)) registerMiniGamesB(reg);
-    setLevelContent(&content);
-    stage = std::make_unique<Stage>(content.library, reg);
-    stage->start(RootClip::kClass);
+    start(content);
     Data::game_level = 100;
   }
-  ~Play() {
-    App::clearFocusHandlers();
-    stage.reset();
-    setLevelContent(nullptr);
-    Data::stageIns = ClipHandle{};
-  }
+  ~Play() { stop(); }  // before the content goes
 
-  GameScreen* g() { return RootClip::instance()->gameMc(); }
-  Clip* at(const std::string& path) { return g()->find(path); }
   template <typename T>
   T* as(const std::string& path) { return dynamic_cast<T*>(at(path)); }
   void enter(int level, uint64_t seed = 1) {
@@ -121,49 +100,11 @@ class Play {
     Data::bullcount = level;
     g()->gotoAndStop("s" + std::to_string(level));
   }
-  // A point a finger can touch: on the clip's picture and not under anything else.
-  bool touchPoint(Clip* c, double& x, double& y) {
-    if (!c || !geom::visibleOnStage(*c)) return false;
-    Rect b = c->stageBounds();
-    const int n = 12;
-    for (int j = 0; j < n; ++j)
-      for (int i = 0; i < n; ++i) {
-        double px = b.x + (i + 0.5) * b.w / n, py = b.y + (j + 0.5) * b.h / n;
-        if (!geom::pointOnClip(*c, px, py)) continue;
-        Clip* t = stage->pick(px, py);
-        if (t && (t == c || c->isAncestorOf(t))) {
-          x = px;
-          y = py;
-          return true;
-        }
-      }
-    return false;
-  }
-  ::testing::AssertionResult click(const std::string& path) {
-    double x, y;
-    if (!touchPoint(at(path), x, y)) return ::testing::AssertionFailure() << path << " cannot be touched";
-    stage->pointerMove(x, y);
-    stage->pointerDown(x, y);
-    stage->pointerUp(x, y);
-    return ::testing::AssertionSuccess();
-  }
-  void wait(double ms) { stage->advance(ms); }
-  int frame(const std::string& path) {
-    Clip* c = at(path);
-    return c ? c->currentFrame() : -1;
-  }
   bool doorUnlocked() { return frame("door") >= 2; }
 
   lk::testing::ContentCopy copy;
   content::Content content;
   bool loaded = false;
-  RecordingAudio audio;
-  MemoryStore store;
-  RecordingLinks links;
-  RecordingDevice device;
-  std::vector<std::string> notes;
-  ClassRegistry reg;
-  std::unique_ptr<Stage> stage;
 };
 
 // Whether the game itself registers these classes (then the driver plays them).

@@ -5,6 +5,15 @@
 #include <fstream>
 #include <vector>
 
+#include "app/app.h"
+#include "app/data.h"
+#include "app/game.h"
+#include "app/level_data.h"
+#include "app/root.h"
+#include "content/loader.h"
+#include "runtime/geometry.h"
+#include "screen/game_screen.h"
+
 namespace fs = std::filesystem;
 
 namespace lk::testing {
@@ -37,6 +46,81 @@ tools::DriverResult runScript(const std::string& contentDir, const std::string& 
   opt.quiet = true;
   tools::Driver d(opt);
   return d.runText(script, "test");
+}
+
+void LiveGame::start(const content::Content& content) {
+  game::Services sv;
+  sv.audio = &audio;
+  sv.store = &store;
+  sv.links = &links;
+  sv.device = &device;
+  sv.settings = &content.settings;
+  sv.report = [this](const std::string& m) { notes.push_back(m); };
+  game::App::services() = sv;
+  game::Data::startOfRun();
+  game::App::clearFocusHandlers();
+  game::registerGameClasses(reg);
+  game::setLevelContent(&content);
+  stage = std::make_unique<Stage>(content.library, reg);
+  stage->start(game::RootClip::kClass);
+}
+
+LiveGame::~LiveGame() { stop(); }
+
+void LiveGame::stop() {
+  game::App::clearFocusHandlers();
+  stage.reset();
+  game::setLevelContent(nullptr);
+  game::Data::stageIns = ClipHandle{};
+}
+
+game::GameScreen* LiveGame::g() { return game::RootClip::instance()->gameMc(); }
+
+Clip* LiveGame::at(const std::string& path) { return g()->find(path); }
+
+void LiveGame::enter(int level) {
+  game::Data::bullcount = level;
+  g()->gotoAndStop("s" + std::to_string(level));
+}
+
+bool LiveGame::touchPoint(Clip* c, double& x, double& y) {
+  if (!c || !geom::visibleOnStage(*c)) return false;
+  Rect b = c->stageBounds();
+  const int n = 16;
+  for (int j = 0; j < n; ++j) {
+    for (int i = 0; i < n; ++i) {
+      double px = b.x + (i + 0.5) * b.w / n, py = b.y + (j + 0.5) * b.h / n;
+      if (!geom::pointOnClip(*c, px, py)) continue;
+      Clip* t = stage->pick(px, py);
+      if (t && (t == c || c->isAncestorOf(t))) {
+        x = px;
+        y = py;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+::testing::AssertionResult LiveGame::press(const std::string& path) {
+  double x, y;
+  if (!touchPoint(at(path), x, y)) return ::testing::AssertionFailure() << path << " cannot be touched";
+  stage->pointerMove(x, y);
+  stage->pointerDown(x, y);
+  return ::testing::AssertionSuccess();
+}
+
+void LiveGame::release() { stage->pointerUp(stage->pointerX(), stage->pointerY()); }
+
+::testing::AssertionResult LiveGame::click(const std::string& path) {
+  auto r = press(path);
+  if (r) release();
+  return r;
+}
+
+int LiveGame::frame(const std::string& path) {
+  Clip* c = at(path);
+  return c ? c->currentFrame() : -1;
 }
 
 }  // namespace lk::testing

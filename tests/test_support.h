@@ -6,7 +6,22 @@
 #include <map>
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "runtime/headless.h"
+#include "runtime/registry.h"
+#include "runtime/stage.h"
 #include "tools/driver.h"
+
+namespace lk::content {
+struct Content;
+}
+namespace lk::game {
+class GameScreen;
+}
 
 namespace lk::testing {
 
@@ -29,5 +44,41 @@ class ContentCopy {
 
 // Runs a driver script on the given content; returns the driver's result.
 tools::DriverResult runScript(const std::string& contentDir, const std::string& script);
+
+// The game run in the test's own process on loaded content, with recording
+// services, and a finger that presses only where a clip can be touched (on
+// its picture, not under anything else that takes input). For tests that
+// look inside the game's clips, which a driver script cannot.
+class LiveGame {
+ public:
+  LiveGame() = default;
+  ~LiveGame();
+  LiveGame(const LiveGame&) = delete;
+  LiveGame& operator=(const LiveGame&) = delete;
+
+  // Wires the services, registers every class of the game and starts it.
+  void start(const content::Content& content);
+  // Ends the run (the destructor does it too; call it first when the
+  // content belongs to a subclass and goes before the base).
+  void stop();
+
+  game::GameScreen* g();
+  Clip* at(const std::string& path);  // a path from the game screen
+  void enter(int level);              // shows the level as the level select would
+  bool touchPoint(Clip* c, double& x, double& y);
+  ::testing::AssertionResult press(const std::string& path);
+  void release();
+  ::testing::AssertionResult click(const std::string& path);
+  void wait(double ms) { stage->advance(ms); }
+  int frame(const std::string& path);
+
+  RecordingAudio audio;
+  MemoryStore store;
+  RecordingLinks links;
+  RecordingDevice device;
+  ClassRegistry reg;
+  std::unique_ptr<Stage> stage;
+  std::vector<std::string> notes;
+};
 
 }  // namespace lk::testing
