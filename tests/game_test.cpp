@@ -1,10 +1,13 @@
 // Small rules of the game that are easiest to see as tables.
 #include <gtest/gtest.h>
 
+#include "game/core/data.h"
 #include "game/shell/root.h"
 #include "game/extras/extras.h"
 #include "platform/core/house_ads.h"
+#include "content/loader.h"
 #include "runtime/headless.h"
+#include "test_support.h"
 #include "game/screen/game_screen.h"
 
 using namespace lk;
@@ -66,4 +69,39 @@ TEST(HouseAdverts, RecordRequestsAndTakeTapsOnlyWhereShown) {
   EXPECT_EQ(ads.requests(), (std::vector<std::string>{"banner", "interstitial"}));
   HouseAds off({}, false);
   EXPECT_FALSE(off.isSupported());
+}
+
+TEST(SaveNotice, ShowsWhileProgressCannotReachTheDevice) {
+  content::Content content;
+  std::vector<content::LoadError> errors;
+  ASSERT_TRUE(content::loadContent(lk::testing::shippedContent(), content, errors)) << content::describe(errors);
+  struct Case {
+    const char* what;
+    bool readOnly, failOpen, notice;
+    int level;
+  } cases[] = {
+      {"a folder that can be written", false, false, false, 37},
+      {"a read-only folder: progress is still read", true, false, true, 37},
+      {"a record that cannot be opened", false, true, true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    lk::testing::LiveGame live;
+    live.store.records[RootClip::kSaveRecord] = {{"saved", std::string("saved")}, {"game_level", 37.0}};
+    live.store.readOnly = c.readOnly;
+    live.store.failOpen = c.failOpen;
+    live.start(content);
+    EXPECT_EQ(Data::game_level, c.level);
+    Clip* notice = RootClip::instance()->child("saveNotice");
+    EXPECT_EQ(notice != nullptr, c.notice);
+    if (!notice) continue;
+    // It never takes a tap meant for the title, and goes after a while.
+    EXPECT_FALSE(notice->mouseEnabled());
+    live.wait(RootClip::kSaveNoticeMs + 100);
+    EXPECT_FALSE(RootClip::instance()->child("saveNotice"));
+    if (c.readOnly) {
+      RootClip::instance()->save("game_level", StoreValue{40.0});
+      EXPECT_EQ(std::get<double>(live.store.records[RootClip::kSaveRecord]["game_level"]), 37.0);
+    }
+  }
 }
