@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "minigames/minigames_a.h"
 #include "minigames/minigames_c.h"
 #include "runtime/geometry.h"
 #include "runtime/stage.h"
@@ -130,7 +131,7 @@ class RollingMaze : public Clip {
         shared::unlockDoor();
       } else {
         shared::setRootSolve1();
-        if (Clip* host = shared::hostOf(this)) host->gotoAndStop(1);
+        if (Clip* host = shared::hostOf(this)) closeHost(host);
         shared::unlockDoor();
       }
     }
@@ -217,7 +218,7 @@ class HoldMaze : public Clip {  // fssg_1108
       stopEveryFrame("move_func");
       stage()->offStage(PointerEventType::StageRelease, handle(), "mouse_up_func");
       shared::setRootSolve1();
-      if (Clip* host = shared::hostOf(this)) host->gotoAndStop(1);
+      if (Clip* host = shared::hostOf(this)) closeHost(host);
       shared::unlockDoor();
     }
   }

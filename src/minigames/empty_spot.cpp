@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "minigames/minigames_a.h"
 #include "minigames/minigames_c.h"
 #include "runtime/stage.h"
 
@@ -95,7 +96,7 @@ class EmptySpot : public Clip {
     for (int i = 1; i <= kBalls; ++i)
       if (ballAns[size_t(i)] != target[size_t(i)]) return;
     shared::setRootSolve1();
-    if (Clip* host = shared::hostOf(this)) host->gotoAndStop(1);
+    if (Clip* host = shared::hostOf(this)) closeHost(host);
   }
 
  protected:

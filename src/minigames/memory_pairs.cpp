@@ -4,6 +4,7 @@
 // the rules: 20 cards inside a child `drw` that trade places face up, and 12
 // cards that turn back first, meet at the marker `mc` and then part.
 #include "app/data.h"
+#include "minigames/minigames_a.h"
 #include "minigames/minigames_b.h"
 #include "runtime/registry.h"
 #include "runtime/stage.h"
@@ -211,14 +212,14 @@ void MemoryPairs::win() {
   // A game placed straight in a room has no host to close.
   if (host && host->className() == game::GameScreen::kClass) host = nullptr;
   if (kind == Kind::Small12) {
-    if (host) host->gotoAndStop(1);
+    if (host) minigames::closeHost(host);
     return;
   }
   ClipHandle hostH = host ? host->handle() : ClipHandle{};
   after(300, [hostH] {
     Clip* door = levelDoor();
     ClipHandle doorH = door ? door->handle() : ClipHandle{};
-    if (Clip* h = hostH.get()) h->gotoAndStop(1);
+    if (Clip* h = hostH.get()) minigames::closeHost(h);
     if (Clip* d = doorH.get()) d->gotoAndStop(2);
   });
 }

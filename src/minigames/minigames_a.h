@@ -36,6 +36,10 @@ void setRootFlag(const char* name);
 bool rootFlag(const char* name);
 // The level's door (gameMc.door) stops at frame 2: the door progression starts.
 void unlockDoor();
+// A solved puzzle sends its host back to its closed view, frame 1, whose
+// steps then read the host's flag (also when the player had closed the view
+// while the winning move was under way).
+void closeHost(Clip* host);
 
 // A table of whole numbers "["", a, b, ...]" read from entry 1; problems name `path`.
 bool readNumberTable(const nlohmann::json& v, const std::string& path, int lo, int hi, size_t count,

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "minigames/minigames_a.h"
 #include "minigames/minigames_c.h"
 #include "runtime/stage.h"
 
@@ -76,7 +77,7 @@ class PictureSwap : public Clip {
       if (!p || !m || !p->hitTestObject(m)) return;
     }
     shared::setRootSolve1();
-    if (Clip* host = shared::hostOf(this)) host->gotoAndStop(1);
+    if (Clip* host = shared::hostOf(this)) closeHost(host);
     shared::unlockDoor();
   }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/data.h"
+#include "minigames/minigames_a.h"
 #include "minigames/minigames_c.h"
 #include "runtime/stage.h"
 
@@ -137,7 +138,7 @@ class HexTiles : public RotatingTiles {  // Symbol378copy_789
     remvoefunc();
     puzzcomplete = true;
     game::Data::seen_c19 = true;
-    if (Clip* host = shared::hostOf(this)) host->gotoAndStop(1);
+    if (Clip* host = shared::hostOf(this)) closeHost(host);
   }
 
  protected:

@@ -15,6 +15,7 @@
 #include "app/root.h"
 #include "content/loader.h"
 #include "minigames/minigames_a.h"
+#include "props/props.h"
 #include "runtime/geometry.h"
 #include "runtime/registry.h"
 #include "runtime/stage.h"
@@ -56,6 +57,12 @@ void unlockDoor() {
   game::RootClip* r = game::RootClip::instance();
   Clip* g = r ? r->gameMc() : nullptr;
   if (Clip* door = g ? g->child("door") : nullptr) door->gotoAndStop(2);
+}
+
+void closeHost(Clip* host) {
+  if (!host) return;
+  if (auto* prop = dynamic_cast<props::TableProp*>(host)) prop->returnToClosedView();
+  else host->gotoAndStop(1);
 }
 
 bool readNumberTable(const nlohmann::json& v, const std::string& path, int lo, int hi, size_t count,
@@ -282,7 +289,7 @@ void TokenPuzzle::yessfunc() {
         removeff(20);
         after(150, [this] {
           setRootFlag("solve1");
-          if (parent() && parent()->parent()) parent()->parent()->gotoAndStop(1);
+          if (parent() && parent()->parent()) closeHost(parent()->parent());
         });
       } else {
         boo = true;

@@ -116,6 +116,20 @@ class GameScreen : public Clip {
   enum class ZoomPhase { Idle, MovingIn, Growing, Zoomed, Shrinking, MovingBack };
   ZoomPhase zoomPhase = ZoomPhase::Idle;
 
+  // --- open panels -------------------------------------------------------
+  // A prop's open view (a host showing its puzzle) is drawn above every clip
+  // of the room and below the slot bar with its buttons, the zoom overlay
+  // and the drag proxy; its close button is the zoom view's, in the same
+  // place and at the same size.
+  static constexpr const char* kCloseButtonClass = "Symbol399copy_177";
+  static constexpr double kCloseButtonSize = 60;
+  // The screen's own clips of a level frame, which stay above open panels.
+  static bool isChrome(const std::string& instanceName);
+  void raisePanel(Clip* panel);
+  // Where the zoom view's close button stands, in stage units (from the
+  // zoom close panel's class); false when the library has no such place.
+  bool closeButtonPlace(double& x, double& y) const;
+
   // Level number of a frame (0 for the fixed screens).
   static int levelOfFrame(int frame);
   // Shows "s"N, or the finale past the last room.

@@ -21,7 +21,7 @@ namespace {
 
 constexpr double kMoveSeconds = 0.5;
 constexpr double kSizeSeconds = 0.5;
-constexpr double kCloseSize = 60;
+constexpr double kCloseSize = GameScreen::kCloseButtonSize;
 constexpr double kMaxWidth = 420;
 constexpr double kMaxHeight = 550;
 constexpr int kMaxSteps = 100;
@@ -49,7 +49,16 @@ TweenTo sizeTo(const Clip& c, double w, double h) {
   return to;
 }
 
-// The close button of the zoom view: its child back_btn starts the zoom-out.
+GameScreen* screenOf(const Clip* c) {
+  for (Clip* p = c ? c->parent() : nullptr; p; p = p->parent())
+    if (auto* g = dynamic_cast<GameScreen*>(p)) return g;
+  RootClip* r = RootClip::instance();
+  return r ? r->gameMc() : nullptr;
+}
+
+// The close button: in the zoom close panel (back_mc) its child back_btn
+// starts the zoom-out. A prop that places it on its open view handles the
+// click itself.
 class CloseButton : public Clip {
  protected:
   void frameScript(int frame) override {
@@ -61,14 +70,9 @@ class CloseButton : public Clip {
     ClipHandle self = handle();
     b->on(PointerEventType::Click, "zoom_out", [self](const PointerEvent&) {
       Clip* me = self.get();
-      for (Clip* p = me ? me->parent() : nullptr; p; p = p->parent()) {
-        if (auto* g = dynamic_cast<GameScreen*>(p)) {
-          g->zoom_out();
-          return;
-        }
-      }
-      if (RootClip* r = RootClip::instance())
-        if (GameScreen* g = r->gameMc()) g->zoom_out();
+      Clip* holder = me ? me->parent() : nullptr;
+      if (holder && holder->name() == "back_mc")
+        if (GameScreen* g = screenOf(me)) g->zoom_out();
     });
   }
 };
@@ -76,7 +80,7 @@ class CloseButton : public Clip {
 }  // namespace
 
 void registerZoomClasses(ClassRegistry& reg) {
-  reg.add("Symbol399copy_177", [] { return std::make_unique<CloseButton>(); });
+  reg.add(GameScreen::kCloseButtonClass, [] { return std::make_unique<CloseButton>(); });
 }
 
 std::pair<double, double> GameScreen::zoomSize(double sw, double sh) {
@@ -216,6 +220,49 @@ void GameScreen::off_zoom() {
   to.x = props.get(c, "px", c->x());
   to.y = props.get(c, "py", c->y());
   st->tween(c, to, kMoveSeconds, Ease::Out, [this] { zoom_end(); });
+}
+
+}  // namespace lk::game
+
+namespace lk::game {
+
+bool GameScreen::isChrome(const std::string& n) {
+  static const char* const names[] = {"black_mc", "back_mc", "clip1", "inv1", "inv2", "inv3",
+                                      "reset",    "hintbtn", "menu"};
+  for (const char* c : names)
+    if (n == c) return true;
+  return false;
+}
+
+void GameScreen::raisePanel(Clip* panel) {
+  Clip* top = panel;
+  while (top && top->parent() != this) top = top->parent();
+  if (!top) return;
+  bringToFront(top);
+  // The screen's own clips go back above it, keeping their order.
+  std::vector<ClipHandle> above;
+  for (const auto& k : children())
+    if (k.get() != top && isChrome(k->name())) above.push_back(k->handle());
+  for (const ClipHandle& h : above)
+    if (Clip* k = h.get()) bringToFront(k);
+  if (Clip* p = dragmc.get()) bringToFront(p);
+}
+
+bool GameScreen::closeButtonPlace(double& x, double& y) const {
+  const Stage* st = stage();
+  if (!st) return false;
+  // The zoom close panel's class places the button; back_mc is that class
+  // in every room that zooms, and rooms that do not still share its place.
+  for (const auto& [name, def] : st->library().all()) {
+    (void)name;
+    for (const ChildPlacement& p : def->children)
+      if (p.name == "close_btn" && p.className == kCloseButtonClass) {
+        x = p.x;
+        y = p.y;
+        return true;
+      }
+  }
+  return false;
 }
 
 }  // namespace lk::game

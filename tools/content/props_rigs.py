@@ -78,7 +78,7 @@ def moves(shapes, keys):
         # layer drew that frame) and p1 at f1.
         t = (start - f0) / (f1 - f0)
         p_start = {k: p0.get(k, _default(k)) + (p1.get(k, _default(k)) - p0.get(k, _default(k))) * t
-                   for k in set(p0) | set(p1)}
+                   for k in list(p0) + [k for k in p1 if k not in p0]}  # a fixed order: the files stay the same
         out.append(layer(shapes, frames=[start, f1], frm=p_start, to=dict(p1, **{k: p1.get(k, _default(k))
                                                                                    for k in p_start})))
     return out
