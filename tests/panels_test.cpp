@@ -5,11 +5,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/data.h"
-#include "app/root.h"
+#include "game/core/data.h"
+#include "game/shell/root.h"
 #include "content/loader.h"
 #include "runtime/stage.h"
-#include "screen/game_screen.h"
+#include "game/screen/game_screen.h"
 #include "test_support.h"
 
 using namespace lk;
