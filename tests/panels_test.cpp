@@ -9,11 +9,11 @@
 #include "game/shell/root.h"
 #include "content/loader.h"
 #include "runtime/stage.h"
+#include "game/core/open_view.h"
 #include "game/screen/game_screen.h"
 #include "test_support.h"
 
 using namespace lk;
-using game::Data;
 using game::GameScreen;
 
 namespace {
@@ -57,7 +57,7 @@ class Room : public lk::testing::LiveGame {
  public:
   explicit Room(int level) {
     start(shipped());
-    Data::game_level = 100;
+    data().game_level = 100;
     enter(level);
   }
   Clip* host() { return at("host1"); }
@@ -103,7 +103,7 @@ TEST(Panels, AnOpenViewIsAboveEveryClipOfTheRoom) {
     GameScreen* g = p.g();
     int hostAt = g->childIndex(host);
     for (const auto& k : g->children()) {
-      if (k.get() == host || GameScreen::isChrome(k->name())) continue;
+      if (k.get() == host || game::isScreenChrome(*k)) continue;
       EXPECT_LT(g->childIndex(k.get()), hostAt) << "room " << level << ": '" << k->name() << "' ("
                                                 << k->className() << ") is above the open view";
     }
@@ -119,7 +119,7 @@ TEST(Panels, AnOpenViewIsAboveEveryClipOfTheRoom) {
         ASSERT_NE(top, nullptr);
         Clip* under = top;
         while (under && under->parent() != g) under = under->parent();
-        ASSERT_TRUE(under == host || (under && GameScreen::isChrome(under->name())))
+        ASSERT_TRUE(under == host || (under && game::isScreenChrome(*under)))
             << "room " << level << ": '" << (under ? under->name() : "?") << "' covers the open view at " << x
             << ", " << y;
       }
@@ -132,11 +132,11 @@ TEST(Panels, TheCloseButtonIsTheZoomViewsInPlaceAndSize) {
   double zx = 0, zy = 0;
   for (int level : panelRooms()) {
     Room p(level);
-    ASSERT_TRUE(p.g()->closeButtonPlace(zx, zy));
+    ASSERT_TRUE(game::closeButtonPlace(shipped().library, zx, zy));
     ASSERT_TRUE(p.click("host1.m1"));
     Clip* close = p.at("host1.close_btn");
     ASSERT_NE(close, nullptr) << "room " << level;
-    EXPECT_EQ(close->className(), GameScreen::kCloseButtonClass);
+    EXPECT_EQ(close->className(), game::kCloseButtonClass);
     Rect b = close->stageBounds();
     EXPECT_NEAR(b.w, 60, 0.5) << "room " << level;
     EXPECT_NEAR(b.h, 60, 0.5) << "room " << level;
@@ -151,10 +151,10 @@ TEST(Panels, ClosingRunsTheClosedViewsStepsAndWaitsForTheInputLock) {
   Room p(8);
   ASSERT_TRUE(p.click("host1.m1"));
   // With input locked the finger cannot close the view.
-  Data::enablefalse();
+  p.data().enablefalse();
   EXPECT_FALSE(p.click("host1.close_btn"));
   EXPECT_EQ(p.host()->currentFrame(), 2);
-  Data::enabletrue();
+  p.data().enabletrue();
   ASSERT_TRUE(p.click("host1.close_btn"));
   EXPECT_EQ(p.host()->currentFrame(), 1);
   EXPECT_EQ(p.frame("door"), 1);
@@ -162,9 +162,7 @@ TEST(Panels, ClosingRunsTheClosedViewsStepsAndWaitsForTheInputLock) {
   // closing the view unlocks the door.
   ASSERT_TRUE(p.click("host1.m1"));
   EXPECT_EQ(p.host()->currentFrame(), 2);
-  bool* solve1 = game::RootClip::instance()->flag("solve1");
-  ASSERT_NE(solve1, nullptr);
-  *solve1 = true;
+  p.root()->solve1 = true;
   ASSERT_TRUE(p.click("host1.close_btn"));
   EXPECT_EQ(p.host()->currentFrame(), 1);
   EXPECT_EQ(p.frame("door"), 2);

@@ -15,8 +15,14 @@
 #include <nlohmann/json.hpp>
 
 #include "game/props/prop_table.h"
+#include "game/core/tile_host.h"
+#include "game/core/open_view.h"
 #include "runtime/clip.h"
 #include "runtime/timeline.h"
+
+namespace lk::game {
+class LevelDataChecks;
+}
 
 namespace lk {
 class ClassRegistry;
@@ -26,7 +32,7 @@ class Library;
 namespace lk::props {
 
 // Registers every prop class of the game with its component.
-void registerPropClasses(ClassRegistry& reg);
+void registerPropClasses(ClassRegistry& reg, game::LevelDataChecks& checks);
 
 // Checks the prop classes of the library: each registered class is defined
 // and its table is sound. One message per problem, naming the file and the
@@ -47,7 +53,7 @@ struct PropClass {
 // Every class registerPropClasses registers.
 const std::vector<PropClass>& propClasses();
 
-class TableProp : public Clip {
+class TableProp : public Clip, public game::OpenViewHost {
  public:
   const PropTable& table() const { return *table_; }
   // Runs actions as this prop; `clicked` is the child a click handler was
@@ -58,9 +64,7 @@ class TableProp : public Clip {
   // The player closes the open view: the closed view, frame 1, is shown and
   // its steps run as on any return there; the puzzle keeps its pieces.
   void closePanel();
-  // A puzzle on the open view is done: the closed view, frame 1, is shown
-  // and its steps run (again, when the player had closed the view already).
-  void returnToClosedView();
+  void returnToClosedView() override;
 
  protected:
   void created() override;
@@ -72,7 +76,6 @@ class TableProp : public Clip {
  private:
   void onClick(const std::string& handler, ClipHandle child, const std::string& key);
   std::vector<ClipHandle> syncHolds(int frame);
-  Clip* levelScreen() const;
   // The frame of the prop's open view ("panel" param; 0: it has none).
   int panelFrame() const;
   void showPanel();
@@ -112,11 +115,15 @@ class SequenceButtons : public TableProp {
 
 // The host of the sliding-tile picture: besides the host protocol it keeps
 // the picture's arrangements, which the tile game on its frame 2 uses.
-class TileHost : public TableProp {
+class TileHost : public TableProp, public game::TileHostState {
  public:
   std::vector<int> numArr15{0};  // target arrangement, entries 1..9 (level data)
   std::vector<int> numArr14{0};  // current arrangement, filled by the tile game
   int counts = 0;                // the tile game's running count of matches
+
+  std::vector<int>& targetFaces() override { return numArr15; }
+  std::vector<int>& currentFaces() override { return numArr14; }
+  int& matchCount() override { return counts; }
 
  protected:
   void frameScript(int frame) override;

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "content/loader.h"
+#include "game/core/names.h"
 #include "runtime/clip.h"
 
 namespace lk {
@@ -37,9 +39,9 @@ class ClipValues {
 
 class GameScreen : public Clip {
  public:
-  static constexpr const char* kClass = "Symbol188_1";
-  static constexpr int kFirstLevelFrame = 5;  // level N is frame N + 4
-  static constexpr int kLevels = 100;
+  static constexpr const char* kClass = names::kGameScreen;
+  static constexpr int kFirstLevelFrame = content::levelFrame(1);
+  static constexpr int kLevels = content::kLevelCount;
 
   void gonext_fun();
   void door_open_fun(ClipHandle door);
@@ -116,20 +118,6 @@ class GameScreen : public Clip {
   enum class ZoomPhase { Idle, MovingIn, Growing, Zoomed, Shrinking, MovingBack };
   ZoomPhase zoomPhase = ZoomPhase::Idle;
 
-  // --- open panels -------------------------------------------------------
-  // A prop's open view (a host showing its puzzle) is drawn above every clip
-  // of the room and below the slot bar with its buttons, the zoom overlay
-  // and the drag proxy; its close button is the zoom view's, in the same
-  // place and at the same size.
-  static constexpr const char* kCloseButtonClass = "Symbol399copy_177";
-  static constexpr double kCloseButtonSize = 60;
-  // The screen's own clips of a level frame, which stay above open panels.
-  static bool isChrome(const std::string& instanceName);
-  void raisePanel(Clip* panel);
-  // Where the zoom view's close button stands, in stage units (from the
-  // zoom close panel's class); false when the library has no such place.
-  bool closeButtonPlace(double& x, double& y) const;
-
   // Level number of a frame (0 for the fixed screens).
   static int levelOfFrame(int frame);
   // Shows "s"N, or the finale past the last room.
@@ -142,6 +130,10 @@ class GameScreen : public Clip {
   void enterLevelSelect();
   void turnByArrow(int dir);
 };
+
+// The game screen a clip of the game stands on (the one above it, else the
+// game's); null before start-up built it.
+GameScreen* gameScreenOf(const Clip& c);
 
 void registerScreenClasses(ClassRegistry& reg);
 

@@ -9,11 +9,12 @@
 // a zoom until the clip has shrunk back.
 #include <cmath>
 
+#include "game/core/context.h"
 #include "game/core/data.h"
-#include "game/shell/root.h"
 #include "runtime/registry.h"
 #include "runtime/stage.h"
 #include "game/screen/game_screen.h"
+#include "game/core/open_view.h"
 
 namespace lk::game {
 
@@ -21,7 +22,7 @@ namespace {
 
 constexpr double kMoveSeconds = 0.5;
 constexpr double kSizeSeconds = 0.5;
-constexpr double kCloseSize = GameScreen::kCloseButtonSize;
+constexpr double kCloseSize = kCloseButtonSize;
 constexpr double kMaxWidth = 420;
 constexpr double kMaxHeight = 550;
 constexpr int kMaxSteps = 100;
@@ -49,16 +50,7 @@ TweenTo sizeTo(const Clip& c, double w, double h) {
   return to;
 }
 
-GameScreen* screenOf(const Clip* c) {
-  for (Clip* p = c ? c->parent() : nullptr; p; p = p->parent())
-    if (auto* g = dynamic_cast<GameScreen*>(p)) return g;
-  RootClip* r = RootClip::instance();
-  return r ? r->gameMc() : nullptr;
-}
-
-// The close button: in the zoom close panel (back_mc) its child back_btn
-// starts the zoom-out. A prop that places it on its open view handles the
-// click itself.
+// The close button of the zoom view: its child back_btn starts the zoom-out.
 class CloseButton : public Clip {
  protected:
   void frameScript(int frame) override {
@@ -69,10 +61,11 @@ class CloseButton : public Clip {
     b->setHandCursor(true);
     ClipHandle self = handle();
     b->on(PointerEventType::Click, "zoom_out", [self](const PointerEvent&) {
+      // On a prop's open view the prop handles the click itself.
       Clip* me = self.get();
       Clip* holder = me ? me->parent() : nullptr;
       if (holder && holder->name() == "back_mc")
-        if (GameScreen* g = screenOf(me)) g->zoom_out();
+        if (GameScreen* g = gameScreenOf(*me)) g->zoom_out();
     });
   }
 };
@@ -80,7 +73,7 @@ class CloseButton : public Clip {
 }  // namespace
 
 void registerZoomClasses(ClassRegistry& reg) {
-  reg.add(GameScreen::kCloseButtonClass, [] { return std::make_unique<CloseButton>(); });
+  reg.add(kCloseButtonClass, [] { return std::make_unique<CloseButton>(); });
 }
 
 std::pair<double, double> GameScreen::zoomSize(double sw, double sh) {
@@ -96,7 +89,7 @@ std::pair<double, double> GameScreen::zoomSize(double sw, double sh) {
 void GameScreen::zoom_listener() {
   // A level is entered afresh: whatever was zoomed in the level before is
   // gone with it, so the view starts idle here.
-  Data::kull = 0;
+  contextOf(*this).data.kull = 0;
   mclip = ClipHandle{};
   zoomPhase = ZoomPhase::Idle;
   for (int n = 1; n <= kZoomables; ++n) {
@@ -114,10 +107,10 @@ void GameScreen::zoom_listener() {
 
 void GameScreen::on_down(Clip* c) {
   // While a clip is zoomed, presses belong to its own children.
-  if (Data::kull == 1 || !c || c->parent() != this) return;
+  if (contextOf(*this).data.kull == 1 || !c || c->parent() != this) return;
   Stage* st = stage();
   if (!st) return;
-  Data::enablefalse();
+  contextOf(*this).data.enablefalse();
   mclip = c->handle();
   if (props.get(c, "hnt", 0) == 1) c->gotoAndStop(2);
   props.set(c, "px", c->x());
@@ -127,7 +120,7 @@ void GameScreen::on_down(Clip* c) {
   props.set(c, "sh", sh);
   mclip_width = sw;
   mclip_height = sh;
-  Data::kull = 1;
+  contextOf(*this).data.kull = 1;
   if (Clip* black = child("black_mc")) {
     bringToFront(black);
     black->gotoAndStop(2);
@@ -174,20 +167,20 @@ void GameScreen::on_zoom() {
 void GameScreen::zoom_end() {
   if (zoomPhase == ZoomPhase::Growing) zoomPhase = ZoomPhase::Zoomed;
   else if (zoomPhase == ZoomPhase::MovingBack) zoomPhase = ZoomPhase::Idle;
-  Data::enabletrue();
+  contextOf(*this).data.enabletrue();
 }
 
 void GameScreen::zoom_out() {
-  if (Data::kull != 1) return;
+  if (contextOf(*this).data.kull != 1) return;
   Clip* c = mclip.get();
   Stage* st = stage();
   if (!c || !st) {
     // The zoomed clip went with its level: nothing is left to shrink.
-    Data::kull = 0;
+    contextOf(*this).data.kull = 0;
     zoomPhase = ZoomPhase::Idle;
     return;
   }
-  Data::enablefalse();
+  contextOf(*this).data.enablefalse();
   // A zoom-out may come while the clip is still on its way in (the door
   // opening mid-zoom): what the zoom-in had left to do is dropped.
   st->cancelTweens(c);
@@ -209,10 +202,10 @@ void GameScreen::off_zoom() {
   Stage* st = stage();
   if (Clip* black = child("black_mc")) black->gotoAndStop(1);
   if (Clip* back = child("back_mc")) back->gotoAndStop(1);
-  Data::kull = 0;
+  contextOf(*this).data.kull = 0;
   if (!c || !st) {
     zoomPhase = ZoomPhase::Idle;
-    Data::enabletrue();
+    contextOf(*this).data.enabletrue();
     return;
   }
   zoomPhase = ZoomPhase::MovingBack;
@@ -220,49 +213,6 @@ void GameScreen::off_zoom() {
   to.x = props.get(c, "px", c->x());
   to.y = props.get(c, "py", c->y());
   st->tween(c, to, kMoveSeconds, Ease::Out, [this] { zoom_end(); });
-}
-
-}  // namespace lk::game
-
-namespace lk::game {
-
-bool GameScreen::isChrome(const std::string& n) {
-  static const char* const names[] = {"black_mc", "back_mc", "clip1", "inv1", "inv2", "inv3",
-                                      "reset",    "hintbtn", "menu"};
-  for (const char* c : names)
-    if (n == c) return true;
-  return false;
-}
-
-void GameScreen::raisePanel(Clip* panel) {
-  Clip* top = panel;
-  while (top && top->parent() != this) top = top->parent();
-  if (!top) return;
-  bringToFront(top);
-  // The screen's own clips go back above it, keeping their order.
-  std::vector<ClipHandle> above;
-  for (const auto& k : children())
-    if (k.get() != top && isChrome(k->name())) above.push_back(k->handle());
-  for (const ClipHandle& h : above)
-    if (Clip* k = h.get()) bringToFront(k);
-  if (Clip* p = dragmc.get()) bringToFront(p);
-}
-
-bool GameScreen::closeButtonPlace(double& x, double& y) const {
-  const Stage* st = stage();
-  if (!st) return false;
-  // The zoom close panel's class places the button; back_mc is that class
-  // in every room that zooms, and rooms that do not still share its place.
-  for (const auto& [name, def] : st->library().all()) {
-    (void)name;
-    for (const ChildPlacement& p : def->children)
-      if (p.name == "close_btn" && p.className == kCloseButtonClass) {
-        x = p.x;
-        y = p.y;
-        return true;
-      }
-  }
-  return false;
 }
 
 }  // namespace lk::game
