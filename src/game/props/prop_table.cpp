@@ -606,7 +606,7 @@ void checkTable(const ClassDef& def, const PropTable& t, std::vector<std::string
   }
   if (auto panel = def.params.find("panel"); panel != def.params.end()) {
     int f = std::atoi(panel->second.c_str());
-    need(k == "host", "only a host has an open view (params.panel)");
+    need(host, "only a host has an open view (params.panel)");
     need(f >= 2 && f <= frames && std::binary_search(stops.begin(), stops.end(), f),
          "params.panel: '" + panel->second + "' is not a frame after 1 where the prop stops");
   }
