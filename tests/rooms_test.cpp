@@ -58,7 +58,7 @@ class Rooms : public lk::testing::LiveGame {
  public:
   Rooms() {
     start(shipped());
-    Data::game_level = 100;
+    data().game_level = 100;
   }
 
   // The clips of the level that take a finger, outside the zoomables'
