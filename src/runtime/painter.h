@@ -10,16 +10,6 @@
 
 namespace lk {
 
-struct Glow {
-  Color color = Color{1, 1, 0.6, 1};
-  double alpha = 1;
-  double blurX = 6, blurY = 6;
-  double strength = 2;
-  int quality = 1;
-  bool inner = false;
-  bool knockout = false;
-};
-
 class Painter {
  public:
   virtual ~Painter() = default;
