@@ -16,7 +16,7 @@ namespace lk::game {
 void registerGameClasses(ClassRegistry& reg, LevelDataChecks& checks, const Library& lib) {
   reg.add(RootClip::kClass, [] { return std::make_unique<RootClip>(); });
   registerScreenClasses(reg);
-  registerPickupClasses(reg);
+  registerPickupClasses(reg, lib);
   registerZoomClasses(reg);
   registerExtrasClasses(reg);
   props::registerPropClasses(reg, checks, lib);
@@ -24,6 +24,13 @@ void registerGameClasses(ClassRegistry& reg, LevelDataChecks& checks, const Libr
   minigames::registerMiniGamesA(reg, checks);
   minigames::registerMiniGamesB(reg, checks);
   minigames::registerMiniGamesC(reg, checks);
+}
+
+std::vector<std::string> checkGameClasses(const Library& lib) {
+  std::vector<std::string> out = props::checkPropClasses(lib);
+  for (auto& p : props::checkLockClasses(lib)) out.push_back(std::move(p));
+  for (auto& p : checkPickupClasses(lib)) out.push_back(std::move(p));
+  return out;
 }
 
 }  // namespace lk::game
