@@ -20,7 +20,7 @@ void registerGameClasses(ClassRegistry& reg, LevelDataChecks& checks, const Libr
   registerZoomClasses(reg);
   registerExtrasClasses(reg);
   props::registerPropClasses(reg, checks, lib);
-  props::registerLockClasses(reg, checks);
+  props::registerLockClasses(reg, checks, lib);
   minigames::registerMiniGamesA(reg, checks);
   minigames::registerMiniGamesB(reg, checks);
   minigames::registerMiniGamesC(reg, checks);
