@@ -34,6 +34,9 @@ class StoreRecord {
   virtual bool set(const std::string& key, const StoreValue& value, std::string* error) = 0;
   // Where the record lives, for messages.
   virtual std::string location() const = 0;
+  // False when nothing set can reach the device (a read-only folder): the
+  // game plays on with its progress in memory and tells the player.
+  virtual bool writable() const { return true; }
 };
 
 class Store {
@@ -74,6 +77,9 @@ class AdNetwork {
   virtual void showInterstitial() = 0;
 };
 
-bool isWebLink(const std::string& url);  // http:// or https:// with a host
+// The one test of a link, made both when the settings load and when a link
+// is opened: http:// or https:// (in any case) with a host, in printable
+// ASCII with anything else percent-encoded.
+bool isWebLink(const std::string& url);
 
 }  // namespace lk

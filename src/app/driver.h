@@ -1,0 +1,44 @@
+// The scenario driver: runs the game headless from a script, one command a
+// line, on a virtual clock. Tests, benchmarks and reviewers drive the game
+// through it; it acts like a finger, never through walls.
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace lk::tools {
+
+struct DriverOptions {
+  std::string contentDir;    // where the content lives
+  std::string settingsFile;  // replaces content/settings.json when set
+  bool quiet = false;        // no notes from the game on stderr
+  double minTarget = 0;      // when set, what click and drag touch must be at least this wide and high
+  // After every command and every tick, the picture drawn from the changes
+  // alone is compared, pixel for pixel, with a whole redraw at this size
+  // (0 x 0: no comparing); a difference fails the line.
+  int compareWidth = 0, compareHeight = 0;
+};
+
+struct DriverResult {
+  int status = 0;        // 0 passed, 1 a command failed, 2 the script or content could not be read
+  int line = 0;          // the failing line
+  std::string message;   // one line: the summary, or what failed and what was seen
+  std::vector<std::string> printed;  // what `print` and `dump` wrote
+};
+
+class Driver {
+ public:
+  explicit Driver(DriverOptions options);
+  ~Driver();
+
+  DriverResult runFile(const std::string& path);
+  DriverResult runText(const std::string& script, const std::string& name);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace lk::tools
