@@ -220,6 +220,18 @@ struct Driver::Impl {
     return c;
   }
 
+  // With --finger, what a tap or a drag touches must be big enough for a
+  // finger as placed on the stage (scale included).
+  void needFingerSized(const Clip* c, const std::string& path) {
+    if (opt.minTarget <= 0) return;
+    Rect b = c->stageBounds();
+    if (b.w >= opt.minTarget && b.h >= opt.minTarget) return;
+    char buf[160];
+    std::snprintf(buf, sizeof buf, " is %.0f x %.0f on the stage, smaller than a finger (%.0f x %.0f)", b.w, b.h,
+                  opt.minTarget, opt.minTarget);
+    fail(path + buf);
+  }
+
   // Says how far a path got, to make a wrong name easy to spot.
   std::string describeMissing(const std::string& path) {
     Clip* cur = root();
@@ -594,6 +606,7 @@ struct Driver::Impl {
     uint64_t times = a.size() == 2 ? wholeNumber(a[1], "the number of taps", 1, kMaxTaps) : 1;
     for (uint64_t i = 0; i < times; ++i) {
       Clip* c = needClip(a[0]);
+      needFingerSized(c, a[0]);
       auto [x, y] = touchPoint(c);
       tap(x, y);
     }
@@ -611,6 +624,8 @@ struct Driver::Impl {
   void cmdDrag(const Args& a) {
     Clip* from = needClip(a[0]);
     Clip* to = needClip(a[1]);
+    needFingerSized(from, a[0]);
+    needFingerSized(to, a[1]);
     auto [x0, y0] = touchPoint(from);
     auto [x1, y1] = touchPoint(to, false);
     stage().pointerMove(x0, y0);
