@@ -24,7 +24,7 @@ endforeach()
 target_link_libraries(latchkey-driver PRIVATE PkgConfig::SDL2)
 
 # The icons, drawn from the content by the game's own renderer.
-add_executable(latchkey-icon src/tools/icon/latchkey_icon.cpp)
+add_executable(latchkey-icon src/app/icon_main.cpp)
 target_link_libraries(latchkey-icon PRIVATE lk_content lk_platform_core)
 set(LATCHKEY_ICON_SIZES 16 24 32 48 64 128 256 512)
 set(LATCHKEY_ICON_DIR "${CMAKE_BINARY_DIR}/icons")

@@ -19,7 +19,7 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/sdl/sdl_window.h"
-#include "screen/back_key.h"
+#include "game/screen/back_key.h"
 
 #ifndef LATCHKEY_VERSION
 #define LATCHKEY_VERSION "unknown"

@@ -1,0 +1,179 @@
+// The one-stroke floor: thirteen squares to be walked one after another, each
+// once, from the star (square 6) to the exit (square 13). A dead end starts
+// the floor over at once. This unit also holds the helpers the other boards
+// of this family share, and their registration.
+#include <algorithm>
+#include <functional>
+
+#include "game/minigames/common.h"
+#include "game/core/context.h"
+#include "game/core/data.h"
+#include "game/core/level_data.h"
+#include "content/loader.h"
+#include "game/minigames/minigames_b.h"
+#include "runtime/registry.h"
+#include "runtime/stage.h"
+#include "game/core/names.h"
+
+namespace lk::minigames {
+
+// --- shared helpers -------------------------------------------------------
+
+namespace {
+void collectPaths(const Library& lib, const ClassDef& def, const std::string& prefix, const std::string& cls,
+                  int depth, std::vector<std::string>& out) {
+  if (depth > 8) return;
+  for (const ChildPlacement& p : def.children) {
+    if (p.name.empty()) continue;
+    std::string path = prefix.empty() ? p.name : prefix + "." + p.name;
+    if (p.className == cls && std::find(out.begin(), out.end(), path) == out.end()) out.push_back(path);
+    if (const ClassDef* d = lib.find(p.className)) collectPaths(lib, *d, path, cls, depth + 1, out);
+  }
+}
+}  // namespace
+
+std::vector<std::string> instancePaths(const Library& lib, int level, const std::string& cls) {
+  std::vector<std::string> out;
+  const ClassDef* screen = lib.find(game::names::kGameScreen);
+  if (!screen) return out;
+  int frame = content::levelFrame(level);
+  for (const ChildPlacement& p : screen->children) {
+    if (!p.covers(frame) || p.name.empty()) continue;
+    if (p.className == cls) out.push_back(p.name);
+    if (const ClassDef* d = lib.find(p.className)) collectPaths(lib, *d, p.name, cls, 1, out);
+  }
+  return out;
+}
+
+bool readTable(const nlohmann::json& data, const std::string& path, const std::string& key, int count, int lo,
+               int hi, std::vector<int>& out, std::vector<std::string>& problems) {
+  out.assign(static_cast<size_t>(count) + 1, 0);
+  std::string where = path + "." + key;
+  if (!data.is_object()) {
+    problems.push_back(path + ": should be an object holding '" + key + "'");
+    return false;
+  }
+  auto it = data.find(key);
+  if (it == data.end()) {
+    problems.push_back(where + ": missing (a list of an empty text and " + std::to_string(count) + " numbers)");
+    return false;
+  }
+  if (!it->is_array() || it->size() != static_cast<size_t>(count) + 1) {
+    problems.push_back(where + ": should be a list of an empty text and " + std::to_string(count) + " numbers");
+    return false;
+  }
+  bool ok = true;
+  for (int i = 1; i <= count; ++i) {
+    const auto& v = (*it)[static_cast<size_t>(i)];
+    if (!v.is_number_integer() || v.get<long long>() < lo || v.get<long long>() > hi) {
+      problems.push_back(where + "[" + std::to_string(i) + "]: should be a whole number from " + std::to_string(lo) +
+                         " to " + std::to_string(hi));
+      ok = false;
+      continue;
+    }
+    out[static_cast<size_t>(i)] = static_cast<int>(v.get<long long>());
+  }
+  return ok;
+}
+
+// --- one-stroke path --------------------------------------------------------
+
+const std::array<std::vector<int>, OneStroke::kSquares + 1>& OneStroke::neighbourTable() {
+  static const std::array<std::vector<int>, kSquares + 1> t = {{
+      {},
+      {2, 5},
+      {1, 6, 3},
+      {2, 7, 4},
+      {3, 8},
+      {1, 6, 9},
+      {2, 5, 7, 10},
+      {3, 6, 8, 11},
+      {4, 7, 12},
+      {5, 10},
+      {9, 6, 11, 13},
+      {10, 7, 12},
+      {8, 11},
+      {10},
+  }};
+  return t;
+}
+
+namespace {
+const char* const kStepKey = "oneStroke:onclk1";
+}
+
+void OneStroke::frameScript(int frame) {
+  if (frame == 1) {
+    stop();
+    arr = neighbourTable();
+    // Only the star takes the first step; it shows no hand, as the floor
+    // gives nothing away.
+    if (Clip* b6 = square(6)) listen(b6);
+  } else if (frame == 2) {
+    // Showing frame 2 is how the floor starts over: frame 1 builds every
+    // square afresh, unvisited.
+    gotoAndStop(1);
+  }
+}
+
+void OneStroke::listen(Clip* sq) {
+  ClipHandle self = handle();
+  ClipHandle h = sq->handle();
+  sq->on(PointerEventType::Click, kStepKey, [self, h](const PointerEvent&) {
+    auto* me = dynamic_cast<OneStroke*>(self.get());
+    if (me && h.get()) me->onclk1(h.get());
+  });
+}
+
+void OneStroke::onclk1(Clip* c) {
+  if (!c || c->currentFrame() != 1) return;
+  int s = game::numberAfterFirstChar(c->name());
+  if (s < 1 || s > kSquares) return;
+  for (int i = 1; i <= kSquares; ++i)
+    if (Clip* b = square(i)) {
+      b->setHandCursor(false);
+      b->off(PointerEventType::Click, kStepKey);
+    }
+  c->gotoAndStop(2);
+  int count = 0;
+  for (int n : arr[static_cast<size_t>(s)]) {
+    Clip* b = square(n);
+    if (!b || b->currentFrame() != 1) continue;
+    b->setHandCursor(true);
+    listen(b);
+    ++count;
+  }
+  if (count > 0) return;
+  if (s == kSquares) {
+    int visited = 0;
+    for (int i = 1; i <= kSquares; ++i)
+      if (Clip* b = square(i); b && b->currentFrame() == 2) ++visited;
+    if (visited == kSquares) {
+      game::contextOf(*this).data.enablefalse();
+      unlockDoor(*this);
+      return;
+    }
+  }
+  // A dead end: the floor starts over within this click.
+  gotoAndStop(2);
+}
+
+std::vector<int> OneStroke::clickable() const {
+  std::vector<int> out;
+  for (int i = 1; i <= kSquares; ++i)
+    if (Clip* b = square(i); b && b->hasListener(PointerEventType::Click, kStepKey)) out.push_back(i);
+  return out;
+}
+
+void registerOneStroke(ClassRegistry& reg) {
+  reg.add(OneStroke::kClass, [] { return std::make_unique<OneStroke>(); });
+}
+
+void registerMiniGamesB(ClassRegistry& reg, game::LevelDataChecks& checks) {
+  registerOneStroke(reg);
+  registerAdjacentSwap(reg, checks);
+  registerMemoryPairs(reg);
+  registerTrackExchange(reg, checks);
+}
+
+}  // namespace lk::minigames

@@ -1,0 +1,150 @@
+// The game screen: one frame per screen of the game.
+//   1 title, 2 "moregame", 3 level select, 4 "inst", 5..104 "s1".."s100",
+//   105 "finale" (after the last room), 106 "reset", 107 "reset2".
+// It never plays on by itself: every move stops at the target frame.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "content/loader.h"
+#include "game/core/names.h"
+#include "runtime/clip.h"
+
+namespace lk {
+class ClassRegistry;
+}
+
+namespace lk::game {
+
+// Numbers the game screen keeps about clips placed in a level (an object's
+// item id, a slot's item, where a zoomed clip came from). Entries are held by
+// weak handle, so those of a discarded clip simply lapse.
+class ClipValues {
+ public:
+  void set(const Clip* c, const std::string& key, double value);
+  std::optional<double> get(const Clip* c, const std::string& key) const;
+  double get(const Clip* c, const std::string& key, double fallback) const;
+
+ private:
+  struct Entry {
+    ClipHandle clip;
+    std::string key;
+    double value = 0;
+  };
+  std::vector<Entry> entries_;
+};
+
+class GameScreen : public Clip {
+ public:
+  static constexpr const char* kClass = names::kGameScreen;
+  static constexpr int kFirstLevelFrame = content::levelFrame(1);
+  static constexpr int kLevels = content::kLevelCount;
+
+  void gonext_fun();
+  void door_open_fun(ClipHandle door);
+  void door_open_fun1();
+  void board_null_fun();
+  void more_fun();
+  void start_fun();
+  void on_reset();
+  // Registers the zoomable clips of the level frame shown.
+  void zoom_listener();
+  void zoom_out();
+
+  // The level select.
+  double num_x = 0;  // where the page turn under way ends
+  void onSwipe(int offsetX);
+  void btnfun();
+  void btnfun1();
+  void cl_fun();
+  void cl_btn();
+  void onclk(Clip* tile, int lvl);
+  // Whether a swipe with this offset may turn the page from the grid position.
+  static bool canTurn(double gridX, int offsetX);
+
+  // --- inventory --------------------------------------------------------
+  // Item ids name the inventory items: 1..23 and 29..59. An id is also the
+  // frame of the item's picture in the slots and in the drag proxy.
+  static bool isItemId(int id);
+  // Registers an object a pickup holds: its item id goes into its `pos`, and
+  // a click on it takes it into the first empty slot.
+  void objtake(Clip* ob, int id);
+  void ontake(Clip* ob);
+  // A press on a slot that holds an item starts dragging it.
+  void inv_fun(Clip* slot, double stageX, double stageY);
+  // Any release on the stage ends a drag and applies the drop table.
+  void upFun();
+  // The pointer leaving the stage cancels a drag.
+  void upFun1();
+  ClipHandle iobj;    // the slot the drag started from
+  ClipHandle dragmc;  // the drag proxy (a tweenMc) while a drag is under way
+  bool clicked = false;
+  ClipValues props;  // pos of objects, val of slots, px/py/sw/sh/hnt of zoomables
+
+  // One row of the drop table: where the items it names work, and what a hit
+  // does to the target.
+  enum class DropAction { PlayFrom, StopAt, PlayOn, Advance };
+  struct DropCase {
+    int mustShow = 0;              // the frame the target must show; 0: any frame
+    DropAction action = DropAction::PlayFrom;
+    int frame = 0;                 // for PlayFrom and StopAt
+    const char* actOn = nullptr;   // a child of the target that the action moves instead
+  };
+  struct DropRow {
+    std::vector<int> ids;
+    std::vector<std::string> levels;  // empty: the level numbered like the item ("s31" for 31)
+    std::string target;               // path of instance names from the game screen
+    std::vector<DropCase> cases;      // tried in order; the first whose frame fits applies
+  };
+  static const std::vector<DropRow>& dropTable();
+  static const DropRow* dropRowFor(int id);
+  // Applies the row of the item to its target when the proxy lies over it in
+  // the right level and frame; says whether the item was used.
+  bool applyDrop(int id, const Clip* proxy);
+
+  // --- zoom view ---------------------------------------------------------
+  void on_down(Clip* zoomable);
+  void on_zoom();
+  void zoom_end();
+  void off_zoom();
+  ClipHandle mclip;  // the zoomed clip
+  double mclip_width = 0, mclip_height = 0;
+  // The zoomed size of a clip shown at sw x sh: grown by thirds of its size
+  // until its width reaches 420 or its height 550 (at most 100 steps).
+  static std::pair<double, double> zoomSize(double sw, double sh);
+  enum class ZoomPhase { Idle, MovingIn, Growing, Zoomed, Shrinking, MovingBack };
+  ZoomPhase zoomPhase = ZoomPhase::Idle;
+
+  // Level number of a frame (0 for the fixed screens).
+  static int levelOfFrame(int frame);
+  // Shows "s"N, or the finale past the last room.
+  void showLevel(int n);
+
+ protected:
+  void frameScript(int frame) override;
+
+ private:
+  void enterLevelSelect();
+  void turnByArrow(int dir);
+};
+
+// The game screen a clip of the game stands on (the one above it, else the
+// game's); null before start-up built it.
+GameScreen* gameScreenOf(const Clip& c);
+
+void registerScreenClasses(ClassRegistry& reg);
+
+// The 54 pickup classes: one component, configured by the item id of each.
+void registerPickupClasses(ClassRegistry& reg);
+// The zoom view's close button (Symbol399copy_177).
+void registerZoomClasses(ClassRegistry& reg);
+struct PickupClass {
+  int id;
+  const char* className;
+};
+const std::vector<PickupClass>& pickupClasses();
+
+}  // namespace lk::game

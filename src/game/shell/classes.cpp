@@ -1,0 +1,29 @@
+#include "game/shell/classes.h"
+
+#include "game/core/level_data.h"
+#include "game/extras/extras.h"
+#include "game/minigames/minigames_a.h"
+#include "game/minigames/minigames_b.h"
+#include "game/minigames/minigames_c.h"
+#include "game/props/locks.h"
+#include "game/props/props.h"
+#include "game/screen/game_screen.h"
+#include "game/shell/root.h"
+#include "runtime/registry.h"
+
+namespace lk::game {
+
+void registerGameClasses(ClassRegistry& reg, LevelDataChecks& checks) {
+  reg.add(RootClip::kClass, [] { return std::make_unique<RootClip>(); });
+  registerScreenClasses(reg);
+  registerPickupClasses(reg);
+  registerZoomClasses(reg);
+  registerExtrasClasses(reg);
+  props::registerPropClasses(reg, checks);
+  props::registerLockClasses(reg, checks);
+  minigames::registerMiniGamesA(reg, checks);
+  minigames::registerMiniGamesB(reg, checks);
+  minigames::registerMiniGamesC(reg, checks);
+}
+
+}  // namespace lk::game
