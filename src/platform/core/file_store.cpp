@@ -13,6 +13,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "runtime/text_checks.h"
+
 namespace lk {
 
 namespace fs = std::filesystem;
@@ -21,25 +23,6 @@ using nlohmann::json;
 namespace {
 
 std::string sysError() { return std::strerror(errno); }
-
-bool validUtf8(const std::string& s) {
-  size_t i = 0, n = s.size();
-  while (i < n) {
-    auto c = static_cast<unsigned char>(s[i]);
-    int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-    if (len == 0 || i + len > n) return false;
-    uint32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
-    for (int k = 1; k < len; ++k) {
-      auto cc = static_cast<unsigned char>(s[i + k]);
-      if ((cc & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    static const uint32_t minCp[5] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < minCp[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-    i += len;
-  }
-  return true;
-}
 
 const char* typeName(const json& v) {
   switch (v.type()) {
@@ -106,8 +89,12 @@ bool readWhole(const std::string& path, std::string& out) {
 
 class FileRecord : public StoreRecord {
  public:
-  FileRecord(std::string dir, std::string path, std::string tmp, json obj)
-      : dir_(std::move(dir)), path_(std::move(path)), tmp_(std::move(tmp)), obj_(std::move(obj)) {}
+  FileRecord(std::string dir, std::string path, std::string tmp, json obj, std::string readOnlyWhy = {})
+      : dir_(std::move(dir)),
+        path_(std::move(path)),
+        tmp_(std::move(tmp)),
+        obj_(std::move(obj)),
+        readOnlyWhy_(std::move(readOnlyWhy)) {}
 
   std::optional<StoreValue> get(const std::string& key) const override {
     if (auto it = unsaved_.find(key); it != unsaved_.end()) return it->second;
@@ -145,9 +132,14 @@ class FileRecord : public StoreRecord {
   }
 
   std::string location() const override { return path_; }
+  bool writable() const override { return readOnlyWhy_.empty(); }
 
  private:
   bool write(std::string* error) {
+    if (!readOnlyWhy_.empty()) {
+      if (error) *error = "cannot save " + path_ + " (" + readOnlyWhy_ + "); progress is kept until the game closes";
+      return false;
+    }
     std::string text;
     try {
       text = obj_.dump(2) + "\n";
@@ -172,6 +164,7 @@ class FileRecord : public StoreRecord {
 
   std::string dir_, path_, tmp_;
   json obj_;
+  std::string readOnlyWhy_;  // why the folder cannot be written; empty when it can
   std::map<std::string, StoreValue> unsaved_;
 };
 
@@ -234,33 +227,58 @@ std::unique_ptr<StoreRecord> FileStore::open(const std::string& name, std::strin
   std::string tmp = (fs::path(dir_) / ("." + name + ".json.tmp")).string();
 
   // Find out now whether saving can work at all, rather than at the first
-  // level solved.
-  {
-    std::string why;
-    if (!writeDurable(tmp, "", O_TRUNC, why)) return fail("cannot write save files in " + dir_ + ": " + why);
+  // level solved. A folder that can be read but not written still gives the
+  // player their progress: the record is read and kept in memory.
+  std::string readOnlyWhy;
+  if (!writeDurable(tmp, "", O_TRUNC, readOnlyWhy)) {
+    readOnlyWhy = "the save folder " + dir_ + " cannot be written: " + readOnlyWhy;
+  } else {
     ::unlink(tmp.c_str());
   }
+  auto record = [&](json values) {
+    return std::make_unique<FileRecord>(dir_, path, tmp, std::move(values), readOnlyWhy);
+  };
+  auto warn = [&](const std::string& text) {
+    if (!warning) return;
+    if (!warning->empty()) *warning += " ";
+    *warning += text;
+  };
+  if (!readOnlyWhy.empty()) warn(readOnlyWhy + "; progress is kept until the game closes.");
 
   json obj = json::object();
   struct stat sb;
   if (::stat(path.c_str(), &sb) != 0) {
     if (errno != ENOENT) return fail("cannot read the save record " + path + ": " + sysError());
-    return std::make_unique<FileRecord>(dir_, path, tmp, std::move(obj));  // first start
+    return record(std::move(obj));  // first start
   }
   if (!S_ISREG(sb.st_mode)) return fail("the save record " + path + " is not a regular file");
   std::string bytes;
   if (!readWhole(path, bytes)) return fail("cannot read the save record " + path + ": " + sysError());
 
-  std::string problem;
-  try {
-    json parsed = json::parse(bytes);
-    if (parsed.is_object()) {
-      obj = std::move(parsed);
-    } else {
-      problem = std::string("it holds a JSON ") + parsed.type_name() + ", not an object of named values";
+  // Anything the reader does not expect makes the record unreadable, never
+  // the game unable to start.
+  std::string problem, depthWhy;
+  if (bytes.empty()) {
+    problem = "the file is empty";
+  } else if (bytes.size() > kMaxRecordBytes) {
+    problem = "it is " + std::to_string(bytes.size()) + " bytes long, far more than a save record holds";
+  } else if (!jsonDepthWithin(bytes, kMaxJsonDepth, depthWhy)) {
+    problem = "in it " + depthWhy;
+  } else {
+    try {
+      json parsed = json::parse(bytes);
+      if (parsed.is_object()) {
+        obj = std::move(parsed);
+      } else {
+        problem = std::string("it holds a JSON ") + parsed.type_name() + ", not an object of named values";
+      }
+    } catch (const json::parse_error& e) {
+      problem = std::string("it is not valid JSON (") + e.what() + ")";
+    } catch (const json::out_of_range& e) {
+      problem = std::string("it holds a number out of range (") + e.what() + ")";
+    } catch (const std::exception& e) {
+      problem = std::string("it cannot be read (") + e.what() + ")";
     }
-  } catch (const json::parse_error& e) {
-    problem = bytes.empty() ? std::string("the file is empty") : std::string("it is not valid JSON (") + e.what() + ")";
   }
 
   if (!problem.empty()) {
@@ -269,11 +287,9 @@ std::unique_ptr<StoreRecord> FileStore::open(const std::string& name, std::strin
       return fail("the save record " + path + " cannot be read (" + problem +
                   ") and no copy of it could be kept (" + why + "); it is left untouched");
     }
-    if (warning) {
-      *warning = "the save record " + path + " cannot be read: " + problem + ". It was copied to " + copy +
-                 " and the game starts from a new record.";
-    }
-    return std::make_unique<FileRecord>(dir_, path, tmp, json::object());
+    warn("the save record " + path + " cannot be read: " + problem + ". It was copied to " + copy +
+         " and the game starts from a new record.");
+    return record(json::object());
   }
 
   std::string odd;
@@ -281,11 +297,11 @@ std::unique_ptr<StoreRecord> FileStore::open(const std::string& name, std::strin
     if (it->is_string() || it->is_number()) continue;
     odd += (odd.empty() ? "" : ", ") + ("\"" + it.key() + "\" (a " + typeName(*it) + ")");
   }
-  if (!odd.empty() && warning) {
-    *warning = "the save record " + path + " has values the game does not read: " + odd +
-               "; they are kept as they are";
+  if (!odd.empty()) {
+    warn("the save record " + path + " has values the game does not read: " + shortened(odd, 200) +
+         "; they are kept as they are");
   }
-  return std::make_unique<FileRecord>(dir_, path, tmp, std::move(obj));
+  return record(std::move(obj));
 }
 
 }  // namespace lk

@@ -22,6 +22,8 @@ class FileStore : public Store {
   std::unique_ptr<StoreRecord> open(const std::string& name, std::string* error, std::string* warning) override;
 
   const std::string& directory() const { return dir_; }
+  // A record longer than this is not one the game wrote: it is kept aside.
+  static constexpr size_t kMaxRecordBytes = 1 << 20;
   static bool validRecordName(const std::string& name);
 
  private:
