@@ -392,6 +392,13 @@ const BrokenCase kCases[] = {
        f[levelName(15)] = lv.dump();
      },
      "levels/level_015.json", "data", "expected an object"},
+    {"a lid over something the level does not hold",
+     [](auto& f) {
+       json lv = json::parse(f[levelName(16)]);
+       lv["covers"] = {{"door", {"p99"}}};
+       f[levelName(16)] = lv.dump();
+     },
+     "levels/level_016.json", "covers.door[0]", "'p99' is not a child of the level"},
     {"nine walkthrough links",
      [](auto& f) { f["settings.json"] = settingsWith([](json& s) { s["walkthroughs"].erase(0); }).dump(); },
      "settings.json", "walkthroughs", "expected exactly 10 links"},
