@@ -22,6 +22,7 @@
 #include "platform/core/screenshot.h"
 #include "runtime/geometry.h"
 #include "runtime/headless.h"
+#include "game/screen/back_key.h"
 #include "game/screen/game_screen.h"
 
 namespace fs = std::filesystem;
@@ -578,6 +579,14 @@ struct Driver::Impl {
       stage();
       game->focusChanged(w[1] == "gained");
       stage().collect();
+    } else if (cmd == "key") {
+      // The keys the window passes to the game: what a player's keyboard,
+      // phone or browser back key does (it may do nothing: that is checked
+      // by what follows).
+      need(2, "key escape|back|enter|space");
+      if (w[1] == "escape" || w[1] == "back") game::back(stage());
+      else if (w[1] == "enter" || w[1] == "space") game::confirm(stage());
+      else fail("key escape, back, enter or space");
     } else if (cmd == "expect") {
       need(2, "expect WHAT VALUE");
       expect(w);
