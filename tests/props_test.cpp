@@ -47,6 +47,7 @@ std::map<int, std::string> bareLevels() {
     }
     lv["children"] = kids;
     lv["data"] = json::object();
+    lv.erase("covers");  // what the shipped furniture covers is gone with it
     out[n] = lv.dump();
   }
   return out;

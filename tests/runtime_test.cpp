@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/geometry.h"
+#include "runtime/services.h"
 #include "runtime/stage.h"
 
 using namespace lk;
@@ -366,4 +367,29 @@ TEST(Random, SeededSourceRepeats) {
     EXPECT_GE(v, 0);
     EXPECT_LT(v, 6);
   }
+}
+
+TEST(Links, OnlyPrintableHttpLinksWithAHost) {
+  const char* good[] = {"https://latchkey-games.example/walkthrough/1", "http://a.example", "HTTPS://A.example/x",
+                        "HtTp://a.example:8080/p?q=1&r=%C3%A9#top", "https://[::1]/"};
+  for (const char* url : good) EXPECT_TRUE(isWebLink(url)) << url;
+  const char* bad[] = {"",
+                       "ftp://a.example/",
+                       "javascript:alert(1)",
+                       "file:///etc/passwd",
+                       "https://",
+                       "https:///path",
+                       "http://a.example/with space",
+                       "http://a.example/tab\there",
+                       "http://a.example/\x7f",
+                       "http://a.example/caf\xc3\xa9",          // must be percent-encoded
+                       "http://a.example/\xe2\x80\xa8next",     // a line separator
+                       "http://a.example\\@evil.example/",     // a backslash moves the host
+                       "http://user@a.example/",
+                       "http://a.example/\"quoted\"",
+                       "http://a.example/<b>",
+                       "http://a.example/100%",
+                       "http://a.example/%zz",
+                       " https://a.example/"};
+  for (const char* url : bad) EXPECT_FALSE(isWebLink(url)) << url;
 }
