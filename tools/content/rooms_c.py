@@ -8,6 +8,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 from lkart import alpha, circle, klass, layer, lin, place, poly, rect, shade, star_pts, text  # noqa: E402,F401
 from lkart import ellipse, polyline, soft_shadow, thick_line  # noqa: E402,F401
 import room_kit  # noqa: E402
+from props_rigs import plaque  # noqa: E402
 import ui  # noqa: E402,F401
 
 ROOM_CLASSES = []
@@ -804,10 +805,11 @@ def level_78(pal, dx):
         domino(-14, 45, 2, 2, vertical=False, u=8) + plate(40, 45, '5', w=24, size=14)
     drawers = backdrop('G_Drawers_078', inner)
     return {'children': [
-        place(sh),
-        place('Symbol363_936', 'lock1', x=150, y=345),
-        place(drawers, x=150, y=560, scale=0.9),
-        place('Symbol3copy21_643', 'chest', x=150, y=560, scale=0.9),
+        # Shelf, lock and chest one above the other, none over another.
+        place(sh, x=20, y=14, scale=0.8),
+        place('Symbol363_936', 'lock1', x=118, y=324, scale=0.92),
+        place(drawers, x=118, y=562, scale=0.7),
+        place('Symbol3copy21_643', 'chest', x=118, y=562, scale=0.7),
     ], 'data': {'lock1': {'frame_arr': ['', 2, 6, 1, 8, 4, 7]}}}
 
 
@@ -1088,6 +1090,8 @@ def level_83(pal, dx):
     # the key to the covered picture, which shows the code.
     return {'children': [
         place('Symbol452_1304', 'lock1', x=335, y=150),
+        place(room_class(room_kit.torch_picture_card('G_TorchCard_083', plaque(-44, -16, 88, 32, '2 7 1 9', size=20))),
+              x=335, y=335),
         place('Symbol5copy8_575', 'board1', x=335, y=335),
         place('Symbol118_1360', 'host1', x=270, y=560,
               params={'holds': 'tray=Symbol1copy29_1361@2 y=-230; p55=Symbol431_1099@22 y=2'}),
