@@ -211,6 +211,56 @@ TEST(Scheduler, TweenReachesItsValuesAndCallsBackOnce) {
   EXPECT_EQ(done, 1);
 }
 
+TEST(Scheduler, ANewTweenTakesOverWhatItNames) {
+  World w;
+  Clip* r = w.start();
+  Clip* a = r->child("h")->child("a");
+  std::vector<std::string> done;
+  // An older tween of x and alpha; a newer one of x alone.
+  w.stage->tween(a, TweenTo{.x = 300, .alpha = 0}, 1.0, Ease::Linear, [&] { done.push_back("old"); });
+  w.stage->advance(500);
+  w.stage->tween(a, TweenTo{.x = 0}, 0.2, Ease::Linear, [&] { done.push_back("new"); });
+  w.stage->advance(400);
+  EXPECT_DOUBLE_EQ(a->x(), 0) << "the older tween, still running, no longer drags x back towards 300";
+  EXPECT_NEAR(a->alpha(), 0.1, 0.02) << "but still fades";
+  w.stage->advance(200);
+  EXPECT_DOUBLE_EQ(a->x(), 0);
+  EXPECT_DOUBLE_EQ(a->alpha(), 0);
+  EXPECT_EQ(done, (std::vector<std::string>{"new", "old"}));
+
+  // A tween left with nothing to move is dropped without its completion;
+  // width takes over the horizontal scale.
+  done.clear();
+  w.stage->tween(a, TweenTo{.scaleX = 3}, 1.0, Ease::Linear, [&] { done.push_back("scale"); });
+  w.stage->advance(300);
+  w.stage->tween(a, TweenTo{.width = 50}, 0.5, Ease::Linear, [&] { done.push_back("width"); });
+  w.stage->advance(1500);
+  EXPECT_NEAR(a->width(), 50, 1e-9);
+  EXPECT_EQ(done, (std::vector<std::string>{"width"}));
+  EXPECT_EQ(w.stage->activeTweens(), 0u);
+}
+
+TEST(Scheduler, ACompletionNeverRunsForAnOwnerThatIsGone) {
+  World w;
+  Clip* r = w.start();
+  Clip* h = r->child("h");
+  h->gotoAndStop(2);
+  Clip* a = h->child("a");
+  Clip* owner = h->child("b");
+  int done = 0;
+  // The tween moves a, but b asked for it; b goes before it ends.
+  w.stage->tween(a, TweenTo{.x = 100}, 0.5, Ease::Linear, [&] { ++done; }, owner);
+  w.stage->advance(100);
+  h->discardChild(owner);
+  w.stage->advance(1000);
+  EXPECT_EQ(done, 0);
+  EXPECT_LT(a->x(), 100) << "dropped with its owner";
+  // Without an owner the target alone decides, and a gone owner refuses a new tween.
+  w.stage->tween(a, TweenTo{.x = 100}, 0.1, Ease::Linear, [&] { ++done; });
+  w.stage->advance(200);
+  EXPECT_EQ(done, 1);
+}
+
 TEST(Scheduler, ATimerThatDiscardsItsOwnClipIsSafe) {
   World w;
   Clip* r = w.start();

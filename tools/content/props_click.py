@@ -963,7 +963,7 @@ def tile_cabinet():
     closed += knob(50, 0, 6)
     art, steps, kids = host('root.solve1', closed, open_view('#2a3a5a', 'TILE PICTURE', '#5a3a5a'),
                             m1_pad=(110, 100, 0, 0))
-    return prop('Symbol436_1196', 2, [1, 2], 'host', steps, art, children=kids, on_open='goto 2',
+    return prop('Symbol436_1196', 2, [1, 2], 'tile_host', steps, art, children=kids, on_open='goto 2',
                 panel='2')
 
 
