@@ -232,6 +232,7 @@ def wall_hatch():
                       fill=lin(cx - 12, -22, cx + 12, 10, shade(COL[c], 0.5), COL[c], shade(COL[c], -0.4)),
                       stroke=shade(COL[c], -0.6), lw=1.2),
                  poly([(cx - 5, -16), (cx + 2, -16), (cx - 4, -6)], fill=alpha(WHITE, 0.7), hit=False)]
+        gems += colour_letter(c, cx, 32)
     leaf = metal_panel(-w / 2, 0, w, h, '#b7bec8', r=4) + [
         polyline([(-w / 2 + 10, 20), (w / 2 - 10, 20)], stroke=alpha('#3b3f46', 0.35), lw=2, hit=False),
         polyline([(-w / 2 + 10, h - 20), (w / 2 - 10, h - 20)], stroke=alpha('#3b3f46', 0.35), lw=2, hit=False),
@@ -973,6 +974,14 @@ def cylinder_cradle():
 
 # ===================================================================== L33
 
+def colour_letter(colour, cx, cy):
+    """A colour's letter on a white tag (R, O, Y, G, B, P, as on the colour
+    dials), so that a clue given in colours can be read without telling
+    them apart."""
+    return [rect(cx - 10, cy - 10, 20, 20, r=4, fill='#fffaf0', stroke='#2b2320', lw=1.2, hit=False),
+            text(colour[0].upper(), cx, cy + 5.5, size=15, bold=True, align='center', fill='#2b2320', hit=False)]
+
+
 def lantern():
     """Symbol146_526 (room 33, in the lantern panel): an old lantern. Oil is
     poured (2-8), the wick lights (9-13) and its three panes glow (14-19);
@@ -991,6 +1000,7 @@ def lantern():
             out.append(rect(x, -56, 28, 116, fill=alpha(col, 0.85 if lit else 0.6), stroke='#111', lw=2))
             if lit:
                 out.append(glow(x + 14, 0, 40, COL[c], 0.35))
+                out += colour_letter(c, x + 14, 30)
         return out
     flame = [poly([(0, -14), (6, 2), (0, 8), (-6, 2)], fill=lin(0, -14, 0, 8, '#fff6a0', '#ff8a1e'), hit=False)]
     can = [rect(-10, -8, 20, 18, r=4, fill='#b3261e', stroke='#5a0a08', lw=1), polyline([(8, -6), (24, -20)],
