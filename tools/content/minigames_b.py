@@ -13,6 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+from panel_rules import add_rules  # noqa: E402
 from lkart import (alpha, circle, ellipse, klass, layer, lin, place, poly, rad, rect, shade,  # noqa: E402
                    soft_shadow, star_pts, text, thick_line, write_json, arc_pts, round_line, soft_disc_shadow)
 
@@ -548,7 +549,7 @@ def track():
 
 
 def classes():
-    return one_stroke() + portrait_board() + hooks_board() + zones_board() + memory_big() + memory_small() + track()
+    return add_rules(one_stroke() + portrait_board() + hooks_board() + zones_board() + memory_big() + memory_small() + track())
 
 
 def main():

@@ -18,6 +18,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+from panel_rules import add_rules  # noqa: E402
 from lkart import (alpha, arc_pts, circle, klass, layer, lin, mix, place, poly, rad, rect, shade,  # noqa: E402
                    soft_shadow, soft_disc_shadow, text, thick_line, write_json)
 
@@ -611,8 +612,8 @@ def linked_sliders():
 
 
 def classes():
-    return rotating_tiles() + ball_mazes() + empty_spot() + picture_swap() + neighbour_row() + sliding_blocks() + \
-        linked_sliders()
+    return add_rules(rotating_tiles() + ball_mazes() + empty_spot() + picture_swap() + neighbour_row() + sliding_blocks() + \
+        linked_sliders())
 
 
 def main():
