@@ -30,6 +30,7 @@
 #include "runtime/headless.h"
 #include "runtime/render.h"
 #include "runtime/text_checks.h"
+#include "game/screen/back_key.h"
 #include "game/screen/game_screen.h"
 
 namespace fs = std::filesystem;
@@ -533,6 +534,7 @@ struct Driver::Impl {
         {"swipe", 2, 2, "swipe +1|-1 PATH", &Impl::cmdSwipe},
         {"wait", 1, 1, "wait MS", &Impl::cmdWait},
         {"focus", 1, 1, "focus lost|gained", &Impl::cmdFocus},
+        {"key", 1, 1, "key escape|back|enter|space", &Impl::cmdKey},
         {"expect", 1, kAnyCount, "expect WHAT [<|>] VALUE", &Impl::cmdExpect},
         {"print", 1, 1, "print VALUE | print sounds|links|ads", &Impl::cmdPrint},
         {"screenshot", 1, 1, "screenshot FILE.png", &Impl::cmdScreenshot},
@@ -692,6 +694,15 @@ struct Driver::Impl {
     stage();
     game->focusChanged(a[0] == "gained");
     stage().collect();
+  }
+
+  // The keys the window passes to the game: a keyboard's, a phone's or a
+  // browser's back key, and the keys that resume from the pause. A key may
+  // do nothing; what follows checks what it did.
+  void cmdKey(const Args& a) {
+    if (a[0] == "escape" || a[0] == "back") game::back(stage());
+    else if (a[0] == "enter" || a[0] == "space") game::confirm(stage());
+    else fail("key escape, back, enter or space, not '" + shortened(a[0]) + "'");
   }
 
   void cmdExpect(const Args& a) {

@@ -385,10 +385,9 @@ void SdlWindow::updateCursor(const Stage& st) {
 
 void SdlWindow::setCursorHand(bool hand) {
   if (hand == handShown_ || !window_) return;
-  SDL_Cursor* c = hand ? hand_ : arrow_;
-  if (!c) return;
-  SDL_SetCursor(c);
   handShown_ = hand;
+  // A system without these cursors keeps the one it has.
+  if (SDL_Cursor* c = hand ? hand_ : arrow_) SDL_SetCursor(c);
 }
 
 }  // namespace lk

@@ -96,6 +96,8 @@ class SdlWindow {
   void setCursorHand(bool hand);
   // The hand where the stage or the overlay under the pointer offers a tap.
   void updateCursor(const Stage& st);
+  // Whether the hand is asked for (where the system has one, it shows).
+  bool handCursorShown() const { return handShown_; }
   void setBackground(Color c) { background_ = c; }
   bool focused() const { return focused_; }
 
