@@ -5,13 +5,13 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "platform/core/save_record.h"
 
 namespace lk {
 
@@ -21,36 +21,6 @@ using nlohmann::json;
 namespace {
 
 std::string sysError() { return std::strerror(errno); }
-
-bool validUtf8(const std::string& s) {
-  size_t i = 0, n = s.size();
-  while (i < n) {
-    auto c = static_cast<unsigned char>(s[i]);
-    int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-    if (len == 0 || i + len > n) return false;
-    uint32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
-    for (int k = 1; k < len; ++k) {
-      auto cc = static_cast<unsigned char>(s[i + k]);
-      if ((cc & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    static const uint32_t minCp[5] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < minCp[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-    i += len;
-  }
-  return true;
-}
-
-const char* typeName(const json& v) {
-  switch (v.type()) {
-    case json::value_t::null: return "null";
-    case json::value_t::boolean: return "true/false value";
-    case json::value_t::array: return "list";
-    case json::value_t::object: return "nested object";
-    case json::value_t::binary: return "binary value";
-    default: return "value";
-  }
-}
 
 // Writes all of `bytes` to a new file at `path` and makes sure they are on
 // the device before returning.
@@ -104,57 +74,15 @@ bool readWhole(const std::string& path, std::string& out) {
   return true;
 }
 
-class FileRecord : public StoreRecord {
+class FileRecord : public JsonRecord {
  public:
   FileRecord(std::string dir, std::string path, std::string tmp, json obj)
-      : dir_(std::move(dir)), path_(std::move(path)), tmp_(std::move(tmp)), obj_(std::move(obj)) {}
-
-  std::optional<StoreValue> get(const std::string& key) const override {
-    if (auto it = unsaved_.find(key); it != unsaved_.end()) return it->second;
-    auto it = obj_.find(key);
-    if (it == obj_.end()) return std::nullopt;
-    if (it->is_string()) return StoreValue{it->get<std::string>()};
-    if (it->is_number()) return StoreValue{it->get<double>()};
-    return std::nullopt;
-  }
-
-  bool set(const std::string& key, const StoreValue& value, std::string* error) override {
-    // A value JSON cannot hold is kept for this run only, so it never blocks
-    // the saving of the others.
-    std::string bad;
-    if (!validUtf8(key)) bad = "the key is not valid UTF-8 text";
-    if (const auto* s = std::get_if<std::string>(&value); s && !validUtf8(*s)) bad = "the text is not valid UTF-8";
-    if (const auto* d = std::get_if<double>(&value); d && !std::isfinite(*d)) bad = "the number is not finite";
-    if (!bad.empty()) {
-      unsaved_[key] = value;
-      if (error) *error = "cannot save \"" + key + "\" in " + path_ + ": " + bad + "; it is kept until the game closes";
-      return false;
-    }
-    unsaved_.erase(key);
-    if (const auto* s = std::get_if<std::string>(&value)) {
-      obj_[key] = *s;
-    } else {
-      double d = std::get<double>(value);
-      // Whole numbers are written as such, the way a person would read them.
-      if (std::floor(d) == d && std::fabs(d) < 9007199254740992.0)
-        obj_[key] = static_cast<int64_t>(d);
-      else
-        obj_[key] = d;
-    }
-    return write(error);
-  }
+      : JsonRecord(std::move(obj)), dir_(std::move(dir)), path_(std::move(path)), tmp_(std::move(tmp)) {}
 
   std::string location() const override { return path_; }
 
- private:
-  bool write(std::string* error) {
-    std::string text;
-    try {
-      text = obj_.dump(2) + "\n";
-    } catch (const std::exception& e) {
-      if (error) *error = "cannot save " + path_ + ": " + e.what();
-      return false;
-    }
+ protected:
+  bool persist(const std::string& text, std::string* error) override {
     std::string why;
     if (!writeDurable(tmp_, text, O_TRUNC, why)) {
       if (error) *error = "cannot save " + path_ + " (" + why + "); progress is kept until the game closes";
@@ -170,34 +98,26 @@ class FileRecord : public StoreRecord {
     return true;
   }
 
+ private:
   std::string dir_, path_, tmp_;
-  json obj_;
-  std::map<std::string, StoreValue> unsaved_;
 };
 
 // Keeps an unreadable record's bytes in the first free `<file>.unreadable-N`,
 // or in an earlier copy that already holds exactly these bytes.
-bool keepAside(const std::string& path, const std::string& bytes, std::string& copy, std::string& why) {
-  for (int n = 1; n < 10000; ++n) {
-    std::string candidate = path + ".unreadable-" + std::to_string(n);
+bool keepFileAside(const std::string& path, const std::string& bytes, std::string& copy, std::string& why) {
+  auto read = [](const std::string& candidate) -> std::optional<std::string> {
     std::error_code ec;
-    if (fs::exists(candidate, ec)) {
-      std::string old;
-      if (readWhole(candidate, old) && old == bytes) {
-        copy = candidate;
-        return true;
-      }
-      continue;
-    }
-    if (writeDurable(candidate, bytes, O_EXCL, why)) {
-      copy = candidate;
-      return true;
-    }
-    if (errno == EEXIST) continue;
+    if (!fs::exists(candidate, ec)) return std::nullopt;
+    std::string old;
+    if (!readWhole(candidate, old)) return std::string("\0unreadable");  // taken, whatever it holds
+    return old;
+  };
+  auto create = [](const std::string& candidate, const std::string& b, bool& taken, std::string& w) {
+    if (writeDurable(candidate, b, O_EXCL, w)) return true;
+    taken = errno == EEXIST;
     return false;
-  }
-  why = "too many earlier copies beside " + path;
-  return false;
+  };
+  return keepAside(path, bytes, read, create, copy, why);
 }
 
 }  // namespace
@@ -251,41 +171,18 @@ std::unique_ptr<StoreRecord> FileStore::open(const std::string& name, std::strin
   std::string bytes;
   if (!readWhole(path, bytes)) return fail("cannot read the save record " + path + ": " + sysError());
 
-  std::string problem;
-  try {
-    json parsed = json::parse(bytes);
-    if (parsed.is_object()) {
-      obj = std::move(parsed);
-    } else {
-      problem = std::string("it holds a JSON ") + parsed.type_name() + ", not an object of named values";
-    }
-  } catch (const json::parse_error& e) {
-    problem = bytes.empty() ? std::string("the file is empty") : std::string("it is not valid JSON (") + e.what() + ")";
-  }
-
-  if (!problem.empty()) {
+  RecordRead r = readRecord(bytes, path);
+  if (!r.problem.empty()) {
     std::string copy, why;
-    if (!keepAside(path, bytes, copy, why)) {
-      return fail("the save record " + path + " cannot be read (" + problem +
+    if (!keepFileAside(path, bytes, copy, why)) {
+      return fail("the save record " + path + " cannot be read (" + r.problem +
                   ") and no copy of it could be kept (" + why + "); it is left untouched");
     }
-    if (warning) {
-      *warning = "the save record " + path + " cannot be read: " + problem + ". It was copied to " + copy +
-                 " and the game starts from a new record.";
-    }
+    if (warning) *warning = unreadableWarning(path, r.problem, copy);
     return std::make_unique<FileRecord>(dir_, path, tmp, json::object());
   }
-
-  std::string odd;
-  for (auto it = obj.begin(); it != obj.end(); ++it) {
-    if (it->is_string() || it->is_number()) continue;
-    odd += (odd.empty() ? "" : ", ") + ("\"" + it.key() + "\" (a " + typeName(*it) + ")");
-  }
-  if (!odd.empty() && warning) {
-    *warning = "the save record " + path + " has values the game does not read: " + odd +
-               "; they are kept as they are";
-  }
-  return std::make_unique<FileRecord>(dir_, path, tmp, std::move(obj));
+  if (!r.warning.empty() && warning) *warning = r.warning;
+  return std::make_unique<FileRecord>(dir_, path, tmp, std::move(r.values));
 }
 
 }  // namespace lk

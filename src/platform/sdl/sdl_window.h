@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/pointer_input.h"
 #include "runtime/art.h"
 
 struct SDL_Window;
@@ -51,7 +52,7 @@ class SdlWindow {
   void setOverlay(const StageOverlay* o) { overlay_ = o; }
   // Sees every press first (stage units); a press it takes never reaches the
   // stage, nor does the rest of that touch.
-  void setPressFilter(std::function<bool(double, double)> f) { pressFilter_ = std::move(f); }
+  void setPressFilter(std::function<bool(double, double)> f) { input_.setPressFilter(std::move(f)); }
   uint64_t framesDrawn() const { return framesDrawn_; }
 
   void setCursorHand(bool hand);
@@ -70,7 +71,6 @@ class SdlWindow {
  private:
   void stagePoint(double wx, double wy, double& sx, double& sy) const;
   void focusChanged(bool gained, const std::function<void(bool)>& onFocus);
-  void pointerAt(Stage& st, double sx, double sy, bool inside);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -85,18 +85,12 @@ class SdlWindow {
   Color background_{0, 0, 0, 1};
   uint64_t lastRevision_ = 0;
   const StageOverlay* overlay_ = nullptr;
-  std::function<bool(double, double)> pressFilter_;
   uint64_t lastOverlayRevision_ = 0;
   bool dirty_ = true;
   uint64_t framesDrawn_ = 0;
   bool focused_ = true;
 
-  // One pointer at a time: the mouse, or the first finger down.
-  bool mouseDown_ = false;
-  bool fingerActive_ = false;
-  int64_t fingerId_ = 0;
-  bool pointerInside_ = false;
-  bool usedTouch_ = false;
+  PointerInput input_;
 };
 
 }  // namespace lk
