@@ -7,7 +7,7 @@
 #include "platform/core/cairo_painter.h"
 #include "runtime/headless.h"
 #include "runtime/render.h"
-#include "screen/game_screen.h"
+#include "game/screen/game_screen.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Small rules of the game that are easiest to see as tables.
 #include <gtest/gtest.h>
 
-#include "app/root.h"
-#include "extras/extras.h"
+#include "game/shell/root.h"
+#include "game/extras/extras.h"
 #include "platform/core/house_ads.h"
 #include "runtime/headless.h"
-#include "screen/game_screen.h"
+#include "game/screen/game_screen.h"
 
 using namespace lk;
 using namespace lk::game;

@@ -7,15 +7,15 @@
 #include <map>
 #include <set>
 
-#include "app/app.h"
-#include "app/data.h"
+#include "game/core/app.h"
+#include "game/core/data.h"
 #include "app/game.h"
-#include "app/root.h"
+#include "game/shell/root.h"
 #include "content/loader.h"
 #include "runtime/geometry.h"
 #include "runtime/headless.h"
 #include "runtime/stage.h"
-#include "screen/game_screen.h"
+#include "game/screen/game_screen.h"
 #include "test_support.h"
 
 using namespace lk;

@@ -14,17 +14,17 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
-#include "app/data.h"
+#include "game/core/app.h"
+#include "game/core/data.h"
 #include "app/game.h"
-#include "app/level_data.h"
-#include "app/root.h"
+#include "game/core/level_data.h"
+#include "game/shell/root.h"
 #include "content/loader.h"
-#include "minigames/minigames_a.h"
+#include "game/minigames/minigames_a.h"
 #include "runtime/geometry.h"
 #include "runtime/headless.h"
 #include "runtime/stage.h"
-#include "screen/game_screen.h"
+#include "game/screen/game_screen.h"
 #include "test_support.h"
 
 using namespace lk;

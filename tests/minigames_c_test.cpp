@@ -13,13 +13,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/data.h"
+#include "game/core/data.h"
 #include "app/game.h"
-#include "app/root.h"
+#include "game/shell/root.h"
 #include "content/loader.h"
 #include "runtime/headless.h"
 #include "runtime/stage.h"
-#include "screen/game_screen.h"
+#include "game/screen/game_screen.h"
 #include "test_support.h"
 
 namespace {

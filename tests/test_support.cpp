@@ -5,14 +5,14 @@
 #include <fstream>
 #include <vector>
 
-#include "app/app.h"
-#include "app/data.h"
+#include "game/core/app.h"
+#include "game/core/data.h"
 #include "app/game.h"
-#include "app/level_data.h"
-#include "app/root.h"
+#include "game/core/level_data.h"
+#include "game/shell/root.h"
 #include "content/loader.h"
 #include "runtime/geometry.h"
-#include "screen/game_screen.h"
+#include "game/screen/game_screen.h"
 
 namespace fs = std::filesystem;
 

@@ -14,7 +14,7 @@
 #include "runtime/headless.h"
 #include "runtime/registry.h"
 #include "runtime/stage.h"
-#include "tools/driver.h"
+#include "app/driver.h"
 
 namespace lk::content {
 struct Content;

@@ -1,32 +1,13 @@
 #include "app/game.h"
 
-#include "app/data.h"
-#include "app/level_data.h"
-#include "app/root.h"
+#include "game/core/data.h"
+#include "game/core/level_data.h"
+#include "game/shell/root.h"
 #include "content/loader.h"
-#include "extras/extras.h"
-#include "minigames/minigames_a.h"
-#include "minigames/minigames_b.h"
-#include "minigames/minigames_c.h"
-#include "props/locks.h"
-#include "props/props.h"
-#include "screen/game_screen.h"
+#include "game/props/locks.h"
+#include "game/props/props.h"
 
 namespace lk::game {
-
-void registerGameClasses(ClassRegistry& reg) {
-  clearLevelDataChecks();
-  reg.add(RootClip::kClass, [] { return std::make_unique<RootClip>(); });
-  registerScreenClasses(reg);
-  registerPickupClasses(reg);
-  registerZoomClasses(reg);
-  registerExtrasClasses(reg);
-  props::registerPropClasses(reg);
-  props::registerLockClasses(reg);
-  minigames::registerMiniGamesA(reg);
-  registerMiniGamesB(reg);
-  minigames::registerMiniGamesC(reg);
-}
 
 Game::Game(const content::Content& content, const Services& services) : content_(content) {
   App::services() = services;

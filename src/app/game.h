@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
+#include "game/core/app.h"
+#include "game/shell/classes.h"
 #include "runtime/registry.h"
 #include "runtime/stage.h"
 
@@ -18,9 +19,6 @@ namespace lk::game {
 
 class RootClip;
 class GameScreen;
-
-// Registers every behaviour class of the game.
-void registerGameClasses(ClassRegistry& reg);
 
 class Game {
  public:

@@ -19,7 +19,7 @@
 #include "platform/core/house_ads.h"
 #include "platform/web/web_page.h"
 #include "platform/web/web_services.h"
-#include "tools/driver.h"
+#include "app/driver.h"
 
 extern "C" {
 intptr_t lkw_query(const char* name);

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Writes Latchkey's authored content under content/ (see
+"""Writes all of Latchkey's content under content/ (see
 docs/content-format.md). The JSON it writes is committed and is what the
-game reads; run this again after changing the art here, then check the
-result with the driver's screenshots.
+game reads; run this again after changing any module here, then check the
+result with the driver's screenshots. The output is the same on every run,
+so CI regenerates it and fails when a committed file differs.
 
     python3 tools/content/gen_content.py [CONTENT_DIR]
 """
@@ -16,6 +17,12 @@ from lkart import klass, place, write_json  # noqa: E402
 import doors  # noqa: E402
 import items  # noqa: E402
 import level_select  # noqa: E402
+import locks  # noqa: E402
+import minigames_a  # noqa: E402
+import minigames_b  # noqa: E402
+import minigames_c  # noqa: E402
+import props_animated  # noqa: E402
+import props_click  # noqa: E402
 import room_contents  # noqa: E402
 import rooms  # noqa: E402
 import screens  # noqa: E402
@@ -55,9 +62,32 @@ def settings():
     }
 
 
+# Library files written from a module's classes() (and art_defs(), when it has them).
+CLASS_LIBRARIES = [
+    ('props_animated.json', props_animated),
+    ('props_click.json', props_click),
+    ('locks.json', locks),
+    ('minigames_a.json', minigames_a),
+    ('minigames_b.json', minigames_b),
+    ('minigames_c.json', minigames_c),
+]
+
+
+def library(module):
+    out = {'classes': module.classes()}
+    if hasattr(module, 'art_defs'):
+        out['art_defs'] = module.art_defs()
+    return out
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.normpath(os.path.join(here, '..', '..', 'content'))
+    generate(out)
+    print('wrote content to', out)
+
+
+def generate(out):
     assert len(rooms.DOORS) == 100 and len(rooms.ZOOMS) == 100 and len(rooms.TITLES) == 100
     for sub in ('library', 'screens', 'levels'):
         os.makedirs(os.path.join(out, sub), exist_ok=True)
@@ -80,7 +110,8 @@ def main():
     for lv in levels:
         write_json(os.path.join(levels_dir, 'level_%03d.json' % lv['level']), lv)
     write_json(os.path.join(out, 'settings.json'), settings())
-    print('wrote content to', out)
+    for name, module in CLASS_LIBRARIES:
+        write_json(os.path.join(out, 'library', name), library(module))
 
 
 if __name__ == '__main__':

@@ -288,16 +288,51 @@ def klass(name, frames=1, labels=None, stops=None, static=False, art=None, child
 
 
 # ------------------------------------------------------------- JSON writer
+#
+# The files are written the same way on every run, whatever order the
+# generator built its dictionaries in: keys sorted (an object's identifying
+# or geometry key first, so a line reads as what it is), numbers rounded to
+# three decimals, whole numbers written without a decimal point.
+
+LEADING_KEYS = ('level', 'name', 'class', 'rect', 'ellipse', 'circle', 'poly', 'polyline', 'path', 'text', 'use')
+
+
+def _key_order(k):
+    return (LEADING_KEYS.index(k), '') if k in LEADING_KEYS else (len(LEADING_KEYS), k)
+
+
+def canonical(obj):
+    """obj with its keys in the written order and its numbers rounded."""
+    if isinstance(obj, dict):
+        for k in obj:
+            if not isinstance(k, str):
+                raise TypeError('content keys must be strings, got %r' % (k,))
+        return {k: canonical(obj[k]) for k in sorted(obj, key=_key_order)}
+    if isinstance(obj, (list, tuple)):
+        return [canonical(v) for v in obj]
+    if isinstance(obj, (set, frozenset)):
+        raise TypeError('a set has no fixed order; write a sorted list instead: %r' % (obj,))
+    if isinstance(obj, float):
+        if math.isnan(obj) or math.isinf(obj):
+            raise ValueError('content numbers must be finite, got %r' % obj)
+        v = round(obj, 3)
+        return int(v) if v == int(v) else v
+    return obj
+
 
 def dumps(obj, indent=0, width=150):
     """JSON with small objects and arrays kept on one line, so the files
     stay readable and reviewable (one shape or placement per line)."""
+    return _dumps(canonical(obj), indent, width)
+
+
+def _dumps(obj, indent, width):
     flat = json.dumps(obj, separators=(', ', ': '), ensure_ascii=False)
     if len(flat) + indent <= width or not isinstance(obj, (dict, list)) or not obj:
         return flat
     pad = ' ' * (indent + 2)
     if isinstance(obj, dict):
-        items = [pad + json.dumps(k, ensure_ascii=False) + ': ' + dumps(v, indent + 2, width) for k, v in obj.items()]
+        items = [pad + json.dumps(k, ensure_ascii=False) + ': ' + _dumps(v, indent + 2, width) for k, v in obj.items()]
         return '{\n' + ',\n'.join(items) + '\n' + ' ' * indent + '}'
     # Arrays of plain numbers wrap as rows rather than one number a line.
     if all(isinstance(v, (int, float)) for v in obj):
@@ -309,10 +344,11 @@ def dumps(obj, indent=0, width=150):
                 row = [row[-1]]
         rows.append(', '.join(row))
         return '[\n' + ',\n'.join(pad + r for r in rows) + '\n' + ' ' * indent + ']'
-    items = [pad + dumps(v, indent + 2, width) for v in obj]
+    items = [pad + _dumps(v, indent + 2, width) for v in obj]
     return '[\n' + ',\n'.join(items) + '\n' + ' ' * indent + ']'
 
 
 def write_json(path, obj):
-    with open(path, 'w', encoding='utf-8') as f:
-        f.write(dumps(obj) + '\n')
+    text = dumps(obj) + '\n'
+    with open(path, 'w', encoding='utf-8', newline='\n') as f:
+        f.write(text)

@@ -1,4 +1,4 @@
-"""Shared pieces of the props' art (tools/content/props_gen.py): materials,
+"""Shared pieces of the props' art (props_animated.py, props_click.py): materials,
 hardware, symbols the clues use, and the small helpers that turn "this part
 moves from here to there over these frames" into animated layers.
 
@@ -78,7 +78,7 @@ def moves(shapes, keys):
         # layer drew that frame) and p1 at f1.
         t = (start - f0) / (f1 - f0)
         p_start = {k: p0.get(k, _default(k)) + (p1.get(k, _default(k)) - p0.get(k, _default(k))) * t
-                   for k in set(p0) | set(p1)}
+                   for k in list(p0) + [k for k in p1 if k not in p0]}
         out.append(layer(shapes, frames=[start, f1], frm=p_start, to=dict(p1, **{k: p1.get(k, _default(k))
                                                                                    for k in p_start})))
     return out

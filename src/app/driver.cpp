@@ -1,0 +1,744 @@
+#include "app/driver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "game/core/data.h"
+#include "app/game.h"
+#include "game/shell/root.h"
+#include "content/loader.h"
+#include "platform/core/file_store.h"
+#include "platform/core/house_ads.h"
+#include "platform/core/screenshot.h"
+#include "runtime/geometry.h"
+#include "runtime/headless.h"
+#include "game/screen/game_screen.h"
+
+namespace fs = std::filesystem;
+
+namespace lk::tools {
+
+namespace {
+
+struct Failure {
+  std::string message;
+};
+
+[[noreturn]] void fail(const std::string& m) { throw Failure{m}; }
+
+std::vector<std::string> splitWords(const std::string& line) {
+  std::vector<std::string> out;
+  std::istringstream in(line);
+  std::string w;
+  while (in >> w) out.push_back(w);
+  return out;
+}
+
+std::string joinFrom(const std::vector<std::string>& w, size_t from) {
+  std::string s;
+  for (size_t i = from; i < w.size(); ++i) {
+    if (i > from) s += ' ';
+    s += w[i];
+  }
+  return s;
+}
+
+bool parseNumber(const std::string& s, double& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  out = std::strtod(s.c_str(), &end);
+  return *end == '\0';
+}
+
+std::string fmtNumber(double v) {
+  if (std::fabs(v - std::round(v)) < 1e-9) return std::to_string(static_cast<long long>(std::llround(v)));
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.3f", v);
+  std::string s = buf;
+  while (!s.empty() && s.back() == '0') s.pop_back();
+  if (!s.empty() && s.back() == '.') s.pop_back();
+  return s;
+}
+
+std::string joinList(const std::vector<std::string>& v) {
+  if (v.empty()) return "(none)";
+  std::string s;
+  for (size_t i = 0; i < v.size(); ++i) s += (i ? " " : "") + v[i];
+  return s;
+}
+
+const char* const kClipProps[] = {"frame",        "label",         "x",       "y",        "width",
+                                  "height",       "scaleX",        "scaleY",  "rotation", "alpha",
+                                  "visible",      "mouseEnabled",  "mouseChildren", "text", "playing",
+                                  "class",        "name",          "numChildren",   "frameLabel", "handCursor"};
+
+bool isClipProp(const std::string& s) {
+  for (const char* p : kClipProps)
+    if (s == p) return true;
+  return false;
+}
+
+}  // namespace
+
+struct Driver::Impl {
+  DriverOptions opt;
+  content::Content content;
+  bool contentOk = false;
+  std::string contentErrors;
+  content::Settings settingsOverride;  // this run's (from --settings or a settings command)
+  bool haveOverride = false;
+  content::Settings cliSettings;  // from --settings
+  bool haveCli = false;
+
+  // One run of a script.
+  fs::path storeDir;
+  RecordingAudio audio;
+  RecordingLinks links;
+  RecordingDevice device;
+  std::unique_ptr<HouseAds> ads;
+  std::unique_ptr<FileStore> store;
+  std::unique_ptr<game::Game> game;
+  std::vector<std::string> notes;
+  size_t soundsSeen = 0, linksSeen = 0, adsSeen = 0, notesSeen = 0;
+  std::optional<uint64_t> seed;
+  int checks = 0;
+  std::vector<std::string> printed;
+  fs::path scriptDir;
+
+  explicit Impl(DriverOptions o) : opt(std::move(o)) {
+    std::vector<content::LoadError> errors;
+    contentOk = content::loadContent(opt.contentDir, content, errors);
+    if (!contentOk) contentErrors = content::describe(errors, 20);
+    if (!opt.settingsFile.empty()) {
+      std::vector<content::LoadError> serr;
+      if (!content::loadSettings(opt.settingsFile, cliSettings, serr)) {
+        contentOk = false;
+        contentErrors += content::describe(serr, 20);
+      }
+      haveCli = true;
+    }
+  }
+
+  void resetRun() {
+    game.reset();
+    audio = RecordingAudio{};
+    links = RecordingLinks{};
+    device = RecordingDevice{};
+    settingsOverride = cliSettings;
+    haveOverride = haveCli;
+    const content::Settings& s = haveOverride ? settingsOverride : content.settings;
+    std::string warning;
+    ads = std::make_unique<HouseAds>(HouseAds::fromSettings(s.raw, &warning));
+    if (!s.adsEnabled) ads = std::make_unique<HouseAds>(std::vector<HouseAd>{}, false);
+    notes.clear();
+    soundsSeen = linksSeen = adsSeen = notesSeen = 0;
+    seed.reset();
+    checks = 0;
+    printed.clear();
+    if (!storeDir.empty()) {
+      std::error_code ec;
+      fs::remove_all(storeDir, ec);
+    }
+    std::string tmpl = (fs::temp_directory_path() / "latchkey-driver-XXXXXX").string();
+    std::vector<char> buf(tmpl.begin(), tmpl.end());
+    buf.push_back('\0');
+    if (!mkdtemp(buf.data())) fail("cannot make a temporary store directory");
+    storeDir = buf.data();
+    store = std::make_unique<FileStore>(storeDir.string());
+  }
+
+  ~Impl() {
+    game.reset();
+    if (!storeDir.empty()) {
+      std::error_code ec;
+      fs::remove_all(storeDir, ec);
+    }
+  }
+
+  // --- the game ------------------------------------------------------------
+
+  Stage& stage() {
+    if (!game) fail("the game has not started (use: start)");
+    return game->stage();
+  }
+
+  game::RootClip* root() {
+    stage();
+    auto* r = game->root();
+    if (!r) fail("the game has no root clip");
+    return r;
+  }
+
+  void start() {
+    if (game) fail("the game has already started");
+    game::Services sv;
+    sv.audio = &audio;
+    sv.store = store.get();
+    sv.links = &links;
+    sv.device = &device;
+    sv.ads = ads.get();
+    sv.settings = haveOverride ? &settingsOverride : &content.settings;
+    sv.report = [this](const std::string& m) {
+      notes.push_back(m);
+      if (!opt.quiet) std::fprintf(stderr, "note: %s\n", m.c_str());
+    };
+    game = std::make_unique<game::Game>(content, sv);
+    if (seed) game->stage().random().seed(*seed);
+    else game->stage().random().seed(1);
+    if (!game->start()) {
+      std::string why;
+      for (const auto& p : game->problems()) why += "\n  " + p;
+      fail(why.empty() ? "the content has no root class" : "the level data is broken:" + why);
+    }
+  }
+
+  // A path of instance names from the root ("gameMc.solve1.board1"); "root"
+  // is the root clip itself.
+  Clip* findClip(const std::string& path) {
+    Clip* r = root();
+    if (path == "root") return r;
+    std::string p = path;
+    if (p.rfind("root.", 0) == 0) p = p.substr(5);
+    return r->find(p);
+  }
+
+  Clip* needClip(const std::string& path) {
+    Clip* c = findClip(path);
+    if (!c) fail("no clip at " + path + describeMissing(path));
+    return c;
+  }
+
+  // Says how far a path got, to make a wrong name easy to spot.
+  std::string describeMissing(const std::string& path) {
+    Clip* cur = root();
+    std::string p = path.rfind("root.", 0) == 0 ? path.substr(5) : path;
+    std::string walked;
+    size_t pos = 0;
+    while (true) {
+      size_t dot = p.find('.', pos);
+      std::string seg = p.substr(pos, dot == std::string::npos ? std::string::npos : dot - pos);
+      Clip* next = seg.empty() ? nullptr : seg[0] == '@' ? cur->childOfClass(seg.substr(1)) : cur->child(seg);
+      if (!next) {
+        std::string names;
+        int n = 0;
+        for (const auto& ch : cur->children()) {
+          if (n++ == 12) {
+            names += " ...";
+            break;
+          }
+          names += " " + (ch->name().empty() ? "@" + ch->className() : ch->name());
+        }
+        return " (" + (walked.empty() ? std::string("root") : walked) + " at frame " +
+               std::to_string(cur->currentFrame()) + " has no '" + seg + "'; it holds:" + names + ")";
+      }
+      walked += (walked.empty() ? "" : ".") + seg;
+      cur = next;
+      if (dot == std::string::npos) return "";
+      pos = dot + 1;
+    }
+  }
+
+  std::string pathOf(const Clip* c) {
+    if (!c) return "(nothing)";
+    std::vector<std::string> segs;
+    for (const Clip* p = c; p && p->parent(); p = p->parent())
+      segs.push_back(p->name().empty() ? "@" + p->className() : p->name());
+    if (segs.empty()) return "root";
+    std::string s;
+    for (auto it = segs.rbegin(); it != segs.rend(); ++it) s += (s.empty() ? "" : ".") + *it;
+    return s;
+  }
+
+  // Points of the clip a finger could touch: on its drawn shape, on the
+  // stage, and not under another clip that takes input. Nearest the centre first.
+  std::vector<std::pair<double, double>> touchPoints(Clip* c, bool uncovered, std::string& why) {
+    for (const Clip* p = c; p; p = p->parent()) {
+      if (!p->visible()) {
+        why = pathOf(c) + " is not visible" + (p != c ? " (" + pathOf(p) + " is hidden)" : "");
+        return {};
+      }
+    }
+    Rect b = c->stageBounds().intersected(Rect{0, 0, kStageWidth, kStageHeight});
+    if (b.empty()) {
+      why = pathOf(c) + " has no visible point on the stage";
+      return {};
+    }
+    const int n = 24;
+    std::vector<std::pair<double, double>> pts;
+    for (int j = 0; j < n; ++j)
+      for (int i = 0; i < n; ++i) pts.emplace_back(b.x + (i + 0.5) * b.w / n, b.y + (j + 0.5) * b.h / n);
+    double cx = b.x + b.w / 2, cy = b.y + b.h / 2;
+    std::stable_sort(pts.begin(), pts.end(), [&](auto& p, auto& q) {
+      return std::hypot(p.first - cx, p.second - cy) < std::hypot(q.first - cx, q.second - cy);
+    });
+    std::vector<std::pair<double, double>> ok;
+    Clip* coverer = nullptr;
+    bool drawn = false;
+    for (auto& [x, y] : pts) {
+      if (!geom::pointOnClip(*c, x, y)) continue;
+      drawn = true;
+      if (!uncovered) {
+        ok.emplace_back(x, y);
+        continue;
+      }
+      Clip* t = stage().pick(x, y);
+      if (!t || t == c || c->isAncestorOf(t) || t->isAncestorOf(c)) {
+        ok.emplace_back(x, y);
+      } else if (!coverer) {
+        coverer = t;
+      }
+    }
+    if (ok.empty()) {
+      why = drawn ? pathOf(c) + " is covered by " + pathOf(coverer) : pathOf(c) + " draws nothing on the stage";
+    }
+    return ok;
+  }
+
+  std::pair<double, double> touchPoint(Clip* c, bool uncovered = true) {
+    std::string why;
+    auto pts = touchPoints(c, uncovered, why);
+    if (pts.empty()) fail(why);
+    return pts.front();
+  }
+
+  void tap(double x, double y) {
+    stage().pointerMove(x, y);
+    stage().pointerDown(x, y);
+    stage().pointerUp(x, y);
+  }
+
+  // --- values --------------------------------------------------------------
+
+  std::string storeValue(const std::string& key) {
+    FileStore fresh(storeDir.string());
+    std::string err, warn;
+    auto rec = fresh.open(game::RootClip::kSaveRecord, &err, &warn);
+    if (!rec) return "none";
+    auto v = rec->get(key);
+    if (!v) return "none";
+    if (auto* d = std::get_if<double>(&*v)) return fmtNumber(*d);
+    return std::get<std::string>(*v);
+  }
+
+  std::string clipProp(Clip* c, const std::string& prop) {
+    if (prop == "frame") return std::to_string(c->currentFrame());
+    if (prop == "label") return c->currentLabel();
+    if (prop == "frameLabel") return c->currentFrameLabel();
+    if (prop == "x") return fmtNumber(c->x());
+    if (prop == "y") return fmtNumber(c->y());
+    if (prop == "width") return fmtNumber(c->width());
+    if (prop == "height") return fmtNumber(c->height());
+    if (prop == "scaleX") return fmtNumber(c->scaleX());
+    if (prop == "scaleY") return fmtNumber(c->scaleY());
+    if (prop == "rotation") return fmtNumber(c->rotation());
+    if (prop == "alpha") return fmtNumber(c->alpha());
+    if (prop == "visible") return c->visible() ? "true" : "false";
+    if (prop == "mouseEnabled") return c->mouseEnabled() ? "true" : "false";
+    if (prop == "mouseChildren") return c->mouseChildren() ? "true" : "false";
+    if (prop == "handCursor") return c->handCursor() ? "true" : "false";
+    if (prop == "text") return c->text();
+    if (prop == "playing") return c->isPlaying() ? "true" : "false";
+    if (prop == "class") return c->className();
+    if (prop == "name") return c->name();
+    if (prop == "numChildren") return std::to_string(c->numChildren());
+    fail("unknown property " + prop);
+  }
+
+  std::string value(const std::string& expr) {
+    if (expr.rfind("Data.", 0) == 0) {
+      std::string v;
+      if (!game::Data::get(expr.substr(5), v)) fail("Data has no field '" + expr.substr(5) + "'");
+      return v;
+    }
+    if (expr.rfind("store.", 0) == 0) return storeValue(expr.substr(6));
+    if (expr.rfind("root.", 0) == 0) {
+      if (bool* f = root()->flag(expr.substr(5))) return *f ? "true" : "false";
+    }
+    size_t dot = expr.rfind('.');
+    if (dot == std::string::npos || !isClipProp(expr.substr(dot + 1)))
+      fail("'" + expr + "' names no value (PATH.property, Data.field, root.solveN or store.key)");
+    return clipProp(needClip(expr.substr(0, dot)), expr.substr(dot + 1));
+  }
+
+  void compare(const std::string& what, const std::string& seen, const std::string& op, const std::string& want) {
+    ++checks;
+    double a, b;
+    bool numeric = parseNumber(seen, a) && parseNumber(want, b);
+    bool ok;
+    if (op == "<" || op == ">") {
+      if (!numeric) fail(what + " is '" + seen + "', which is not a number to compare with " + want);
+      ok = op == "<" ? a < b : a > b;
+    } else if (numeric) {
+      ok = std::fabs(a - b) <= 0.5;
+    } else {
+      ok = seen == want;
+    }
+    if (!ok) fail("expected " + what + (op.empty() ? " " : " " + op + " ") + want + ", saw " + seen);
+  }
+
+  // Log checks: what was recorded since the last check of that log.
+  void expectLog(const std::string& what, const std::vector<std::string>& log, size_t& seen,
+                 const std::vector<std::string>& want) {
+    ++checks;
+    std::vector<std::string> got(log.begin() + static_cast<long>(std::min(seen, log.size())), log.end());
+    seen = log.size();
+    if (got != want) fail("expected " + what + " " + joinList(want) + ", saw " + joinList(got));
+  }
+
+  void dump(Clip* c, int depth, std::ostringstream& out) {
+    out << std::string(depth * 2, ' ') << (c->name().empty() ? "(unnamed)" : c->name()) << " : " << c->className()
+        << " frame " << c->currentFrame();
+    std::string lab = c->currentFrameLabel();
+    if (!lab.empty()) out << " \"" << lab << "\"";
+    out << " at " << fmtNumber(c->x()) << "," << fmtNumber(c->y());
+    if (!c->visible()) out << " hidden";
+    if (!c->mouseEnabled() || !c->mouseChildren()) out << " no-input";
+    if (c->isPlaying() && c->totalFrames() > 1) out << " playing";
+    if (!c->text().empty()) out << " text \"" << c->text() << "\"";
+    out << "\n";
+    for (const auto& ch : c->children()) dump(ch.get(), depth + 1, out);
+  }
+
+  // --- commands ------------------------------------------------------------
+
+  void writeStore(const std::vector<std::string>& w) {
+    if (game) fail("store seeds the save before start");
+    fs::path file = storeDir / (std::string(game::RootClip::kSaveRecord) + ".json");
+    if (w.size() == 2 && w[1] == "none") {
+      std::error_code ec;
+      fs::remove(file, ec);
+      return;
+    }
+    std::ofstream out(file, std::ios::binary);
+    if (w.size() >= 2 && w[1] == "raw") {
+      out << joinFrom(w, 2);
+      return;
+    }
+    nlohmann::json j = nlohmann::json::object();
+    for (size_t i = 1; i < w.size(); ++i) {
+      size_t eq = w[i].find('=');
+      if (eq == std::string::npos) fail("store takes key=value pairs, none, or raw TEXT");
+      std::string k = w[i].substr(0, eq), v = w[i].substr(eq + 1);
+      double d;
+      if (parseNumber(v, d)) j[k] = d;
+      else j[k] = v;
+    }
+    out << j.dump();
+  }
+
+  void call(const std::string& target) {
+    using game::Data;
+    static const std::map<std::string, std::function<void(Impl&)>> ops = {
+        {"Data.enablefalse", [](Impl&) { Data::enablefalse(); }},
+        {"Data.enabletrue", [](Impl&) { Data::enabletrue(); }},
+        {"Data.resets", [](Impl&) { Data::resets(); }},
+        {"root.solve_reset", [](Impl& d) { d.root()->solve_reset(); }},
+        {"root.sharedfun", [](Impl& d) { d.root()->sharedfun(); }},
+        {"root.actfun", [](Impl& d) { d.root()->actfun(); }},
+        {"root.deactfun", [](Impl& d) { d.root()->deactfun(); }},
+        {"root.ita_load", [](Impl& d) { d.root()->ita_load(); }},
+        {"root.banner_Ad", [](Impl& d) { d.root()->banner_Ad(); }},
+        {"root.ita_show", [](Impl& d) { d.root()->ita_show(); }},
+        {"gameMc.gonext_fun", [](Impl& d) { d.gameScreen()->gonext_fun(); }},
+        {"gameMc.board_null_fun", [](Impl& d) { d.gameScreen()->board_null_fun(); }},
+        {"gameMc.more_fun", [](Impl& d) { d.gameScreen()->more_fun(); }},
+        {"gameMc.start_fun", [](Impl& d) { d.gameScreen()->start_fun(); }},
+        {"gameMc.zoom_out", [](Impl& d) { d.gameScreen()->zoom_out(); }},
+    };
+    auto it = ops.find(target);
+    if (it == ops.end()) {
+      std::string known;
+      for (auto& [k, f] : ops) known += " " + k;
+      fail("cannot call '" + target + "'; known:" + known);
+    }
+    it->second(*this);
+    stage().collect();
+  }
+
+  game::GameScreen* gameScreen() {
+    auto* g = root()->gameMc();
+    if (!g) fail("the root has no gameMc");
+    return g;
+  }
+
+  void run(const std::vector<std::string>& w) {
+    const std::string& cmd = w[0];
+    auto need = [&](size_t n, const char* usage) {
+      if (w.size() < n) fail(std::string("usage: ") + usage);
+    };
+    if (cmd == "store") {
+      need(2, "store key=value ... | store none | store raw TEXT");
+      writeStore(w);
+    } else if (cmd == "settings") {
+      need(2, "settings FILE (relative to the script)");
+      if (game) fail("settings come before start");
+      fs::path f = w[1];
+      if (f.is_relative() && !scriptDir.empty()) f = scriptDir / f;
+      std::vector<content::LoadError> errs;
+      content::Settings s;
+      if (!content::loadSettings(f.string(), s, errs)) fail(content::describe(errs, 5));
+      settingsOverride = s;
+      haveOverride = true;
+      std::string warning;
+      ads = std::make_unique<HouseAds>(HouseAds::fromSettings(s.raw, &warning));
+      if (!s.adsEnabled) ads = std::make_unique<HouseAds>(std::vector<HouseAd>{}, false);
+    } else if (cmd == "seed") {
+      need(2, "seed N");
+      double d;
+      if (!parseNumber(w[1], d)) fail("seed takes a number");
+      seed = static_cast<uint64_t>(d);
+      if (game) game->stage().random().seed(*seed);
+    } else if (cmd == "start") {
+      start();
+    } else if (cmd == "click") {
+      need(2, "click PATH [TIMES]");
+      int times = 1;
+      if (w.size() >= 3) times = std::atoi(w[2].c_str());
+      for (int i = 0; i < times; ++i) {
+        Clip* c = needClip(w[1]);
+        auto [x, y] = touchPoint(c);
+        tap(x, y);
+      }
+    } else if (cmd == "press" || cmd == "release" || cmd == "move") {
+      need(3, "press|release|move X Y");
+      double x, y;
+      if (!parseNumber(w[1], x) || !parseNumber(w[2], y)) fail("X and Y must be numbers");
+      if (cmd == "press") stage().pointerDown(x, y);
+      else if (cmd == "release") stage().pointerUp(x, y);
+      else stage().pointerMove(x, y);
+    } else if (cmd == "leave") {
+      stage().pointerLeave();
+    } else if (cmd == "drag") {
+      need(3, "drag FROM TO");
+      Clip* a = needClip(w[1]);
+      Clip* b = needClip(w[2]);
+      auto [x0, y0] = touchPoint(a);
+      auto [x1, y1] = touchPoint(b, false);
+      stage().pointerMove(x0, y0);
+      stage().pointerDown(x0, y0);
+      const int steps = 12;
+      for (int i = 1; i <= steps; ++i) {
+        stage().pointerMove(x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps);
+      }
+      stage().pointerUp(x1, y1);
+    } else if (cmd == "swipe") {
+      need(3, "swipe +1|-1 PATH");
+      int dir = std::atoi(w[1].c_str()) >= 0 ? 1 : -1;
+      Clip* c = needClip(w[2]);
+      std::string why;
+      auto pts = touchPoints(c, true, why);
+      if (pts.empty()) fail(why);
+      const double len = 160;
+      // Start where the whole flick stays on the stage.
+      auto p = pts.front();
+      for (auto& q : pts) {
+        double end = q.first + dir * len;
+        if (end >= 1 && end <= kStageWidth - 1) {
+          p = q;
+          break;
+        }
+      }
+      double x1 = std::clamp(p.first + dir * len, 1.0, kStageWidth - 1);
+      stage().pointerMove(p.first, p.second);
+      stage().pointerDown(p.first, p.second);
+      for (int i = 1; i <= 8; ++i) stage().pointerMove(p.first + (x1 - p.first) * i / 8, p.second);
+      stage().pointerUp(x1, p.second);
+    } else if (cmd == "wait") {
+      need(2, "wait MS");
+      double ms;
+      if (!parseNumber(w[1], ms) || ms < 0) fail("wait takes milliseconds");
+      stage().advance(ms);
+    } else if (cmd == "focus") {
+      need(2, "focus lost|gained");
+      if (w[1] != "lost" && w[1] != "gained") fail("focus lost or focus gained");
+      stage();
+      game->focusChanged(w[1] == "gained");
+      stage().collect();
+    } else if (cmd == "expect") {
+      need(2, "expect WHAT VALUE");
+      expect(w);
+    } else if (cmd == "print") {
+      need(2, "print WHAT");
+      std::string v;
+      if (w[1] == "sounds") {
+        v = joinList({audio.played.begin() + static_cast<long>(soundsSeen), audio.played.end()});
+        soundsSeen = audio.played.size();
+      } else if (w[1] == "links") {
+        v = joinList({links.opened.begin() + static_cast<long>(linksSeen), links.opened.end()});
+        linksSeen = links.opened.size();
+      } else if (w[1] == "ads") {
+        v = joinList({ads->requests().begin() + static_cast<long>(adsSeen), ads->requests().end()});
+        adsSeen = ads->requests().size();
+      } else {
+        v = value(w[1]);
+      }
+      printed.push_back(w[1] + " = " + v);
+      std::printf("%s = %s\n", w[1].c_str(), v.c_str());
+    } else if (cmd == "screenshot") {
+      need(2, "screenshot FILE.png");
+      fs::path out = w[1];
+      if (out.has_parent_path()) {
+        std::error_code ec;
+        fs::create_directories(out.parent_path(), ec);
+      }
+      std::string err;
+      if (!screenshotPng(stage(), out.string(), &err, ads.get())) fail("screenshot: " + err);
+    } else if (cmd == "dump") {
+      Clip* c = w.size() >= 2 ? needClip(w[1]) : root();
+      std::ostringstream out;
+      dump(c, 0, out);
+      printed.push_back(out.str());
+      std::printf("%s", out.str().c_str());
+    } else if (cmd == "goto") {
+      need(3, "goto PATH FRAME|LABEL");
+      Clip* c = needClip(w[1]);
+      double f;
+      if (parseNumber(w[2], f)) {
+        if (f < 1 || f > c->totalFrames())
+          fail(pathOf(c) + " has frames 1.." + std::to_string(c->totalFrames()) + ", not " + w[2]);
+        c->gotoAndStop(static_cast<int>(f));
+      } else if (!c->gotoAndStop(w[2])) {
+        fail(pathOf(c) + " has no label '" + w[2] + "'");
+      }
+      stage().collect();
+    } else if (cmd == "set") {
+      need(3, "set Data.FIELD VALUE | set root.solveN true|false");
+      std::string v = joinFrom(w, 2);
+      if (w[1].rfind("Data.", 0) == 0) {
+        std::string err;
+        if (!game::Data::set(w[1].substr(5), v, err)) fail(err);
+      } else if (w[1].rfind("root.", 0) == 0 && root()->flag(w[1].substr(5))) {
+        if (v != "true" && v != "false") fail(w[1] + " takes true or false");
+        *root()->flag(w[1].substr(5)) = v == "true";
+      } else {
+        fail("set works on Data.FIELD and root.solve1..3, not " + w[1]);
+      }
+    } else if (cmd == "call") {
+      need(2, "call Data.OPERATION | root.OPERATION");
+      call(w[1]);
+    } else {
+      fail("unknown command '" + cmd + "'");
+    }
+  }
+
+  void expect(const std::vector<std::string>& w) {
+    const std::string& what = w[1];
+    std::vector<std::string> rest(w.begin() + 2, w.end());
+    if (what == "sounds") return expectLog("sounds", audio.played, soundsSeen, rest);
+    if (what == "links") return expectLog("links", links.opened, linksSeen, rest);
+    if (what == "ads") return expectLog("ads", ads->requests(), adsSeen, rest);
+    if (what == "adcalls") {
+      ++checks;
+      std::string got = joinList(ads->calls());
+      if (got != joinFrom(w, 2)) fail("expected advert calls " + joinFrom(w, 2) + ", saw " + got);
+      return;
+    }
+    if (what == "awake") {
+      if (rest.size() != 1) fail("usage: expect awake true|false");
+      return compare("awake", device.keepAwake() ? "true" : "false", "", rest[0]);
+    }
+    if (what == "missing") {
+      ++checks;
+      if (rest.size() != 1) fail("usage: expect missing PATH");
+      if (Clip* c = findClip(rest[0])) fail("expected nothing at " + rest[0] + ", saw " + c->className());
+      return;
+    }
+    if (what == "reported") {
+      ++checks;
+      std::string needle = joinFrom(w, 2);
+      for (size_t i = notesSeen; i < notes.size(); ++i) {
+        if (notes[i].find(needle) != std::string::npos) {
+          notesSeen = i + 1;
+          return;
+        }
+      }
+      fail("expected a note containing '" + needle + "', saw " +
+           (notes.size() > notesSeen ? "'" + notes.back() + "'" : std::string("none")));
+    }
+    if (rest.empty()) fail("usage: expect WHAT [<|>] VALUE");
+    std::string op;
+    size_t from = 0;
+    if (rest[0] == "<" || rest[0] == ">") {
+      op = rest[0];
+      from = 1;
+    }
+    std::string want;
+    for (size_t i = from; i < rest.size(); ++i) want += (i > from ? " " : "") + rest[i];
+    compare(what, value(what), op, want);
+  }
+
+  DriverResult runLines(const std::string& text, const std::string& name) {
+    DriverResult res;
+    if (!contentOk) {
+      res.status = 2;
+      res.message = "content could not be loaded:\n" + contentErrors;
+      return res;
+    }
+    try {
+      resetRun();
+    } catch (const Failure& f) {
+      res.status = 2;
+      res.message = f.message;
+      return res;
+    }
+    std::istringstream in(text);
+    std::string line;
+    int lineNo = 0, commands = 0;
+    while (std::getline(in, line)) {
+      ++lineNo;
+      size_t hash = line.find('#');
+      std::string code = hash == std::string::npos ? line : line.substr(0, hash);
+      auto w = splitWords(code);
+      if (w.empty()) continue;
+      ++commands;
+      try {
+        run(w);
+      } catch (const Failure& f) {
+        res.status = 1;
+        res.line = lineNo;
+        std::string trimmed = joinFrom(w, 0);
+        res.message = name + ":" + std::to_string(lineNo) + ": " + trimmed + ": " + f.message;
+        res.printed = printed;
+        return res;
+      }
+    }
+    double ms = game ? game->stage().nowMs() : 0;
+    res.message = "ok " + name + ": " + std::to_string(commands) + " commands, " + std::to_string(checks) +
+                  " checks, " + fmtNumber(ms) + " ms of game time";
+    res.printed = printed;
+    return res;
+  }
+};
+
+Driver::Driver(DriverOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {}
+Driver::~Driver() = default;
+
+DriverResult Driver::runFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    DriverResult r;
+    r.status = 2;
+    r.message = "cannot read script " + path;
+    return r;
+  }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  impl_->scriptDir = fs::path(path).parent_path();
+  return impl_->runLines(ss.str(), path);
+}
+
+DriverResult Driver::runText(const std::string& script, const std::string& name) {
+  return impl_->runLines(script, name);
+}
+
+}  // namespace lk::tools

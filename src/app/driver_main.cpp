@@ -1,0 +1,48 @@
+// latchkey-driver [--content DIR] [--settings FILE] [--quiet] SCRIPT...
+// Runs each scenario script headless; prints one summary line per script, or
+// the failing line and what it saw (exit status 1).
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/driver.h"
+
+#ifndef LATCHKEY_CONTENT_DIR
+#define LATCHKEY_CONTENT_DIR "content"
+#endif
+
+int main(int argc, char** argv) {
+  lk::tools::DriverOptions opt;
+  opt.contentDir = LATCHKEY_CONTENT_DIR;
+  if (const char* env = std::getenv("LATCHKEY_CONTENT")) opt.contentDir = env;
+  std::vector<std::string> scripts;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if ((a == "--content" || a == "--settings") && i + 1 < argc) {
+      (a == "--content" ? opt.contentDir : opt.settingsFile) = argv[++i];
+    } else if (a == "--quiet") {
+      opt.quiet = true;
+    } else if (a == "--help" || a == "-h") {
+      std::printf("usage: latchkey-driver [--content DIR] [--settings FILE] [--quiet] SCRIPT...\n");
+      return 0;
+    } else if (!a.empty() && a[0] == '-') {
+      std::fprintf(stderr, "latchkey-driver: unknown option %s\n", a.c_str());
+      return 1;
+    } else {
+      scripts.push_back(a);
+    }
+  }
+  if (scripts.empty()) {
+    std::fprintf(stderr, "usage: latchkey-driver [--content DIR] [--settings FILE] [--quiet] SCRIPT...\n");
+    return 1;
+  }
+  lk::tools::Driver driver(opt);
+  int status = 0;
+  for (const auto& s : scripts) {
+    auto r = driver.runFile(s);
+    std::printf("%s\n", r.message.c_str());
+    if (r.status != 0) status = 1;
+  }
+  return status;
+}

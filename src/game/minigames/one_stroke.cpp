@@ -1,0 +1,224 @@
+// The one-stroke floor: thirteen squares to be walked one after another, each
+// once, from the star (square 6) to the exit (square 13). A dead end starts
+// the floor over at once. This unit also holds the helpers the other boards
+// of this family share, and their registration.
+#include <algorithm>
+#include <functional>
+
+#include "game/core/data.h"
+#include "game/core/level_data.h"
+#include "game/shell/root.h"
+#include "content/loader.h"
+#include "game/minigames/minigames_b.h"
+#include "runtime/registry.h"
+#include "runtime/stage.h"
+#include "game/screen/game_screen.h"
+
+namespace lk::minigames_b {
+
+// --- shared helpers -------------------------------------------------------
+
+int numberOf(const std::string& name) {
+  if (name.size() < 2 || name.size() > 8) return 0;
+  int n = 0;
+  for (size_t i = 1; i < name.size(); ++i) {
+    if (name[i] < '0' || name[i] > '9') return 0;
+    n = n * 10 + (name[i] - '0');
+  }
+  return n;
+}
+
+Clip* levelDoor() {
+  game::RootClip* r = game::RootClip::instance();
+  Clip* g = r ? r->child("gameMc") : nullptr;
+  return g ? g->child("door") : nullptr;
+}
+
+void unlockDoor() {
+  if (Clip* d = levelDoor()) d->gotoAndStop(2);
+}
+
+bool rootSolve1() {
+  game::RootClip* r = game::RootClip::instance();
+  return r && r->solve1;
+}
+
+void setRootSolve1() {
+  if (game::RootClip* r = game::RootClip::instance()) r->solve1 = true;
+}
+
+std::string pathInLevel(const Clip* c) {
+  std::string path;
+  for (const Clip* p = c; p; p = p->parent()) {
+    const Clip* up = p->parent();
+    if (!up) return "";
+    if (p->name().empty()) return "";
+    path = path.empty() ? p->name() : p->name() + "." + path;
+    if (up->className() == game::GameScreen::kClass) return path;
+  }
+  return "";
+}
+
+const nlohmann::json* levelEntry(const Clip* c) {
+  std::string path = pathInLevel(c);
+  return path.empty() ? nullptr : game::currentLevelData(path);
+}
+
+namespace {
+void collectPaths(const Library& lib, const ClassDef& def, const std::string& prefix, const std::string& cls,
+                  int depth, std::vector<std::string>& out) {
+  if (depth > 8) return;
+  for (const ChildPlacement& p : def.children) {
+    if (p.name.empty()) continue;
+    std::string path = prefix.empty() ? p.name : prefix + "." + p.name;
+    if (p.className == cls && std::find(out.begin(), out.end(), path) == out.end()) out.push_back(path);
+    if (const ClassDef* d = lib.find(p.className)) collectPaths(lib, *d, path, cls, depth + 1, out);
+  }
+}
+}  // namespace
+
+std::vector<std::string> instancePaths(const Library& lib, int level, const std::string& cls) {
+  std::vector<std::string> out;
+  const ClassDef* screen = lib.find(game::GameScreen::kClass);
+  if (!screen) return out;
+  int frame = content::levelFrame(level);
+  for (const ChildPlacement& p : screen->children) {
+    if (!p.covers(frame) || p.name.empty()) continue;
+    if (p.className == cls) out.push_back(p.name);
+    if (const ClassDef* d = lib.find(p.className)) collectPaths(lib, *d, p.name, cls, 1, out);
+  }
+  return out;
+}
+
+bool readTable(const nlohmann::json& data, const std::string& path, const std::string& key, int count, int lo,
+               int hi, std::vector<int>& out, std::vector<std::string>& problems) {
+  out.assign(static_cast<size_t>(count) + 1, 0);
+  std::string where = path + "." + key;
+  if (!data.is_object()) {
+    problems.push_back(path + ": should be an object holding '" + key + "'");
+    return false;
+  }
+  auto it = data.find(key);
+  if (it == data.end()) {
+    problems.push_back(where + ": missing (a list of an empty text and " + std::to_string(count) + " numbers)");
+    return false;
+  }
+  if (!it->is_array() || it->size() != static_cast<size_t>(count) + 1) {
+    problems.push_back(where + ": should be a list of an empty text and " + std::to_string(count) + " numbers");
+    return false;
+  }
+  bool ok = true;
+  for (int i = 1; i <= count; ++i) {
+    const auto& v = (*it)[static_cast<size_t>(i)];
+    if (!v.is_number_integer() || v.get<long long>() < lo || v.get<long long>() > hi) {
+      problems.push_back(where + "[" + std::to_string(i) + "]: should be a whole number from " + std::to_string(lo) +
+                         " to " + std::to_string(hi));
+      ok = false;
+      continue;
+    }
+    out[static_cast<size_t>(i)] = static_cast<int>(v.get<long long>());
+  }
+  return ok;
+}
+
+// --- one-stroke path --------------------------------------------------------
+
+const std::array<std::vector<int>, OneStroke::kSquares + 1>& OneStroke::neighbourTable() {
+  static const std::array<std::vector<int>, kSquares + 1> t = {{
+      {},
+      {2, 5},
+      {1, 6, 3},
+      {2, 7, 4},
+      {3, 8},
+      {1, 6, 9},
+      {2, 5, 7, 10},
+      {3, 6, 8, 11},
+      {4, 7, 12},
+      {5, 10},
+      {9, 6, 11, 13},
+      {10, 7, 12},
+      {8, 11},
+      {10},
+  }};
+  return t;
+}
+
+namespace {
+const char* const kStepKey = "oneStroke:onclk1";
+}
+
+void OneStroke::frameScript(int frame) {
+  if (frame == 1) {
+    stop();
+    arr = neighbourTable();
+    // Only the star takes the first step; it shows no hand, as the floor
+    // gives nothing away.
+    if (Clip* b6 = square(6)) listen(b6);
+  } else if (frame == 2) {
+    // Showing frame 2 is how the floor starts over: frame 1 builds every
+    // square afresh, unvisited.
+    gotoAndStop(1);
+  }
+}
+
+void OneStroke::listen(Clip* sq) {
+  ClipHandle self = handle();
+  ClipHandle h = sq->handle();
+  sq->on(PointerEventType::Click, kStepKey, [self, h](const PointerEvent&) {
+    auto* me = dynamic_cast<OneStroke*>(self.get());
+    if (me && h.get()) me->onclk1(h.get());
+  });
+}
+
+void OneStroke::onclk1(Clip* c) {
+  if (!c || c->currentFrame() != 1) return;
+  int s = numberOf(c->name());
+  if (s < 1 || s > kSquares) return;
+  for (int i = 1; i <= kSquares; ++i)
+    if (Clip* b = square(i)) {
+      b->setHandCursor(false);
+      b->off(PointerEventType::Click, kStepKey);
+    }
+  c->gotoAndStop(2);
+  int count = 0;
+  for (int n : arr[static_cast<size_t>(s)]) {
+    Clip* b = square(n);
+    if (!b || b->currentFrame() != 1) continue;
+    b->setHandCursor(true);
+    listen(b);
+    ++count;
+  }
+  if (count > 0) return;
+  if (s == kSquares) {
+    int visited = 0;
+    for (int i = 1; i <= kSquares; ++i)
+      if (Clip* b = square(i); b && b->currentFrame() == 2) ++visited;
+    if (visited == kSquares) {
+      game::Data::enablefalse();
+      unlockDoor();
+      return;
+    }
+  }
+  // A dead end: the floor starts over within this click.
+  gotoAndStop(2);
+}
+
+std::vector<int> OneStroke::clickable() const {
+  std::vector<int> out;
+  for (int i = 1; i <= kSquares; ++i)
+    if (Clip* b = square(i); b && b->hasListener(PointerEventType::Click, kStepKey)) out.push_back(i);
+  return out;
+}
+
+void registerOneStroke(ClassRegistry& reg) {
+  reg.add(OneStroke::kClass, [] { return std::make_unique<OneStroke>(); });
+}
+
+}  // namespace lk::minigames_b
+
+void registerMiniGamesB(lk::ClassRegistry& reg) {
+  lk::minigames_b::registerOneStroke(reg);
+  lk::minigames_b::registerAdjacentSwap(reg);
+  lk::minigames_b::registerMemoryPairs(reg);
+  lk::minigames_b::registerTrackExchange(reg);
+}

@@ -1,0 +1,178 @@
+// The tile swap picture: sixteen tiles on a 4 x 4 grid. A press selects a
+// tile and lights its neighbours above, below, left and right; a click on a
+// lit neighbour swaps the two. Tile i shows the piece of the picture that
+// belongs on cell ansArr[i] (level data), so the picture is whole when every
+// tile stands on its target cell.
+#include <memory>
+#include <string>
+
+#include "game/core/app.h"
+#include "game/core/level_data.h"
+#include "game/minigames/minigames_a.h"
+#include "runtime/registry.h"
+#include "runtime/stage.h"
+
+namespace lk::minigames {
+
+namespace {
+
+constexpr const char* kClass = "xcvv_472";
+
+class TileSwap : public Clip {
+ public:
+  const int nameArr[17] = {0, 11, 12, 13, 14, 21, 22, 23, 24, 31, 32, 33, 34, 41, 42, 43, 44};
+  const int posnumArr[5] = {0, 1, -1, 10, -10};
+  std::vector<int> ansArr{0};
+  std::vector<ClipHandle> tempArr{ClipHandle{}};
+  ClipHandle clickMc, clickMc1;
+  int nam[17] = {};
+  int ans[17] = {};
+
+  void b_click_func(int a);
+  void b_move_func(int b);
+
+ protected:
+  void frameScript(int frame) override;
+
+ private:
+  Clip* tile(int i) const { return child("b" + std::to_string(i)); }
+  int numberOf(const Clip* c) const {
+    for (int i = 1; i <= 16; ++i)
+      if (tile(i) == c) return i;
+    return 0;
+  }
+  void listenPress(int i);
+  void Val_change(int a, int b);
+  void reset_func();
+  void anscheckFUnc();
+  static Glow glow() {
+    Glow g;
+    g.color = Color{0, 0, 0, 1};
+    g.alpha = 1;
+    g.blurX = g.blurY = 20;
+    g.strength = 1;
+    g.quality = 1;
+    g.inner = true;
+    return g;
+  }
+};
+
+void TileSwap::frameScript(int frame) {
+  if (frame != 1) return;
+  stop();
+  std::vector<std::string> problems;
+  const nlohmann::json* d = game::currentLevelData(pathFromGameScreen(this));
+  const nlohmann::json* t = d && d->is_object() && d->contains("ansArr") ? &(*d)["ansArr"] : nullptr;
+  if (!t)
+    problems.push_back(dataWhere(this) + ".ansArr: missing: the target cell of each of the sixteen tiles");
+  else
+    readNumberTable(*t, dataWhere(this) + ".ansArr", 1, 16, 16, true, ansArr, problems);
+  for (const auto& p : problems) game::App::report(p);
+  tempArr.assign(1, ClipHandle{});
+  for (int i = 1; i <= 16; ++i) {
+    nam[i] = nameArr[i];
+    ans[i] = i;
+    Clip* b = tile(i);
+    if (!b) continue;
+    // Each tile shows the piece of the cell it belongs on.
+    if (ansArr.size() == 17) b->gotoAndStop(ansArr[size_t(i)]);
+    listenPress(i);
+  }
+}
+
+void TileSwap::listenPress(int i) {
+  ClipHandle me = handle();
+  if (Clip* b = tile(i))
+    b->on(PointerEventType::Press, "b_click_func", [me, i](const PointerEvent&) {
+      if (auto* self = dynamic_cast<TileSwap*>(me.get())) self->b_click_func(i);
+    });
+}
+
+void TileSwap::b_click_func(int a) {
+  reset_func();
+  Clip* A = tile(a);
+  if (!A) return;
+  clickMc = A->handle();
+  ClipHandle me = handle();
+  for (int o = 1; o <= 4; ++o) {
+    int code = nam[a] + posnumArr[o];
+    for (int j = 1; j <= 16; ++j) {
+      if (nam[j] != code) continue;
+      Clip* B = tile(j);
+      if (!B) break;
+      B->setGlow(glow());
+      B->off(PointerEventType::Press, "b_click_func");
+      B->on(PointerEventType::Click, "b_move_func", [me, j](const PointerEvent&) {
+        if (auto* self = dynamic_cast<TileSwap*>(me.get())) self->b_move_func(j);
+      });
+      tempArr.push_back(B->handle());
+      break;
+    }
+  }
+}
+
+void TileSwap::b_move_func(int b) {
+  Clip* A = clickMc.get();
+  Clip* B = tile(b);
+  int a = numberOf(A);
+  if (!A || !B || !a) return;
+  clickMc1 = B->handle();
+  setMouseEnabled(false);
+  setMouseChildren(false);
+  reset_func();
+  double ax = A->x(), ay = A->y();
+  stage()->tween(A, TweenTo{.x = B->x(), .y = B->y()}, 0.3, Ease::Linear);
+  stage()->tween(B, TweenTo{.x = ax, .y = ay}, 0.3, Ease::Linear);
+  after(305, [this, a, b] { Val_change(a, b); });
+}
+
+void TileSwap::Val_change(int a, int b) {
+  setMouseEnabled(true);
+  setMouseChildren(true);
+  std::swap(nam[a], nam[b]);
+  std::swap(ans[a], ans[b]);
+  reset_func();
+  anscheckFUnc();
+}
+
+void TileSwap::reset_func() {
+  for (size_t k = 1; k < tempArr.size(); ++k) {
+    Clip* t = tempArr[k].get();
+    int i = numberOf(t);
+    if (!t || !i) continue;
+    t->setGlow(std::nullopt);
+    t->off(PointerEventType::Click, "b_move_func");
+    listenPress(i);
+  }
+  tempArr.assign(1, ClipHandle{});
+}
+
+void TileSwap::anscheckFUnc() {
+  if (ansArr.size() != 17) return;
+  for (int i = 1; i <= 16; ++i)
+    if (ans[i] != ansArr[size_t(i)]) return;
+  unlockDoor();
+}
+
+// Load-time check: every placement of the puzzle in a level has its target.
+void checkLevel(int level, const nlohmann::json& data, const Library& lib, std::vector<std::string>& problems) {
+  for (const Placed& at : placementsInLevel(lib, level, kClass)) {
+    const std::string& path = at.path;
+    const nlohmann::json* e = data.is_object() && data.contains(path) ? &data[path] : nullptr;
+    if (!e || !e->is_object() || !e->contains("ansArr")) {
+      problems.push_back(path + ".ansArr: missing: " + kClass + " needs the target cell of each of its 16 tiles");
+      continue;
+    }
+    std::vector<int> v;
+    readNumberTable((*e)["ansArr"], path + ".ansArr", 1, 16, 16, true, v, problems);
+  }
+}
+
+}  // namespace
+
+void registerTileSwap(ClassRegistry& reg) {
+  reg.add(kClass, [] { return std::make_unique<TileSwap>(); });
+  game::addLevelDataCheck(checkLevel);
+}
+
+}  // namespace lk::minigames

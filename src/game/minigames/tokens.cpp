@@ -1,0 +1,339 @@
+// Sliding token puzzles: a board of nodes joined by connections, a token on
+// every node but one, and a hole token on the free node. Pressing a token
+// next to the hole slides the two past each other; the board is solved when
+// every token lies on its zone. Three boards share the rules and differ in
+// their tables, win tests and endings.
+//
+// This unit also holds the small helpers the board games share.
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <set>
+
+#include "game/core/app.h"
+#include "game/core/level_data.h"
+#include "game/shell/root.h"
+#include "content/loader.h"
+#include "game/minigames/minigames_a.h"
+#include "runtime/geometry.h"
+#include "runtime/registry.h"
+#include "runtime/stage.h"
+#include "game/screen/game_screen.h"
+
+namespace lk::minigames {
+
+// --- shared helpers ---------------------------------------------------------------
+
+std::string pathFromGameScreen(const Clip* c) {
+  std::string path;
+  for (const Clip* p = c; p; p = p->parent()) {
+    if (p->className() == game::GameScreen::kClass) return path;
+    if (p->name().empty()) return "";
+    path = path.empty() ? p->name() : p->name() + "." + path;
+  }
+  return "";
+}
+
+std::string dataWhere(const Clip* c) {
+  char file[64];
+  std::snprintf(file, sizeof file, "levels/level_%03d.json", game::currentLevel());
+  std::string path = pathFromGameScreen(c);
+  return std::string(file) + ": data." + (path.empty() ? "?" : path);
+}
+
+void setRootFlag(const char* name) {
+  if (game::RootClip* r = game::RootClip::instance())
+    if (bool* f = r->flag(name)) *f = true;
+}
+
+bool rootFlag(const char* name) {
+  game::RootClip* r = game::RootClip::instance();
+  bool* f = r ? r->flag(name) : nullptr;
+  return f && *f;
+}
+
+void unlockDoor() {
+  game::RootClip* r = game::RootClip::instance();
+  Clip* g = r ? r->gameMc() : nullptr;
+  if (Clip* door = g ? g->child("door") : nullptr) door->gotoAndStop(2);
+}
+
+bool readNumberTable(const nlohmann::json& v, const std::string& path, int lo, int hi, size_t count,
+                     bool permutation, std::vector<int>& out, std::vector<std::string>& problems) {
+  out.assign(1, 0);
+  if (!v.is_array()) {
+    problems.push_back(path + ": should be a list [\"\", ...], not " + std::string(v.type_name()));
+    return false;
+  }
+  if (v.size() != count + 1) {
+    problems.push_back(path + ": has " + std::to_string(v.empty() ? 0 : v.size() - 1) + " entries after entry 0; " +
+                       std::to_string(count) + " are needed");
+    return false;
+  }
+  bool ok = true;
+  std::set<int> seen;
+  for (size_t i = 1; i < v.size(); ++i) {
+    const auto& e = v[i];
+    std::string at = path + "[" + std::to_string(i) + "]";
+    if (!e.is_number_integer()) {
+      problems.push_back(at + ": should be a whole number, not " + e.dump());
+      ok = false;
+      continue;
+    }
+    long long n = e.get<long long>();
+    if (n < lo || n > hi) {
+      problems.push_back(at + ": " + std::to_string(n) + " is out of range " + std::to_string(lo) + ".." +
+                         std::to_string(hi));
+      ok = false;
+      continue;
+    }
+    if (permutation && !seen.insert(int(n)).second) {
+      problems.push_back(at + ": " + std::to_string(n) + " is given twice; the list must be a permutation of " +
+                         std::to_string(lo) + ".." + std::to_string(hi));
+      ok = false;
+    }
+    out.push_back(int(n));
+  }
+  if (!ok) out.assign(1, 0);
+  return ok;
+}
+
+namespace {
+void collect(const Library& lib, const ClassDef& def, int frame, const std::string& prefix, const std::string& cls,
+             int depth, std::vector<Placed>& out) {
+  if (depth > 16) return;
+  for (const auto& p : def.children) {
+    if (frame && !p.covers(frame)) continue;
+    std::string path = p.name.empty() ? "" : (prefix.empty() ? p.name : prefix + "." + p.name);
+    if (p.className == cls && !path.empty()) out.push_back({path, def.name});
+    const ClassDef* sub = lib.find(p.className);
+    if (sub && !path.empty()) collect(lib, *sub, 0, path, cls, depth + 1, out);
+  }
+}
+}  // namespace
+
+std::vector<Placed> placementsInLevel(const Library& lib, int level, const std::string& className) {
+  std::vector<Placed> out;
+  if (const ClassDef* screen = lib.find(game::GameScreen::kClass))
+    collect(lib, *screen, content::levelFrame(level), "", className, 0, out);
+  return out;
+}
+
+// --- the token boards ---------------------------------------------------------------
+
+namespace {
+
+enum class Board { Tray21, Door8, Garden7 };
+
+struct BoardSpec {
+  Board board;
+  int nodes;           // the last node is where the hole starts
+  const char* prefix;  // of token names
+  std::vector<std::vector<int>> arrlist;  // entry 0 empty
+};
+
+const BoardSpec& spec(Board b) {
+  static const BoardSpec tray{Board::Tray21,
+                              21,
+                              "dd",
+                              {{},
+                               {10, 20, 5, 21},
+                               {18, 21, 15, 3},
+                               {2, 12, 7},
+                               {18, 19, 16},
+                               {1, 6, 8},
+                               {5, 18, 19, 21},
+                               {3, 18, 16},
+                               {5, 19},
+                               {10, 13},
+                               {1, 9, 11},
+                               {10, 13, 15, 21},
+                               {3, 15, 17},
+                               {9, 11, 14},
+                               {13, 15, 17},
+                               {2, 11, 12, 14},
+                               {7, 4},
+                               {12, 14},
+                               {2, 4, 6, 7},
+                               {4, 6, 8},
+                               {10, 1, 5},  // node 20 is one-way: neither 10 nor 5 lists it
+                               {1, 2, 6, 11}}};
+  static const BoardSpec door{Board::Door8,
+                              8,
+                              "b",
+                              {{}, {6, 8, 5}, {3, 8, 5}, {4, 8, 2}, {7, 8, 3}, {2, 1}, {1, 7}, {6, 4, 8}, {7, 2, 1, 4, 3}}};
+  static const BoardSpec garden{
+      Board::Garden7, 7, "dd", {{}, {5, 7}, {4, 7}, {4, 5}, {2, 3, 6}, {1, 3, 6}, {4, 5, 7}, {1, 2, 6}}};
+  switch (b) {
+    case Board::Tray21:
+      return tray;
+    case Board::Door8:
+      return door;
+    case Board::Garden7:
+      break;
+  }
+  return garden;
+}
+
+class TokenPuzzle : public Clip {
+ public:
+  explicit TokenPuzzle(Board b) : spec_(spec(b)) {}
+
+  // The busy flag: true while the board takes a press (boo / pressed).
+  bool boo = false;
+  std::vector<ClipHandle> nos;  // node -> the token standing on it (entry 0 unused)
+
+  void getbut(Clip* p);
+
+ protected:
+  void frameScript(int frame) override;
+
+ private:
+  std::string tokenName(int k) const { return spec_.prefix + std::to_string(k); }
+  bool pressable(int k) const { return spec_.board == Board::Door8 ? k <= spec_.nodes : k < spec_.nodes; }
+  int nodeOf(const Clip* c) const;
+  void yessfunc();
+  void removeff(int lastToken);
+  bool onZone(int token, int zone) const;
+
+  const BoardSpec& spec_;
+};
+
+void TokenPuzzle::frameScript(int frame) {
+  if (frame != 1) return;
+  stop();
+  boo = true;
+  nos.assign(1, ClipHandle{});
+  for (int k = 1; k <= spec_.nodes; ++k) {
+    Clip* t = child(tokenName(k));
+    nos.push_back(t ? t->handle() : ClipHandle{});
+    if (!t) game::App::report(className() + ": the board has no token '" + tokenName(k) + "'");
+  }
+  if (spec_.board == Board::Door8 && rootFlag("solve1")) {
+    // Solved earlier in this level: the door shows its open state and the
+    // board wires nothing.
+    if (parent()) parent()->gotoAndStop("end");
+    return;
+  }
+  if (spec_.board == Board::Garden7 && rootFlag("solve1")) return;
+  for (int k = 1; k <= spec_.nodes; ++k) {
+    if (!pressable(k)) continue;
+    Clip* t = child(tokenName(k));
+    if (!t) continue;
+    t->setHandCursor(true);
+    ClipHandle me = handle();
+    t->on(PointerEventType::Press, "getbut", [me](const PointerEvent& e) {
+      auto* self = dynamic_cast<TokenPuzzle*>(me.get());
+      Clip* token = e.currentTarget.get();
+      if (self && token) self->getbut(token);
+    });
+  }
+}
+
+int TokenPuzzle::nodeOf(const Clip* c) const {
+  for (size_t i = 1; i < nos.size(); ++i)
+    if (nos[i].get() == c) return int(i);
+  return 0;
+}
+
+void TokenPuzzle::getbut(Clip* p) {
+  if (!boo) return;
+  if (spec_.board == Board::Garden7 && rootFlag("solve1")) return;
+  Clip* hole = child(tokenName(spec_.nodes));
+  int i1 = nodeOf(p), i2 = nodeOf(hole);
+  if (!i1 || !i2 || !hole) return;
+  for (int k : spec_.arrlist[size_t(i1)]) {
+    if (k != i2) continue;
+    boo = false;
+    nos[size_t(i2)] = p->handle();
+    nos[size_t(i1)] = hole->handle();
+    double px = p->x(), py = p->y();
+    stage()->tween(p, TweenTo{.x = hole->x(), .y = hole->y()}, 0.5);
+    ClipHandle me = handle();
+    stage()->tween(hole, TweenTo{.x = px, .y = py}, 0.5, Ease::Out, [me] {
+      if (auto* self = dynamic_cast<TokenPuzzle*>(me.get())) self->yessfunc();
+    });
+    return;
+  }
+}
+
+bool TokenPuzzle::onZone(int token, int zone) const {
+  Clip* t = child(tokenName(token));
+  Clip* h = child("h" + std::to_string(zone));
+  return t && h && geom::pixelOverlap(*t, *h);
+}
+
+void TokenPuzzle::removeff(int lastToken) {
+  for (int k = 1; k <= lastToken; ++k)
+    if (Clip* t = child(tokenName(k))) {
+      t->setHandCursor(false);
+      t->off(PointerEventType::Press, "getbut");
+    }
+}
+
+void TokenPuzzle::yessfunc() {
+  switch (spec_.board) {
+    case Board::Tray21: {
+      // Any token of a group may stand on any node of its zone.
+      int count = 0;
+      for (int k = 1; k <= 20; ++k)
+        if (onZone(k, (k - 1) / 4 + 1)) ++count;
+      if (count >= 20) {
+        removeff(20);
+        after(150, [this] {
+          setRootFlag("solve1");
+          if (parent() && parent()->parent()) parent()->parent()->gotoAndStop(1);
+        });
+      } else {
+        boo = true;
+      }
+      return;
+    }
+    case Board::Door8: {
+      int count = 0;
+      for (int k = 1; k <= 8; ++k)
+        if (onZone(k, k)) ++count;
+      if (count >= 8) {
+        removeff(7);
+        setRootFlag("solve1");
+        after(150, [this] {
+          if (parent()) parent()->gotoAndPlay(2);
+        });
+      } else {
+        boo = true;
+      }
+      return;
+    }
+    case Board::Garden7: {
+      int count = 0;
+      for (int k = 1; k <= 6; ++k)
+        if (onZone(k, k)) ++count;
+      after(10, [this, count] {
+        if (count == 6) {
+          setRootFlag("solve1");
+          after(250, [] { unlockDoor(); });
+        } else {
+          boo = true;
+        }
+      });
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+void registerBoxPuzzle(ClassRegistry& reg);
+void registerSlidingTiles(ClassRegistry& reg);
+void registerTileSwap(ClassRegistry& reg);
+
+void registerMiniGamesA(ClassRegistry& reg) {
+  reg.add("Symbol3copy17_866", [] { return std::make_unique<TokenPuzzle>(Board::Tray21); });
+  reg.add("Tween115_698", [] { return std::make_unique<TokenPuzzle>(Board::Door8); });
+  reg.add("Tween30_1340", [] { return std::make_unique<TokenPuzzle>(Board::Garden7); });
+  registerBoxPuzzle(reg);
+  registerSlidingTiles(reg);
+  registerTileSwap(reg);
+}
+
+}  // namespace lk::minigames

@@ -1,0 +1,180 @@
+// Load-time checks of the locks: their classes against their rows, and each
+// level's combinations against the dials of the locks the level places.
+#include <functional>
+
+#include "content/loader.h"
+#include "game/props/locks.h"
+#include "game/props/prop_table.h"
+#include "runtime/timeline.h"
+#include "game/screen/game_screen.h"
+
+namespace lk::props {
+
+namespace {
+
+const ChildPlacement* childNamed(const ClassDef& def, const std::string& name) {
+  for (const ChildPlacement& p : def.children)
+    if (p.name == name) return &p;
+  return nullptr;
+}
+
+// Frames of the class of the child `name` of the lock; 0 when it is missing.
+int childFrames(const Library& lib, const ClassDef& def, const std::string& name) {
+  const ChildPlacement* p = childNamed(def, name);
+  const ClassDef* c = p ? lib.find(p->className) : nullptr;
+  return c ? std::max(1, c->frames) : 0;
+}
+
+// What the row needs of the class; each problem is one sentence.
+void checkClass(const Library& lib, const LockRow& row, std::vector<std::string>& out) {
+  const ClassDef* def = lib.find(row.name);
+  if (!def) {
+    out.push_back("the lock class is not in the library");
+    return;
+  }
+  auto need = [&](const std::string& child, int minFrames, const char* what) {
+    int f = childFrames(lib, *def, child);
+    if (f == 0) out.push_back("has no " + std::string(what) + " " + child);
+    else if (f < minFrames)
+      out.push_back(std::string(what) + " " + child + " has " + std::to_string(f) + " frame(s); it needs at least " +
+                    std::to_string(minFrames));
+  };
+  const char* dialWord = row.input == LockInput::PressPanel ? "button" : row.input == LockInput::Brush ? "cell" : "dial";
+  for (int i = 1; i <= row.dials; ++i) need("b" + std::to_string(i), 2, dialWord);
+  for (size_t k = 1; k <= row.arrows.size(); ++k) need("a" + std::to_string(k), 1, "arrow");
+  if (row.input == LockInput::Brush) need("h1", 2, "brush");
+  if (row.input == LockInput::Check) {
+    need("m1", 1, "cover button");
+    need("btn1", 1, "check button");
+  }
+  int frames = std::max(1, def->frames);
+  int wanted = row.effect == LockEffect::OwnAnimation ? row.stopAt
+               : (row.input == LockInput::Check || row.startup == LockStartup::DoorFrame2) ? 2
+                                                                                             : 1;
+  if (frames < wanted)
+    out.push_back("has " + std::to_string(frames) + " frame(s); its row needs " + std::to_string(wanted));
+  if (row.startup == LockStartup::Dial1At2 && childFrames(lib, *def, "b1") < 2)
+    out.push_back("dial b1 must have a frame 2 to start on");
+}
+
+struct PlacedLock {
+  std::string path;  // from the game screen; "@Class" for an unnamed step
+  bool named = true;
+  const LockRow* row = nullptr;
+};
+
+void collect(const Library& lib, const std::string& name, const std::string& cls,
+             const std::map<std::string, std::string>* params, const std::string& prefix, bool named, int depth,
+             std::vector<PlacedLock>& out) {
+  if (depth > 16) return;  // holds could loop; the loader refuses nesting loops of classes
+  std::string seg = name.empty() ? "@" + cls : name;
+  std::string path = prefix.empty() ? seg : prefix + "." + seg;
+  named = named && !name.empty();
+  if (const LockRow* r = lockRow(cls)) {
+    out.push_back({path, named, r});
+    return;
+  }
+  const ClassDef* def = lib.find(cls);
+  if (def)
+    for (const ChildPlacement& c : def->children) collect(lib, c.name, c.className, &c.params, path, named, depth + 1, out);
+  // Clips that props place themselves ("holds"), on the placement or the class.
+  for (const auto* ps : {params, def ? &def->params : nullptr}) {
+    if (!ps) continue;
+    auto it = ps->find("holds");
+    if (it == ps->end()) continue;
+    std::vector<std::string> ignored;  // the props' own check reports bad holds
+    for (const Hold& h : parseHolds(it->second, ignored))
+      collect(lib, h.name, h.className, nullptr, path, named, depth + 1, out);
+  }
+}
+
+std::vector<PlacedLock> locksOfLevel(int level, const Library& lib) {
+  std::vector<PlacedLock> out;
+  const ClassDef* screen = lib.find(game::GameScreen::kClass);
+  if (!screen) return out;
+  int frame = content::levelFrame(level);
+  for (const ChildPlacement& c : screen->children)
+    if (c.covers(frame)) collect(lib, c.name, c.className, &c.params, "", true, 0, out);
+  return out;
+}
+
+std::string shown(const nlohmann::json& v) { return v.dump(); }
+
+}  // namespace
+
+std::vector<std::string> checkLockClasses(const Library& lib) {
+  std::vector<std::string> out;
+  for (const LockRow& r : lockTable()) {
+    std::vector<std::string> p;
+    checkClass(lib, r, p);
+    const ClassDef* def = lib.find(r.name);
+    std::string where = def && !def->source.empty() ? def->source + ": " : std::string();
+    for (const auto& m : p) out.push_back(where + "class " + r.name + ": " + m);
+  }
+  return out;
+}
+
+void checkLockLevelData(int level, const nlohmann::json& data, const Library& lib,
+                        std::vector<std::string>& problems) {
+  for (const PlacedLock& pl : locksOfLevel(level, lib)) {
+    const LockRow& row = *pl.row;
+    std::vector<std::string> classProblems;
+    checkClass(lib, row, classProblems);
+    for (const auto& m : classProblems) problems.push_back(pl.path + ": the lock " + row.name + " " + m);
+    if (!classProblems.empty()) continue;
+    if (row.input == LockInput::PressPanel) continue;  // the press panel has no combination
+    std::string need = "{\"frame_arr\": [\"\", ...]} with " + std::to_string(row.dials) + " targets";
+    if (!pl.named) {
+      problems.push_back(pl.path + ": the lock " + std::string(row.name) +
+                         " is placed under a clip without an instance name, so it cannot find its frame_arr");
+      continue;
+    }
+    auto it = data.is_object() ? data.find(pl.path) : data.end();
+    if (!data.is_object() || it == data.end()) {
+      problems.push_back(pl.path + ": the level places the lock " + std::string(row.name) + " here but gives it no data; it needs " + need);
+      continue;
+    }
+    const nlohmann::json& e = *it;
+    if (!e.is_object() || !e.contains("frame_arr")) {
+      problems.push_back(pl.path + ": no frame_arr; the lock " + std::string(row.name) + " needs " + need);
+      continue;
+    }
+    const nlohmann::json& arr = e["frame_arr"];
+    std::string at = pl.path + ".frame_arr";
+    if (!arr.is_array()) {
+      problems.push_back(at + ": should be a list, not " + shown(arr));
+      continue;
+    }
+    if (static_cast<int>(arr.size()) != row.dials + 1) {
+      problems.push_back(at + ": has " + std::to_string(arr.size()) + " entries; the lock " + row.name + " has " +
+                         std::to_string(row.dials) + " dials, so it needs " + std::to_string(row.dials + 1) +
+                         " (entry 0 the empty text)");
+      continue;
+    }
+    if (!(arr[0].is_string() && arr[0].get<std::string>().empty()))
+      problems.push_back(at + "[0]: should be the empty text \"\", not " + shown(arr[0]));
+    const ClassDef& def = *lib.find(row.name);
+    int brushFrames = row.input == LockInput::Brush ? childFrames(lib, def, "h1") : 0;
+    for (int i = 1; i <= row.dials; ++i) {
+      std::string ai = at + "[" + std::to_string(i) + "]";
+      const nlohmann::json& v = arr[i];
+      std::string dialName = "b" + std::to_string(i);
+      int frames = childFrames(lib, def, dialName);
+      if (!v.is_number_integer()) {
+        problems.push_back(ai + ": " + shown(v) + " is not a frame number");
+        continue;
+      }
+      long long t = v.get<long long>();
+      if (t < 1 || t > frames) {
+        problems.push_back(ai + ": " + std::to_string(t) + " is not a frame of " +
+                           (row.input == LockInput::Brush ? "cell " : "dial ") + dialName + " (it has " +
+                           std::to_string(frames) + ")");
+      } else if (brushFrames > 0 && t > brushFrames) {
+        problems.push_back(ai + ": " + std::to_string(t) + " is not a frame of the brush h1 (it has " +
+                           std::to_string(brushFrames) + "), so no cell can take it");
+      }
+    }
+  }
+}
+
+}  // namespace lk::props

@@ -1,0 +1,404 @@
+#include <cstdio>
+#include <set>
+
+#include "game/core/app.h"
+#include "game/core/data.h"
+#include "game/shell/root.h"
+#include "game/core/level_data.h"
+#include "game/props/prop_data.h"
+#include "game/props/props.h"
+#include "runtime/registry.h"
+#include "runtime/stage.h"
+#include "game/screen/game_screen.h"
+
+namespace lk::props {
+
+namespace {
+
+// The handlers of props are registered under keys of their own, so that a
+// prop never mistakes another system's listener on the same child for its own.
+std::string handlerKey(const std::string& handler) { return "prop:" + handler; }
+
+int numberAfterFirstChar(const std::string& name) {
+  if (name.size() < 2 || name.size() > 7) return 0;
+  int n = 0;
+  for (size_t i = 1; i < name.size(); ++i) {
+    if (name[i] < '0' || name[i] > '9') return 0;
+    n = n * 10 + (name[i] - '0');
+  }
+  return n;
+}
+
+// The clip's instance path from the game screen ("solve1.board1"), the key
+// of its level data; "" when a clip on the way has no name.
+std::string pathOf(const Clip* c) {
+  std::string path;
+  for (const Clip* p = c; p; p = p->parent()) {
+    if (dynamic_cast<const game::GameScreen*>(p)) return path;
+    if (p->name().empty()) return "";
+    path = path.empty() ? p->name() : p->name() + "." + path;
+  }
+  return "";
+}
+
+// Where a clip's level data lives, for messages.
+std::string dataWhere(const Clip* c) {
+  char file[40];
+  std::snprintf(file, sizeof file, "levels/level_%03d.json", game::currentLevel());
+  std::string path = pathOf(c);
+  return std::string(file) + ": data." + (path.empty() ? "?" : path);
+}
+
+const nlohmann::json* levelEntry(const Clip* c) {
+  std::string path = pathOf(c);
+  return path.empty() ? nullptr : game::currentLevelData(path);
+}
+
+bool holds(const FlagRef& cond) {
+  if (cond.empty()) return true;
+  bool* f = cond.resolve();
+  bool v = f && *f;
+  return cond.negate ? !v : v;
+}
+
+}  // namespace
+
+void TableProp::complain(const std::string& message, const std::string& where) const {
+  static std::set<std::string> said;
+  std::string line;
+  if (!where.empty()) line = where + ": " + message + " (" + className() + ")";
+  else line = (def() && !def()->source.empty() ? def()->source + ": " : std::string()) + "class " + className() +
+              ": " + message;
+  if (said.insert(line).second) game::App::report(line);
+}
+
+void TableProp::created() {
+  std::vector<std::string> errors;
+  if (def()) table_ = std::make_shared<PropTable>(parseTable(def()->params, errors));
+  std::string holdText = param("holds");
+  if (!holdText.empty()) holds_ = parseHolds(holdText, errors);
+  for (const auto& e : errors) complain(e);
+  for (const Hold& h : holds_) {
+    ChildPlacement p;
+    p.name = h.name;
+    p.className = h.className;
+    p.x = h.x;
+    p.y = h.y;
+    p.rotation = h.rotation;
+    p.scaleX = p.scaleY = h.scale;
+    p.where = "holds of " + (name().empty() ? className() : name());
+    if (const ClassDef* d = stage()->library().find(h.className)) {
+      if (!h.start.empty()) {
+        int f = d->labelFrame(h.start);
+        if (f == 0) f = std::atoi(h.start.c_str());
+        if (f < 1 || f > d->frames) complain("holds: '" + h.name + "' starts at '" + h.start + "', which " +
+                                             h.className + " does not have");
+        p.startFrame = std::max(1, f);
+      }
+    } else {
+      complain("holds: '" + h.name + "': unknown class '" + h.className + "'");
+    }
+    holdPlacements_.push_back(std::move(p));
+  }
+  held_.resize(holds_.size());
+}
+
+Clip* TableProp::held(const std::string& n) const {
+  for (size_t i = 0; i < holds_.size(); ++i)
+    if (holds_[i].name == n)
+      if (Clip* c = held_[i].get()) return c;
+  return nullptr;
+}
+
+std::vector<ClipHandle> TableProp::syncHolds(int frame) {
+  std::vector<ClipHandle> fresh;
+  for (size_t i = 0; i < holds_.size(); ++i) {
+    const Hold& h = holds_[i];
+    bool in = frame >= h.from && frame <= h.to;
+    Clip* c = held_[i].get();
+    if (c && !in) {
+      discardChild(c);
+      held_[i] = ClipHandle{};
+    } else if (!c && in) {
+      auto made = stage()->create(h.className, &holdPlacements_[i]);
+      if (!made) continue;  // unknown class: said when the prop was made
+      Clip* added = addChild(std::move(made));
+      held_[i] = added->handle();
+      fresh.push_back(held_[i]);
+    }
+  }
+  return fresh;
+}
+
+void TableProp::frameScript(int frame) {
+  ClipHandle self = handle();
+  std::vector<ClipHandle> fresh = syncHolds(frame);
+  std::shared_ptr<const PropTable> t = table_;
+  auto it = t->steps.find(frame);
+  if (it != t->steps.end()) run(it->second);
+  if (!self.get()) return;
+  // Clips the prop placed on this frame run their own first steps after
+  // the prop's, as children placed by the timeline do.
+  for (const ClipHandle& h : fresh)
+    if (Clip* c = h.get()) stage()->activate(c);
+}
+
+Clip* TableProp::levelScreen() const {
+  for (Clip* p = parent(); p; p = p->parent())
+    if (dynamic_cast<game::GameScreen*>(p)) return p;
+  game::RootClip* r = game::RootClip::instance();
+  return r ? r->gameMc() : nullptr;
+}
+
+void TableProp::run(const Actions& actions, Clip* clicked, const std::string& key) {
+  ClipHandle self = handle();
+  ClipHandle clickedH = clicked ? clicked->handle() : ClipHandle{};
+  std::shared_ptr<const PropTable> keep = table_;
+  for (const Action& a : actions) {
+    if (!self.get()) return;  // a step took the prop off the stage
+    if (!holds(a.cond)) continue;
+    switch (a.verb) {
+      case Verb::LockOn:
+        game::Data::enablefalse();
+        break;
+      case Verb::LockOff:
+        game::Data::enabletrue();
+        break;
+      case Verb::Set:
+        if (bool* f = a.flag.resolve()) *f = true;
+        break;
+      case Verb::UnlockDoor:
+        if (Clip* g = levelScreen())
+          if (Clip* door = g->child("door")) door->gotoAndStop(2);
+        break;
+      case Verb::Goto:
+        if (a.frame > 0) gotoAndStop(a.frame);
+        else gotoAndStop(a.label);
+        break;
+      case Verb::Play:
+        if (a.frame > 0) gotoAndPlay(a.frame);
+        else gotoAndPlay(a.label);
+        break;
+      case Verb::PlayOn:
+        play();
+        break;
+      case Verb::Next:
+        nextFrame();
+        break;
+      case Verb::SkipIfSeen:
+        if (bool* f = a.flag.resolve(); f && *f) gotoAndStop("end");
+        break;
+      case Verb::ParentTo:
+        if (Clip* p = parent()) p->gotoAndStop(a.frame);
+        break;
+      case Verb::GrandparentChild:
+        if (Clip* p = parent())
+          if (Clip* g = p->parent())
+            if (Clip* c = g->child(a.child)) c->gotoAndStop(a.frame);
+        break;
+      case Verb::ChildTo:
+        if (Clip* c = child(a.child)) c->gotoAndStop(a.frame);
+        break;
+      case Verb::PlayChild:
+        if (Clip* c = child(a.child)) c->play();
+        break;
+      case Verb::Listen:
+        for (const std::string& n : a.listenTargets()) {
+          Clip* c = child(n);
+          if (!c) continue;  // a child this frame does not hold is skipped
+          c->setHandCursor(true);
+          std::string k = handlerKey(a.handler);
+          ClipHandle ch = c->handle();
+          std::string handler = a.handler;
+          c->on(PointerEventType::Click, k, [self, ch, handler, k](const PointerEvent&) {
+            if (auto* p = dynamic_cast<TableProp*>(self.get())) p->onClick(handler, ch, k);
+          });
+        }
+        break;
+      case Verb::Off:
+        if (Clip* c = clickedH.get()) c->off(PointerEventType::Click, key);
+        break;
+      case Verb::ClickedTo:
+        if (Clip* c = clickedH.get()) c->gotoAndStop(a.frame);
+        break;
+      case Verb::HideClicked:
+        if (Clip* c = clickedH.get()) c->setVisible(false);
+        break;
+    }
+  }
+}
+
+void TableProp::onClick(const std::string& handler, ClipHandle child, const std::string& key) {
+  Clip* c = child.get();
+  if (!c) return;
+  auto it = table_->handlers.find(handler);
+  if (it == table_->handlers.end()) return;
+  std::shared_ptr<const PropTable> keep = table_;
+  run(it->second, c, key);
+}
+
+// --- sequence buttons ----------------------------------------------------------
+
+void SequenceButtons::created() {
+  TableProp::created();
+  std::vector<std::string> errors;
+  auto num = [&](const char* key, int& out, bool required) {
+    std::string v = param(key);
+    if (v.empty()) {
+      if (required) errors.push_back(std::string("params.") + key + " is missing");
+      return;
+    }
+    char* end = nullptr;
+    long n = std::strtol(v.c_str(), &end, 10);
+    if (*end != '\0' || n < 1 || n > 99) errors.push_back(std::string("params.") + key + ": '" + v + "' is not 1..99");
+    else out = static_cast<int>(n);
+  };
+  num("buttons", buttons_, true);
+  num("count_to", countTo_, false);
+  std::string mark = param("mark"), reset = param("reset", "none");
+  if (mark == "pressed") markPressed_ = true;
+  else if (!mark.empty()) errors.push_back("params.mark: '" + mark + "' (only \"pressed\" is known)");
+  if (reset == "buttons") reset_ = Reset::Buttons;
+  else if (reset == "replay") reset_ = Reset::Replay;
+  else if (reset != "none") errors.push_back("params.reset: '" + reset + "' (none, buttons or replay)");
+  success_ = parseActions(param("success"), "params.success", false, errors);
+  if (success_.empty()) errors.push_back("params.success: the buttons need a success action");
+  for (const auto& e : errors) complain(e);
+}
+
+void SequenceButtons::frameScript(int frame) {
+  ClipHandle self = handle();
+  TableProp::frameScript(frame);
+  if (frame == 1 && self.get() && currentFrame() == 1) setUp();
+}
+
+void SequenceButtons::setUp() {
+  int length = 0;
+  std::string l = param("length");
+  if (!l.empty()) length = std::atoi(l.c_str());
+  std::vector<DataProblem> problems;
+  if (!readAnswer(levelEntry(this), buttons_, length, ans_arr, problems)) {
+    for (const auto& p : problems)
+      complain(p.message + "; the buttons do nothing", dataWhere(this) + (p.path.empty() ? "" : "." + p.path));
+  }
+  chk_arr.assign(1, 0);
+  leng = static_cast<int>(ans_arr.size()) - 1;
+  // Without an answer the buttons stay inert: any click would count as a success.
+  if (leng < 1) return;
+  ClipHandle self = handle();
+  for (int i = 1; i <= buttons_; ++i) {
+    Clip* b = child("b" + std::to_string(i));
+    if (!b) continue;
+    b->setHandCursor(true);
+    ClipHandle bh = b->handle();
+    b->on(PointerEventType::Click, "clickFun7", [self, bh](const PointerEvent&) {
+      auto* s = dynamic_cast<SequenceButtons*>(self.get());
+      Clip* button = bh.get();
+      if (s && button) s->clickFun7(button);
+    });
+  }
+}
+
+void SequenceButtons::clickFun7(Clip* button) {
+  if (leng < 1) return;
+  int j = numberAfterFirstChar(button->name());
+  if (markPressed_) button->gotoAndStop(2);
+  chk_arr.push_back(j);
+  int entered = static_cast<int>(chk_arr.size()) - 1;
+  int count = 0;
+  for (int i = 1; i <= entered && i < static_cast<int>(ans_arr.size()); ++i)
+    if (chk_arr[i] == ans_arr[i]) ++count;
+  if (count >= (countTo_ > 0 ? countTo_ : leng)) {
+    run(success_);
+    return;
+  }
+  if (count != entered) {
+    // The click broke the order: the entry starts over, without it.
+    chk_arr.assign(1, 0);
+    if (reset_ == Reset::Buttons) {
+      for (int i = 1; i <= buttons_; ++i)
+        if (Clip* b = child("b" + std::to_string(i))) b->gotoAndStop(1);
+    } else if (reset_ == Reset::Replay) {
+      gotoAndStop(2);
+    }
+  }
+}
+
+// --- the tile host -------------------------------------------------------------
+
+void TileHost::frameScript(int frame) {
+  if (frame == 1) {
+    std::vector<DataProblem> problems;
+    if (!readTileTarget(levelEntry(this), numArr15, problems)) {
+      for (const auto& p : problems) complain(p.message, dataWhere(this) + (p.path.empty() ? "" : "." + p.path));
+    }
+    numArr14.assign(1, 0);
+  }
+  TableProp::frameScript(frame);
+}
+
+// --- registration --------------------------------------------------------------
+
+std::unique_ptr<Clip> makeTableProp() { return std::make_unique<TableProp>(); }
+std::unique_ptr<Clip> makeSequenceButtons() { return std::make_unique<SequenceButtons>(); }
+std::unique_ptr<Clip> makeTileHost() { return std::make_unique<TileHost>(); }
+
+const std::vector<PropClass>& propClasses() {
+  using C = Component;
+  static const std::vector<PropClass> all = {
+      // Animated props.
+      {"HYRTHGDF_564", C::Table}, {"Symbol106_387", C::Table}, {"Symbol120_441", C::Table},
+      {"Symbol122_457", C::Table}, {"Symbol129_493", C::Table}, {"Symbol130_471", C::Table},
+      {"Symbol140_691", C::Table}, {"Symbol142_533", C::Table}, {"Symbol144_551", C::Table},
+      {"Symbol145_619", C::Table}, {"Symbol146_526", C::Table}, {"Symbol154_692", C::Table},
+      {"Symbol155_711", C::Table}, {"Symbol156_540", C::Table}, {"Symbol188_231", C::Table},
+      {"Symbol20copy_697", C::Table}, {"Symbol214_1087", C::Table}, {"Symbol215_1034", C::Table},
+      {"Symbol221_1001", C::Table}, {"Symbol222_973", C::Table}, {"Symbol223_980", C::Table},
+      {"Symbol232_1353", C::Table}, {"Symbol23_85", C::Table}, {"Symbol2copy16_631", C::Table},
+      {"Symbol2gggg_726", C::Table}, {"Symbol315_598", C::Table}, {"Symbol36_201", C::Table},
+      {"Symbol52copy_246", C::Table}, {"Symbol56_253", C::Table}, {"Symbol5copy2_379", C::Table},
+      {"Symbol5copy8_575", C::Table}, {"Symbol61_291", C::Table}, {"Symbol65_338", C::Table},
+      {"Symbol6copy11_683", C::Table}, {"Symbol77_275", C::Table}, {"Symbol80_270", C::Table},
+      {"Symbol81_281", C::Table}, {"Symbol87_362", C::Table}, {"Symbol89_624", C::Table},
+      {"Symbol94_364", C::Table}, {"Symbol95_383", C::Table}, {"dfgdgdfsgfg_420", C::Table},
+      {"grdce84_584", C::Table},
+      // Sequence buttons.
+      {"Symbol211_317", C::Sequence}, {"Symbol245_351", C::Sequence}, {"Symbol262_392", C::Sequence},
+      {"Symbol39copy_844", C::Sequence}, {"Symbol9copy_292", C::Sequence},
+      // Hosts.
+      {"Symbol1copy126_1179", C::Table}, {"Symbol396_861", C::Table}, {"Symbol427_1013", C::Table},
+      {"Symbol436_1196", C::TileHost}, {"Symbol6copy16_756", C::Table}, {"Symbol379_788", C::Table},
+      {"Symbol429_1072", C::Table}, {"Symbol118_1360", C::Table},
+      // Other click props.
+      {"Symbol124_489", C::Table}, {"Symbol152_637", C::Table}, {"Symbol158_712", C::Table},
+      {"Symbol1copy93_987", C::Table}, {"Symbol211_959", C::Table}, {"Symbol228_948", C::Table},
+      {"Symbol316_611", C::Table}, {"Symbol424_1055", C::Table}, {"Symbol5copy22_1043", C::Table},
+      {"Symbol5copy9_716", C::Table}, {"Symbol6copy27_966", C::Table}, {"Symbol174_608", C::Table},
+      {"Symbol3copy21_643", C::Table}, {"Symbol173_556", C::Table}, {"Symbol57_254", C::Table},
+      {"Symbol372_777", C::Table}, {"Symbol230_956", C::Table}, {"Tween135copy_989", C::Table},
+      {"Symbol1copy41_732", C::Table}, {"Symbol51_233", C::Table}, {"Symbol187_565", C::Table},
+      {"Symbol45_222", C::Table}, {"Symbol83_280", C::Table}, {"Symbol148_657", C::Table},
+      {"Symbol150_667", C::Table}, {"Symbol151_671", C::Table}, {"Symbol220_1271", C::Table},
+      {"Symbol47_184", C::Table}, {"Symbol76_229", C::Table},
+  };
+  return all;
+}
+
+void registerPropClasses(ClassRegistry& reg) {
+  game::addLevelDataCheck(checkPropLevelData);
+  for (const PropClass& p : propClasses()) {
+    switch (p.component) {
+      case Component::Table:
+        reg.add(p.name, makeTableProp);
+        break;
+      case Component::Sequence:
+        reg.add(p.name, makeSequenceButtons);
+        break;
+      case Component::TileHost:
+        reg.add(p.name, makeTileHost);
+        break;
+    }
+  }
+}
+
+}  // namespace lk::props

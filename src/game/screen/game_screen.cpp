@@ -1,0 +1,248 @@
+#include "game/screen/game_screen.h"
+
+#include "game/core/data.h"
+#include "game/shell/root.h"
+#include "runtime/registry.h"
+#include "runtime/stage.h"
+
+namespace lk::game {
+
+namespace {
+constexpr int kTitleFrame = 1;
+constexpr int kLevelSelectFrame = 3;
+constexpr double kDoorStepMs = 1500;
+
+int numberAfterFirstChar(const std::string& label) {
+  if (label.size() < 2) return 0;
+  int n = 0;
+  for (size_t i = 1; i < label.size(); ++i) {
+    if (label[i] < '0' || label[i] > '9') return 0;
+    n = n * 10 + (label[i] - '0');
+    if (n > 100000) return 0;
+  }
+  return n;
+}
+}  // namespace
+
+int GameScreen::levelOfFrame(int frame) {
+  int n = frame - kFirstLevelFrame + 1;
+  return (n >= 1 && n <= kLevels) ? n : 0;
+}
+
+void GameScreen::frameScript(int frame) {
+  stop();
+  RootClip* root = RootClip::instance();
+  if (frame == kTitleFrame) {
+    Data::stageIns = handle();
+    if (Clip* b = child("play_btn")) {
+      b->setHandCursor(true);
+      b->on(PointerEventType::Click, "more_fun", [this](const PointerEvent&) { more_fun(); });
+    }
+    return;
+  }
+  if (frame == frameOfLabel("moregame")) {
+    if (Clip* b = child("start_btn")) {
+      b->setHandCursor(true);
+      b->on(PointerEventType::Click, "start_fun", [this](const PointerEvent&) { start_fun(); });
+    }
+    return;
+  }
+  if (frame == kLevelSelectFrame) {
+    enterLevelSelect();
+    return;
+  }
+  if (levelOfFrame(frame) > 0) {
+    if (root) root->solve_reset();
+    return;
+  }
+  if (frame == frameOfLabel("finale")) {
+    // After the last room the player is free to pick any room again.
+    Data::enabletrue();
+    return;
+  }
+  if (frame == frameOfLabel("reset")) {
+    if (!gotoAndStop(Data::currentlabel)) gotoAndStop(kLevelSelectFrame);
+    return;
+  }
+  if (frame == frameOfLabel("reset2")) {
+    board_null_fun();
+    showLevel(numberAfterFirstChar(Data::currentlabel) + 1);
+    return;
+  }
+}
+
+void GameScreen::showLevel(int n) {
+  if (gotoAndStop("s" + std::to_string(n))) return;
+  // Past the last room (or a label that names none): the finale, which leads
+  // to the level select; input always ends unlocked.
+  if (!gotoAndStop("finale")) gotoAndStop(kLevelSelectFrame);
+  Data::enabletrue();
+}
+
+void GameScreen::gonext_fun() {
+  RootClip* root = RootClip::instance();
+  // 1. Nothing else may start while the door opens.
+  Data::enablefalse();
+  // 2.
+  if (root) root->playSound("door_open");
+  // 3. Progress: only solving the frontier level raises it.
+  if (Data::game_level < Data::bullcount + 1) {
+    Data::game_level = Data::bullcount + 1;
+    if (root) root->save("game_level", static_cast<double>(Data::game_level));
+    Data::bullcount += 1;
+  }
+  // 4. A zoomed clip shrinks back while the door opens.
+  if (Data::kull == 1) zoom_out();
+  // 5. The door steps are bound to this level's door: if the player leaves
+  // or rebuilds the level before they fire, they are dropped with it.
+  Clip* door = child("door");
+  if (!door) return;
+  ClipHandle dh = door->handle();
+  door->after(kDoorStepMs, [this, dh] { door_open_fun(dh); });
+}
+
+void GameScreen::door_open_fun(ClipHandle door) {
+  Clip* d = door.get();
+  if (!d) return;
+  d->gotoAndStop(3);
+  d->after(kDoorStepMs, [this] { door_open_fun1(); });
+}
+
+void GameScreen::door_open_fun1() { gotoAndStop("reset2"); }
+
+void GameScreen::board_null_fun() {
+  for (int n = 1; n <= 10; ++n) {
+    for (const char* prefix : {"inv", "hint", "solve"}) {
+      if (Clip* c = child(prefix + std::to_string(n))) c->setVisible(false);
+    }
+  }
+  if (Clip* c = child("clip1")) c->setVisible(false);
+}
+
+void GameScreen::more_fun() { gotoAndStop("moregame"); }
+void GameScreen::start_fun() { gotoAndStop("inst"); }
+void GameScreen::on_reset() { gotoAndStop("reset"); }
+
+// --- doors -------------------------------------------------------------------
+
+namespace {
+
+GameScreen* gameScreenOf(Clip* c) {
+  for (Clip* p = c ? c->parent() : nullptr; p; p = p->parent())
+    if (auto* g = dynamic_cast<GameScreen*>(p)) return g;
+  RootClip* r = RootClip::instance();
+  return r ? r->gameMc() : nullptr;
+}
+
+// Closed on frame 1, unlocked on 2 (which starts the door sequence), open on 3.
+class PlainDoor : public Clip {
+ protected:
+  void frameScript(int frame) override {
+    if (frame == 1 || frame == 2) stop();
+    if (frame == 2) {
+      if (GameScreen* g = gameScreenOf(this)) g->gonext_fun();
+    }
+  }
+};
+
+// A door with a handle: clicking the handle on frame 1 unlocks it.
+class HandleDoor : public PlainDoor {
+ protected:
+  void frameScript(int frame) override {
+    PlainDoor::frameScript(frame);
+    if (frame == 1) {
+      if (Clip* m = child("m1")) {
+        m->setHandCursor(true);
+        ClipHandle self = handle();
+        m->on(PointerEventType::Click, "m1", [self](const PointerEvent&) {
+          if (Clip* d = self.get()) d->gotoAndStop(2);
+        });
+      }
+    }
+  }
+};
+
+// A door that opens by its own animation: played from frame 1, it ends the
+// level when it reaches frame 31.
+class AnimatedDoor : public Clip {
+ protected:
+  void frameScript(int frame) override {
+    if (frame == 1 || frame == 31) stop();
+    if (frame == 31) {
+      if (GameScreen* g = gameScreenOf(this)) g->gonext_fun();
+    }
+  }
+};
+
+// --- buttons of the game screen ------------------------------------------------
+
+// Registers one click reaction on a named child, with the hand cursor.
+void onChildClick(Clip* self, const std::string& childName, const std::string& key,
+                  std::function<void(Clip*)> fn) {
+  Clip* b = self->child(childName);
+  if (!b) return;
+  b->setHandCursor(true);
+  ClipHandle h = self->handle();
+  b->on(PointerEventType::Click, key, [h, fn](const PointerEvent&) {
+    if (Clip* s = h.get()) fn(s);
+  });
+}
+
+class ResetButton : public Clip {
+ protected:
+  void frameScript(int frame) override {
+    stop();
+    if (frame != 1) return;
+    onChildClick(this, "m1", "on_reset", [](Clip* s) {
+      if (GameScreen* g = gameScreenOf(s)) g->on_reset();
+    });
+  }
+};
+
+class InstructionsButton : public Clip {
+ protected:
+  void frameScript(int frame) override {
+    stop();
+    if (frame != 1) return;
+    onChildClick(this, "m1", "inst", [](Clip* s) {
+      if (GameScreen* g = gameScreenOf(s)) g->gotoAndStop("inst");
+    });
+  }
+};
+
+// Sends the clip holding it to a fixed frame.
+class NavButton : public Clip {
+ public:
+  explicit NavButton(int target) : target_(target) {}
+
+ protected:
+  void frameScript(int frame) override {
+    stop();
+    if (frame != 1) return;
+    int target = target_;
+    onChildClick(this, "back_btn", "on_fun", [target](Clip* s) {
+      if (Clip* holder = s->parent()) holder->gotoAndStop(target);
+    });
+  }
+
+ private:
+  int target_;
+};
+
+}  // namespace
+
+void registerScreenClasses(ClassRegistry& reg) {
+  reg.add(GameScreen::kClass, [] { return std::make_unique<GameScreen>(); });
+  reg.add("Symbol162_730", [] { return std::make_unique<PlainDoor>(); });
+  reg.add("Symbol185_522", [] { return std::make_unique<PlainDoor>(); });
+  reg.add("Symbol162copy_750", [] { return std::make_unique<HandleDoor>(); });
+  reg.add("Symbol25_79", [] { return std::make_unique<AnimatedDoor>(); });
+  reg.add("Symbol169_107", [] { return std::make_unique<ResetButton>(); });
+  reg.add("Symbol76copy2_110", [] { return std::make_unique<InstructionsButton>(); });
+  reg.add("Symbol93_605", [] { return std::make_unique<NavButton>(1); });
+  reg.add("Symbol93copy3_680", [] { return std::make_unique<NavButton>(2); });
+  reg.add("Symbol93copy26_1275", [] { return std::make_unique<NavButton>(3); });
+  reg.add("Symbol93copy2_662", [] { return std::make_unique<NavButton>(99); });
+}
+
+}  // namespace lk::game

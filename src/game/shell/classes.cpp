@@ -1,0 +1,30 @@
+#include "game/shell/classes.h"
+
+#include "game/core/level_data.h"
+#include "game/extras/extras.h"
+#include "game/minigames/minigames_a.h"
+#include "game/minigames/minigames_b.h"
+#include "game/minigames/minigames_c.h"
+#include "game/props/locks.h"
+#include "game/props/props.h"
+#include "game/screen/game_screen.h"
+#include "game/shell/root.h"
+#include "runtime/registry.h"
+
+namespace lk::game {
+
+void registerGameClasses(ClassRegistry& reg) {
+  clearLevelDataChecks();
+  reg.add(RootClip::kClass, [] { return std::make_unique<RootClip>(); });
+  registerScreenClasses(reg);
+  registerPickupClasses(reg);
+  registerZoomClasses(reg);
+  registerExtrasClasses(reg);
+  props::registerPropClasses(reg);
+  props::registerLockClasses(reg);
+  minigames::registerMiniGamesA(reg);
+  registerMiniGamesB(reg);
+  minigames::registerMiniGamesC(reg);
+}
+
+}  // namespace lk::game
