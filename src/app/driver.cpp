@@ -80,7 +80,8 @@ std::string joinList(const std::vector<std::string>& v) {
 const char* const kClipProps[] = {"frame",        "label",         "x",       "y",        "width",
                                   "height",       "scaleX",        "scaleY",  "rotation", "alpha",
                                   "visible",      "mouseEnabled",  "mouseChildren", "text", "playing",
-                                  "class",        "name",          "numChildren",   "frameLabel", "handCursor"};
+                                  "class",        "name",          "numChildren",   "frameLabel", "handCursor",
+                                  "touchPoint",   "dropPoint"};
 
 bool isClipProp(const std::string& s) {
   for (const char* p : kClipProps)
@@ -351,6 +352,12 @@ struct Driver::Impl {
     if (prop == "class") return c->className();
     if (prop == "name") return c->name();
     if (prop == "numChildren") return std::to_string(c->numChildren());
+    if (prop == "touchPoint" || prop == "dropPoint") {
+      // Where `click` would put the finger (and where `drag` lets go), in
+      // stage units: for replaying a script with a real device's input.
+      auto [x, y] = touchPoint(c, prop == "touchPoint");
+      return fmtNumber(x) + "," + fmtNumber(y);
+    }
     fail("unknown property " + prop);
   }
 

@@ -119,6 +119,10 @@ mergeInto(LibraryManager.library, {
 
   lkw_now: function() { return performance.now(); },
 
+  // How many pictures were drawn, on the page's root element, so a test
+  // (or a curious player) can see that an idle game draws nothing.
+  lkw_drawn: function(n) { document.documentElement.setAttribute('data-frames', String(n)); },
+
   // --- sound ----------------------------------------------------------------
 
   // Keeps a library sound (mono 16-bit samples at `rate`) for playing.

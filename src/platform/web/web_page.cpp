@@ -12,6 +12,7 @@ extern "C" {
 int lkw_install();
 void lkw_cursor(int hand);
 double lkw_now();
+void lkw_drawn(double n);
 }
 
 namespace lk {
@@ -84,7 +85,8 @@ bool WebPage::frame(double nowMs) {
   lastRevision_ = stage_.revision();
   lastOverlayRevision_ = overlayRev;
   dirty_ = false;
-  if (++framesDrawn_ == 1 && firstDrawn_) firstDrawn_();
+  lkw_drawn(static_cast<double>(++framesDrawn_));
+  if (framesDrawn_ == 1 && firstDrawn_) firstDrawn_();
   return true;
 }
 
