@@ -1,6 +1,13 @@
 // Small rules of the game that are easiest to see as tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "app/game.h"
+#include "content/loader.h"
+#include "game/core/context.h"
+#include "test_support.h"
+
 #include "game/shell/root.h"
 #include "game/extras/extras.h"
 #include "platform/core/house_ads.h"
@@ -66,4 +73,56 @@ TEST(HouseAdverts, RecordRequestsAndTakeTapsOnlyWhereShown) {
   EXPECT_EQ(ads.requests(), (std::vector<std::string>{"banner", "interstitial"}));
   HouseAds off({}, false);
   EXPECT_FALSE(off.isSupported());
+}
+
+// Two games in one process: each has its own state record, root, services
+// and reports, so nothing one does reaches the other.
+TEST(GameContext, TwoGamesSideBySideShareNothing) {
+  content::Content c;
+  std::vector<content::LoadError> errors;
+  ASSERT_TRUE(content::loadContent(lk::testing::shippedContent(), c, errors)) << content::describe(errors);
+  lk::testing::LiveGame a, b;
+  a.store.records["vtlrj"]["saved"] = std::string("saved");
+  a.store.records["vtlrj"]["game_level"] = 37.0;
+  ASSERT_TRUE(a.start(c));
+  ASSERT_TRUE(b.start(c));
+  EXPECT_EQ(a.data().game_level, 37);
+  EXPECT_EQ(b.data().game_level, 1);
+
+  // A enters a room and takes a step; B stays on its title.
+  a.enter(7);
+  a.root()->solve1 = true;
+  a.data().seen_c19 = true;
+  a.data().enablefalse();
+  EXPECT_EQ(a.data().currentlabel, "s7");
+  EXPECT_EQ(b.data().currentlabel, "menu");
+  EXPECT_FALSE(b.root()->solve1);
+  EXPECT_FALSE(b.data().seen_c19);
+  EXPECT_TRUE(b.g()->mouseChildren()) << "A's input lock acts on A's screen only";
+  EXPECT_EQ(b.g()->currentFrame(), 1);
+
+  // Each game's clips reach their own game.
+  EXPECT_EQ(&contextOf(*a.g()), &a.game().context());
+  EXPECT_EQ(&contextOf(*b.g()), &b.game().context());
+  EXPECT_EQ(a.root()->gameScreen(), a.g());
+
+  // Sounds and reports go to the game that made them.
+  a.root()->playSound("click_snd");
+  EXPECT_EQ(a.audio.played, std::vector<std::string>{"click_snd"});
+  EXPECT_TRUE(b.audio.played.empty());
+  a.game().context().reportOnce("only in A");
+  a.game().context().reportOnce("only in A");
+  b.game().context().reportOnce("only in A");
+  EXPECT_EQ(std::count(a.notes.begin(), a.notes.end(), "only in A"), 1) << "said once per game";
+  EXPECT_EQ(std::count(b.notes.begin(), b.notes.end(), "only in A"), 1) << "B says it for itself";
+
+  // Focus goes to one game's pause overlay.
+  a.game().focusChanged(false);
+  EXPECT_EQ(a.root()->pauseMclip()->currentFrame(), 2);
+  EXPECT_EQ(b.root()->pauseMclip()->currentFrame(), 1);
+
+  // Ending one leaves the other playing.
+  a.stop();
+  b.enter(3);
+  EXPECT_EQ(b.data().currentlabel, "s3");
 }

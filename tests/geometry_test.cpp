@@ -3,8 +3,11 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 #include "runtime/art.h"
+#include "runtime/decimal.h"
 #include "runtime/clip.h"
 #include "runtime/geometry.h"
 #include "runtime/registry.h"
@@ -580,4 +583,25 @@ TEST_F(ClipGeometry, FullStageOverlapIsFast) {
   q->setX(248);  // now the blob's right side runs into the frame
   EXPECT_TRUE(geom::pixelOverlap(*p, *q));
   EXPECT_TRUE(geom::pixelOverlap(*q, *p));
+}
+
+TEST(Decimal, ReadsExactlyWhatStrtodReadsAndRejectsTheRest) {
+  // Correct rounding matters: art coordinates are compared and hashed.
+  const char* good[] = {"0",     "-0",   "+7",    "12.5",  ".5",     "3.",   "1e3",  "1E-3",
+                        "0.1",   "0.3",  "2.675", "1e22",  "1e23",   "9007199254740993",
+                        "123456789012345678901234567890", "0.000000000000000000000000123",
+                        "1.7976931348623157e308", "4.9e-324", "1e-400", "-2.2250738585072011e-308"};
+  for (const char* s : good) {
+    double v = -1;
+    ASSERT_TRUE(lk::parseDecimal(s, v)) << s;
+    double want = std::strtod(s, nullptr);
+    EXPECT_EQ(std::memcmp(&v, &want, sizeof v), 0) << s << " read as " << v << ", not " << want;
+  }
+  const char* bad[] = {"", "+", "-", ".", "e5", "1e", "1e+", "1.2.3", "1,5", " 1", "1 ", "0x10",
+                       "inf", "nan", "1e309", "-1e400", "1..", "--1"};
+  for (const char* s : bad) {
+    double v = 42;
+    EXPECT_FALSE(lk::parseDecimal(s, v)) << s;
+    EXPECT_EQ(v, 42) << s;
+  }
 }

@@ -7,7 +7,7 @@
 #include <map>
 #include <set>
 
-#include "game/core/app.h"
+#include "game/core/context.h"
 #include "game/core/data.h"
 #include "app/game.h"
 #include "game/shell/root.h"
@@ -160,7 +160,7 @@ class Play : public lk::testing::LiveGame {
  public:
   Play() {
     start(testContent());
-    Data::game_level = 100;
+    data().game_level = 100;
   }
 
   void centre(Clip* c, double& x, double& y) {
@@ -412,7 +412,7 @@ TEST(ZoomView, ZoomsToTheMiddleAndBackInOneSecondEach) {
     Clip* z = p.at(c.clip);
     double x0 = z->x(), y0 = z->y(), w0 = z->width(), h0 = z->height();
     ASSERT_TRUE(p.press(c.clip));
-    EXPECT_EQ(Data::kull, 1);
+    EXPECT_EQ(p.data().kull, 1);
     EXPECT_FALSE(p.inputOn());
     EXPECT_EQ(p.frame("black_mc"), 2);
     EXPECT_EQ(p.frame("back_mc"), 2);
@@ -435,14 +435,14 @@ TEST(ZoomView, ZoomsToTheMiddleAndBackInOneSecondEach) {
     Clip* close = p.at("back_mc.close_btn");
     EXPECT_NEAR(close->width(), 60, 0.01);
     EXPECT_NEAR(close->height(), 60, 0.01);
-    EXPECT_EQ(Data::kull, 1);
+    EXPECT_EQ(p.data().kull, 1);
 
     ASSERT_TRUE(p.click("back_mc.close_btn.back_btn"));
     EXPECT_FALSE(p.inputOn());
     p.wait(500);
     EXPECT_NEAR(z->width(), w0, 0.01);
     EXPECT_NEAR(z->height(), h0, 0.01);
-    EXPECT_EQ(Data::kull, 0);
+    EXPECT_EQ(p.data().kull, 0);
     EXPECT_EQ(p.frame("black_mc"), 1);
     EXPECT_EQ(p.frame("back_mc"), 1);
     p.wait(490);
@@ -478,7 +478,7 @@ TEST(ZoomView, AHintShowsItsClueAndKeepsIt) {
   // A second look works the same way.
   ASSERT_TRUE(p.click("hint1"));
   p.wait(1010);
-  EXPECT_EQ(Data::kull, 1);
+  EXPECT_EQ(p.data().kull, 1);
   EXPECT_NEAR(p.at("hint1")->width(), 440, 0.05);
 }
 
@@ -513,7 +513,7 @@ TEST(ZoomView, TheDoorClosesTheZoomAndANewLevelStartsIdle) {
   p.at("door")->gotoAndStop(2);  // the level is solved while its panel is zoomed
   EXPECT_FALSE(p.inputOn());
   p.wait(1010);
-  EXPECT_EQ(Data::kull, 0);
+  EXPECT_EQ(p.data().kull, 0);
   EXPECT_TRUE(p.inputOn());
   EXPECT_NEAR(p.at("solve1")->x(), 380, 0.01);
   p.wait(2000);  // the door opens 1.5 s after unlocking, the next room 1.5 s later
@@ -526,13 +526,13 @@ TEST(ZoomView, TheDoorClosesTheZoomAndANewLevelStartsIdle) {
   ASSERT_TRUE(p.click("solve4"));
   p.wait(1010);  // too small to reach the limit, and still unlocked at the end
   EXPECT_TRUE(p.inputOn());
-  EXPECT_EQ(Data::kull, 1);
+  EXPECT_EQ(p.data().kull, 1);
   p.g()->gotoAndStop("reset");
   EXPECT_EQ(p.g()->currentLabel(), "s4");
-  EXPECT_EQ(Data::kull, 0);
+  EXPECT_EQ(p.data().kull, 0);
   EXPECT_EQ(p.frame("black_mc"), 1);
   ASSERT_TRUE(p.press("solve1"));
-  EXPECT_EQ(Data::kull, 1);
+  EXPECT_EQ(p.data().kull, 1);
   EXPECT_EQ(p.g()->mclip.get(), p.at("solve1"));
   p.stage->pointerUp(p.stage->pointerX(), p.stage->pointerY());
   p.wait(1010);

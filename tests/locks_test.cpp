@@ -5,7 +5,7 @@
 
 #include <set>
 
-#include "game/core/app.h"
+#include "game/core/context.h"
 #include "game/core/data.h"
 #include "app/game.h"
 #include "game/core/level_data.h"
@@ -101,49 +101,19 @@ const ContentCopy& copy() {
   return c;
 }
 
-// The game on a content directory, with the lock classes registered.
-class Play {
+// The game on a content directory.
+class Play : public lk::testing::LiveGame {
  public:
   explicit Play(const std::string& dir = copy().dir()) {
     std::vector<content::LoadError> errors;
     loaded = content::loadContent(dir, content, errors);
     loadErrors = content::describe(errors);
-    Services sv;
-    sv.audio = &audio;
-    sv.store = &store;
-    sv.links = &links;
-    sv.device = &device;
-    sv.settings = &content.settings;
-    sv.report = [this](const std::string& m) { notes.push_back(m); };
-    App::services() = sv;
-    Data::startOfRun();
-    App::clearFocusHandlers();
-    registerGameClasses(reg);
-    // Until the game registers the locks itself.
-    if (!reg.has("Symbol394_860")) props::registerLockClasses(reg);
-    setLevelContent(&content);
-    problems = checkLevelData(content);
-    stage = std::make_unique<Stage>(content.library, reg);
-    stage->start(RootClip::kClass);
-    Data::game_level = 100;
+    start(content);
+    problems = game().problems();
+    data().game_level = 100;
   }
-  ~Play() {
-    setLevelContent(nullptr);
-    App::clearFocusHandlers();
-    stage.reset();
-    Data::stageIns = ClipHandle{};
-  }
+  ~Play() { stop(); }  // before the content goes
 
-  GameScreen* g() { return RootClip::instance()->gameMc(); }
-  Clip* at(const std::string& path) { return g()->find(path); }
-  int frame(const std::string& path) {
-    Clip* c = at(path);
-    return c ? c->currentFrame() : -1;
-  }
-  void enter(int level) {
-    Data::bullcount = level;
-    g()->gotoAndStop("s" + std::to_string(level));
-  }
   bool doorUnlocked() { return frame("door") >= 2; }
 
   // Press and release at a point of the clip that a finger reaches.
@@ -167,19 +137,12 @@ class Play {
     }
     return ::testing::AssertionFailure() << path << " cannot be touched";
   }
-  void wait(double ms) { stage->advance(ms); }
   bool inputOn() { return g()->mouseEnabled() && g()->mouseChildren(); }
 
   content::Content content;
   bool loaded = false;
   std::string loadErrors;
-  std::vector<std::string> problems, notes;
-  RecordingAudio audio;
-  MemoryStore store;
-  RecordingLinks links;
-  RecordingDevice device;
-  ClassRegistry reg;
-  std::unique_ptr<Stage> stage;
+  std::vector<std::string> problems;
 };
 
 TEST(Locks, TableAndShippedClassesAgree) {
@@ -188,8 +151,8 @@ TEST(Locks, TableAndShippedClassesAgree) {
   for (const auto& r : props::lockTable()) names.insert(r.name);
   EXPECT_EQ(names.size(), 69u) << "a class has two rows";
   ClassRegistry reg;
-  props::registerLockClasses(reg);
-  clearLevelDataChecks();
+  LevelDataChecks checks;
+  props::registerLockClasses(reg, checks);
   for (const auto& n : names) EXPECT_TRUE(reg.has(n)) << n;
 
   content::Content c;
@@ -199,7 +162,7 @@ TEST(Locks, TableAndShippedClassesAgree) {
   // Gates name flags that exist.
   for (const auto& r : props::lockTable()) {
     std::string g = r.gate;
-    if (g.rfind("Data.", 0) == 0) EXPECT_NE(Data::flag(g.substr(5)), nullptr) << r.name;
+    if (g.rfind("Data.", 0) == 0) EXPECT_TRUE(Data::isFlag(g.substr(5))) << r.name;
     else EXPECT_TRUE(g.empty() || g == "root.solve1") << r.name << ": " << g;
   }
 }
@@ -234,7 +197,7 @@ TEST(Locks, GatedLockOpensAtTheFirstClickAfterItsFlag) {
   p.enter(3);
   ASSERT_TRUE(p.click("lock1.b1", 3));
   EXPECT_EQ(p.frame("lock1.b1"), 1) << "a click before the clue turned the dial";
-  Data::seen_c2 = true;  // the record player showed the code
+  p.data().seen_c2 = true;  // the record player showed the code
   ASSERT_TRUE(p.click("lock1.b1"));
   EXPECT_EQ(p.frame("door"), 2);
 
@@ -251,7 +214,7 @@ TEST(Locks, RootGateIsClearedOnEveryLevelEntry) {
   p.enter(4);
   ASSERT_TRUE(p.click("lock1.b1"));
   EXPECT_EQ(p.frame("lock1.b1"), 1);
-  RootClip::instance()->solve1 = true;
+  p.root()->solve1 = true;
   ASSERT_TRUE(p.click("lock1.b1"));
   EXPECT_EQ(p.frame("door"), 2);
   p.enter(3);
@@ -336,7 +299,7 @@ TEST(Locks, SolvedLocksCloseTheirHostWithTheFlagAlreadySet) {
   p.enter(8);
   ASSERT_EQ(p.frame("host1"), 2);
   ASSERT_TRUE(p.click("host1.lock.a4"));
-  EXPECT_TRUE(RootClip::instance()->solve2);
+  EXPECT_TRUE(p.root()->solve2);
   EXPECT_EQ(p.frame("host1"), 1);
   EXPECT_EQ(p.frame("door"), 1);  // the host's own frame 1 unlocks the door
 
@@ -344,7 +307,7 @@ TEST(Locks, SolvedLocksCloseTheirHostWithTheFlagAlreadySet) {
   p.enter(9);
   p.at("host1")->gotoAndStop(2);
   ASSERT_TRUE(p.click("host1.m1.b9"));
-  EXPECT_TRUE(RootClip::instance()->solve1);
+  EXPECT_TRUE(p.root()->solve1);
   EXPECT_EQ(p.frame("host1"), 1);
   EXPECT_EQ(p.frame("door"), 1);
   p.at("host1.m1")->gotoAndStop(2);
@@ -355,7 +318,7 @@ TEST(Locks, BoxLocksOpenTheirHolderAndSendItToEndWhenShownAgain) {
   Play p;
   p.enter(10);
   ASSERT_TRUE(p.click("box48.lock.b5"));
-  EXPECT_TRUE(RootClip::instance()->solve2);
+  EXPECT_TRUE(p.root()->solve2);
   EXPECT_EQ(p.frame("box48"), 2);
   EXPECT_EQ(p.at("box48.lock"), nullptr);  // the lock is on the closed frame only
   p.wait(1000);
@@ -367,7 +330,7 @@ TEST(Locks, BoxLocksOpenTheirHolderAndSendItToEndWhenShownAgain) {
 
   // Tween114_684 answers to solve1 (which it never sets itself).
   ASSERT_EQ(p.frame("box85"), 1);
-  RootClip::instance()->solve1 = true;
+  p.root()->solve1 = true;
   p.at("box85")->gotoAndStop(3);
   p.at("box85")->gotoAndStop(1);
   EXPECT_EQ(p.frame("box85"), 12);
@@ -400,10 +363,10 @@ TEST(Locks, CheckButtonLockTestsOnlyOnItsButton) {
   ASSERT_TRUE(p.click("lock1.b4"));
   ASSERT_TRUE(p.click("lock1.btn1"));  // wrong code: nothing
   EXPECT_EQ(p.frame("lock1"), 2);
-  EXPECT_FALSE(RootClip::instance()->solve1);
+  EXPECT_FALSE(p.root()->solve1);
   ASSERT_TRUE(p.click("lock1.b4", 9));  // 4 -> 10 -> 1 -> 3
   ASSERT_TRUE(p.click("lock1.btn1"));
-  EXPECT_TRUE(RootClip::instance()->solve1);
+  EXPECT_TRUE(p.root()->solve1);
   EXPECT_EQ(p.frame("lock1"), 1);
   EXPECT_EQ(p.frame("door"), 2);
 }
@@ -420,9 +383,9 @@ TEST(Locks, EffectsSetTheirFlagsAndLeaveTheRestAlone) {
     p.enter(c.level);
     ASSERT_TRUE(p.click("lock1.b1")) << c.level;
     EXPECT_EQ(p.doorUnlocked(), c.door) << c.level;
-    EXPECT_EQ(RootClip::instance()->solve1, c.solve1) << c.level;
-    EXPECT_EQ(RootClip::instance()->solve2, c.solve2) << c.level;
-    EXPECT_EQ(Data::seen_c20, c.seen_c20) << c.level;
+    EXPECT_EQ(p.root()->solve1, c.solve1) << c.level;
+    EXPECT_EQ(p.root()->solve2, c.solve2) << c.level;
+    EXPECT_EQ(p.data().seen_c20, c.seen_c20) << c.level;
   }
 }
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/app.h"
+#include "game/core/context.h"
 #include "game/core/data.h"
 #include "app/game.h"
 #include "game/core/level_data.h"
@@ -295,9 +295,9 @@ class Play : public lk::testing::LiveGame {
  public:
   Play() {
     start(testContent());
-    Data::game_level = 100;
+    data().game_level = 100;
   }
-  bool solve1() { return RootClip::instance()->solve1; }
+  bool solve1() { return root()->solve1; }
 };
 
 struct Pos {
@@ -638,9 +638,6 @@ TEST(MiniGamesA, PictureTargetsMustBePermutations) {
   // A sliding picture outside its tile host carries its own target.
   screen.children.push_back(put("slide", "Symbol4copy20_1197", 240, 330, content::levelFrame(68), content::levelFrame(68)));
   c.library.add(screen);
-  ClassRegistry reg;
-  registerGameClasses(reg);
-  minigames::registerMiniGamesA(reg);
   struct Case {
     nlohmann::json data;
     std::string says;
@@ -664,7 +661,7 @@ TEST(MiniGamesA, PictureTargetsMustBePermutations) {
   };
   for (const auto& cs : cases) {
     c.levelData[68] = cs.data;
-    auto problems = checkLevelData(c);
+    auto problems = lk::testing::loadProblems(c);
     std::string all;
     for (const auto& pr : problems)
       if (pr.find("level_068") != std::string::npos) all += pr + "\n";
@@ -674,7 +671,6 @@ TEST(MiniGamesA, PictureTargetsMustBePermutations) {
       EXPECT_NE(all.find("levels/level_068.json: " + cs.says), std::string::npos) << all;
     }
   }
-  clearLevelDataChecks();
 }
 
 }  // namespace

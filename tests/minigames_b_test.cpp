@@ -12,7 +12,7 @@
 #include <set>
 #include <sstream>
 
-#include "game/core/app.h"
+#include "game/core/context.h"
 #include "game/core/data.h"
 #include "app/game.h"
 #include "game/core/level_data.h"
@@ -28,7 +28,7 @@
 
 using namespace lk;
 using namespace lk::game;
-using namespace lk::minigames_b;
+using namespace lk::minigames;
 
 namespace {
 
@@ -89,7 +89,7 @@ class Play : public lk::testing::LiveGame {
     loaded = content::loadContent(copy.dir(), content, errors);
     EXPECT_TRUE(loaded) << content::describe(errors);
     start(content);
-    Data::game_level = 100;
+    data().game_level = 100;
   }
   ~Play() { stop(); }  // before the content goes
 
@@ -97,7 +97,7 @@ class Play : public lk::testing::LiveGame {
   T* as(const std::string& path) { return dynamic_cast<T*>(at(path)); }
   void enter(int level, uint64_t seed = 1) {
     stage->random().seed(seed);
-    Data::bullcount = level;
+    data().bullcount = level;
     g()->gotoAndStop("s" + std::to_string(level));
   }
   bool doorUnlocked() { return frame("door") >= 2; }
@@ -110,8 +110,8 @@ class Play : public lk::testing::LiveGame {
 // Whether the game itself registers these classes (then the driver plays them).
 bool wiredIntoGame() {
   ClassRegistry r;
-  registerGameClasses(r);
-  clearLevelDataChecks();
+  LevelDataChecks checks;
+  registerGameClasses(r, checks);
   return r.has(OneStroke::kClass);
 }
 
@@ -267,7 +267,7 @@ TEST(AdjacentSwap, PlanBoardsAreSolvableAndTheirSolutionsWin) {
   p.enter(54);
   for (auto [a, b] : std::vector<std::pair<int, int>>{{1, 3}, {2, 5}, {3, 4}, {4, 6}, {1, 4}})
     ASSERT_TRUE(swapSlots(p, "board", a, b));
-  EXPECT_TRUE(RootClip::instance()->solve1);
+  EXPECT_TRUE(p.root()->solve1);
   EXPECT_FALSE(p.g()->mouseChildren());
   p.wait(400);
   EXPECT_EQ(p.frame("board"), 10);
@@ -294,11 +294,11 @@ TEST(AdjacentSwap, PlanBoardsAreSolvableAndTheirSolutionsWin) {
   q.enter(16);
   for (auto [a, b] : std::vector<std::pair<int, int>>{{2, 9}, {7, 12}, {5, 12}, {6, 7}, {4, 7}, {1, 4}, {4, 12}})
     ASSERT_TRUE(swapSlots(q, "board", a, b));
-  EXPECT_TRUE(Data::seen_c16);
+  EXPECT_TRUE(q.data().seen_c16);
   q.wait(400);
   EXPECT_EQ(q.frame("board"), 10);
   ASSERT_TRUE(q.click("board.m1"));
-  EXPECT_TRUE(Data::door16);
+  EXPECT_TRUE(q.data().door16);
   q.wait(1500);
   EXPECT_EQ(q.frame("board"), 45);
   EXPECT_TRUE(q.g()->mouseChildren());
@@ -376,10 +376,10 @@ TEST(AdjacentSwap, ZonesAreBoxedToTheirOwnSlotsAndASolvedStartWaitsForASwap) {
   Play q({{54, room(54, R"({"name": "board", "class": "Symbol171_567", "x": 160, "y": 330})", solvedStart)}});
   q.enter(54);
   q.wait(1000);
-  EXPECT_FALSE(RootClip::instance()->solve1);
+  EXPECT_FALSE(q.root()->solve1);
   ASSERT_TRUE(swapSlots(q, "board", 7, 4));
   ASSERT_TRUE(swapSlots(q, "board", 7, 4));
-  EXPECT_TRUE(RootClip::instance()->solve1);
+  EXPECT_TRUE(q.root()->solve1);
 }
 
 // --- memory pairs -------------------------------------------------------------
@@ -470,7 +470,7 @@ TEST(MemoryPairs, MismatchedCardsTradePlacesAndTheLastPairWins) {
   p.enter(45, 3);
   mismatch(p, "host1.game", 1500);
   solveMemory(p, "host1.game");
-  EXPECT_TRUE(RootClip::instance()->solve1);
+  EXPECT_TRUE(p.root()->solve1);
   EXPECT_EQ(p.frame("host1"), 2);
   EXPECT_FALSE(p.doorUnlocked());
   p.wait(340);
@@ -480,7 +480,7 @@ TEST(MemoryPairs, MismatchedCardsTradePlacesAndTheLastPairWins) {
   p.enter(8, 5);
   mismatch(p, "host1.cards", 2800);
   solveMemory(p, "host1.cards");
-  EXPECT_TRUE(RootClip::instance()->solve1);
+  EXPECT_TRUE(p.root()->solve1);
   EXPECT_EQ(p.frame("host1"), 1);  // at once
 }
 
@@ -592,7 +592,7 @@ TEST(MiniGamesBData, BrokenTablesAreRefusedNamingThePath) {
   rooms[72] = room(72, R"({"name": "track", "class": "Puzzle02_1313", "x": 240, "y": 370})",
                    R"({"track": {"aansArr": ["", 1, 1, 1, 4, 0, 0, 4, 2, 2, 2, 4, 3, 3, 3], "ansArr": ["", 1, 1, 1, 1, 2, 2, 3, 3, 3, 4, 4, 4]}})");
   Play p(rooms);
-  std::vector<std::string> problems = checkLevelData(p.content);
+  std::vector<std::string> problems = lk::testing::loadProblems(p.content);
   auto has = [&](const std::string& part) {
     return std::any_of(problems.begin(), problems.end(), [&](const std::string& m) { return m.find(part) != std::string::npos; });
   };
@@ -602,7 +602,7 @@ TEST(MiniGamesBData, BrokenTablesAreRefusedNamingThePath) {
   EXPECT_TRUE(has("level_072.json: data.track.ansArr: 4 pieces go to zone 1"));
   // The plan's data passes.
   Play good;
-  EXPECT_EQ(checkLevelData(good.content), std::vector<std::string>{});
+  EXPECT_EQ(lk::testing::loadProblems(good.content), std::vector<std::string>{});
 }
 
 TEST(MiniGamesBArt, PiecesAndCardsAreFingerSized) {

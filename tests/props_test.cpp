@@ -8,7 +8,7 @@
 #include <map>
 #include <set>
 
-#include "game/core/app.h"
+#include "game/core/context.h"
 #include "game/core/data.h"
 #include "app/game.h"
 #include "game/shell/root.h"
@@ -90,48 +90,21 @@ class PlaysHolderOn : public Clip {
 };
 
 // One run of the game, standing in a level, where props are placed by hand.
-class World {
+class World : public lk::testing::LiveGame {
  public:
   explicit World(int level = 1) {
-    content::Content& c = fixtureContent();
-    game::registerGameClasses(reg_);
-    props::registerPropClasses(reg_);
-    for (const char* n : {"T_Button", "T_Solver", "T_Solver2", "T_SeenSolver", "T_Restart", "T_Once", "T_Lock"})
-      reg_.add(n, props::makeTableProp);
-    reg_.add("T_Seq", props::makeSequenceButtons);
-    reg_.add("T_Player", [] { return std::make_unique<PlaysHolderOn>(); });
-    game::Services sv;
-    sv.audio = &audio_;
-    sv.links = &links_;
-    sv.device = &device_;
-    sv.store = &store_;
-    sv.settings = &c.settings;
-    sv.report = [this](const std::string& m) { reports.push_back(m); };
-    game::App::services() = sv;
-    game::App::clearFocusHandlers();
-    Data::startOfRun();
-    game::setLevelContent(&c);
-    stage_ = std::make_unique<Stage>(c.library, reg_);
-    stage_->start("Root");
+    bool started = start(fixtureContent(), [](ClassRegistry& reg) {
+      for (const char* n : {"T_Button", "T_Solver", "T_Solver2", "T_SeenSolver", "T_Restart", "T_Once", "T_Lock"})
+        reg.add(n, props::makeTableProp);
+      reg.add("T_Seq", props::makeSequenceButtons);
+      reg.add("T_Player", [] { return std::make_unique<PlaysHolderOn>(); });
+    });
+    EXPECT_TRUE(started) << ::testing::PrintToString(game().problems());
     enter(level);
   }
-  ~World() {
-    game::setLevelContent(nullptr);
-    stage_.reset();
-    Data::stageIns = ClipHandle{};
-    game::App::services() = game::Services{};
-  }
 
-  Stage& stage() { return *stage_; }
-  game::GameScreen* g() { return game::RootClip::instance()->gameMc(); }
-  game::RootClip* root() { return game::RootClip::instance(); }
   Clip* door() { return g()->child("door"); }
   bool locked() { return !g()->mouseChildren(); }
-
-  void enter(int level) {
-    Data::bullcount = level;
-    g()->gotoAndStop("s" + std::to_string(level));
-  }
 
   // Places a clip in the level frame shown, as the level's content would.
   Clip* place(const std::string& cls, const std::string& name, double x = 240, double y = 360,
@@ -142,14 +115,14 @@ class World {
     p->x = x;
     p->y = y;
     p->params = std::move(params);
-    auto c = stage_->create(cls, p.get());
+    auto c = stage->create(cls, p.get());
     placements_.push_back(std::move(p));
     if (!c) {
       ADD_FAILURE() << "no class " << cls;
       return nullptr;
     }
     Clip* raw = g()->addChild(std::move(c));
-    stage_->activate(raw);
+    stage->activate(raw);
     return raw;
   }
 
@@ -161,10 +134,10 @@ class World {
     Rect b = c->stageBounds();
     for (double y = b.y + 2; y < b.bottom(); y += 3)
       for (double x = b.x + 2; x < b.right(); x += 3) {
-        Clip* top = stage_->topDrawnAt(x, y);
+        Clip* top = stage->topDrawnAt(x, y);
         if (top && (top == c || c->isAncestorOf(top))) {
-          stage_->pointerDown(x, y);
-          stage_->pointerUp(x, y);
+          stage->pointerDown(x, y);
+          stage->pointerUp(x, y);
           return true;
         }
       }
@@ -176,24 +149,18 @@ class World {
     return tap(c);
   }
   void ticks(int n) {
-    for (int i = 0; i < n; ++i) stage_->tickOnce();
+    for (int i = 0; i < n; ++i) stage->tickOnce();
   }
 
-  std::vector<std::string> reports;
+  std::vector<std::string>& reports = notes;
 
  private:
-  RecordingAudio audio_;
-  RecordingLinks links_;
-  RecordingDevice device_;
-  MemoryStore store_;
-  ClassRegistry reg_;
-  std::unique_ptr<Stage> stage_;
   std::vector<std::unique_ptr<ChildPlacement>> placements_;
 };
 
-bool* flagNamed(const std::string& f) {
-  if (f.rfind("root.", 0) == 0) return game::RootClip::instance()->flag(f.substr(5));
-  return Data::flag(f.substr(5));
+bool* flagNamed(World& w, const std::string& f) {
+  if (f.rfind("root.", 0) == 0) return w.root()->flag(f.substr(5));
+  return w.data().flag(f.substr(5));
 }
 
 }  // namespace
@@ -249,7 +216,7 @@ TEST(AnimatedProps, LockedAndPlainAnimationsRunTheirTables) {
     Clip* p = w.place(r.cls, "board1", 200, 380);
     ASSERT_NE(p, nullptr);
     std::string effect = r.effect;
-    bool* flag = effect.empty() || effect == "door" ? nullptr : flagNamed(effect);
+    bool* flag = effect.empty() || effect == "door" ? nullptr : flagNamed(w, effect);
     auto done = [&] { return effect == "door" ? w.door()->currentFrame() == 2 : flag ? *flag : false; };
     w.ticks(3);
     EXPECT_EQ(p->currentFrame(), 1) << "a prop never started rests at frame 1";
@@ -284,7 +251,7 @@ TEST(AnimatedProps, ClueOnceShownAgainRestsOnEndWithoutLocking) {
     World w;
     Clip* p = w.place(cls, "clue");
     p->gotoAndPlay(2);
-    EXPECT_TRUE(*Data::flag(flag)) << "the flag is set the moment the clue starts";
+    EXPECT_TRUE(*w.data().flag(flag)) << "the flag is set the moment the clue starts";
     w.ticks(40);
     EXPECT_EQ(p->currentFrame(), 30);
     // Replaying the level in the same run: the flag stays, the clue shows at once.
@@ -302,13 +269,13 @@ TEST(AnimatedProps, FilmProjectorSetsOneFlagAtTheStartAndOneAtTheEnd) {
   World w;
   Clip* p = w.place("Symbol106_387", "solve1");
   p->gotoAndPlay(2);
-  EXPECT_TRUE(Data::seen_c19);
-  EXPECT_FALSE(Data::seen_c20);
+  EXPECT_TRUE(w.data().seen_c19);
+  EXPECT_FALSE(w.data().seen_c20);
   w.ticks(25);
   EXPECT_EQ(p->currentFrame(), 27);
-  EXPECT_FALSE(Data::seen_c20);
+  EXPECT_FALSE(w.data().seen_c20);
   w.ticks(1);
-  EXPECT_TRUE(Data::seen_c20);
+  EXPECT_TRUE(w.data().seen_c20);
 }
 
 TEST(AnimatedProps, MultiSegmentPropsPlayOneSegmentPerStart) {
@@ -321,7 +288,7 @@ TEST(AnimatedProps, MultiSegmentPropsPlayOneSegmentPerStart) {
     SCOPED_TRACE(r.cls);
     World w;
     Clip* p = w.place(r.cls, "board1");
-    bool* flag = flagNamed(r.flag);
+    bool* flag = flagNamed(w, r.flag);
     for (size_t i = 0; i < r.stops.size(); ++i) {
       p->play();
       w.ticks(1);
@@ -417,7 +384,7 @@ TEST(AnimatedProps, CuckooBirdSendsItsHolderToFrame2) {
   EXPECT_EQ(bird->currentFrame(), 1);
   EXPECT_TRUE(w.tap(bird));
   EXPECT_EQ(clock->currentFrame(), 3);
-  EXPECT_TRUE(Data::door11);
+  EXPECT_TRUE(w.data().door11);
 }
 
 TEST(AnimatedProps, LevelEntryClearsRootFlagsButNotStateFlags) {
@@ -426,10 +393,10 @@ TEST(AnimatedProps, LevelEntryClearsRootFlagsButNotStateFlags) {
   w.place("Symbol80_270", "hatch", 240, 200)->gotoAndPlay(2);
   w.ticks(12);
   EXPECT_TRUE(w.root()->solve1);
-  EXPECT_TRUE(Data::seen_c5);
+  EXPECT_TRUE(w.data().seen_c5);
   w.enter(2);
   EXPECT_FALSE(w.root()->solve1);
-  EXPECT_TRUE(Data::seen_c5);
+  EXPECT_TRUE(w.data().seen_c5);
 }
 
 // --- click props ---------------------------------------------------------------
@@ -527,7 +494,7 @@ TEST(ClickProps, StepsWithConditions) {
     EXPECT_TRUE(w.tap("lever.m1"));
     EXPECT_EQ(lever->currentFrame(), 1);
     EXPECT_EQ(w.door()->currentFrame(), 1);
-    Data::seen_c20 = true;
+    w.data().seen_c20 = true;
     EXPECT_TRUE(w.tap("lever.m1"));
     EXPECT_EQ(lever->currentFrame(), 2);
     EXPECT_EQ(w.door()->currentFrame(), 2);
@@ -719,7 +686,7 @@ TEST(Hosts, FlagAlreadySetUnlocksAtOnce) {
   }
   {
     World w;  // a host whose flag is set by a prop before the host is shown again
-    Data::seen_c19 = true;
+    w.data().seen_c19 = true;
     w.place("Symbol379_788", "host1", 240, 600);
     EXPECT_EQ(w.door()->currentFrame(), 2);
   }

@@ -5,10 +5,8 @@
 #include <fstream>
 #include <vector>
 
-#include "game/core/app.h"
-#include "game/core/data.h"
 #include "app/game.h"
-#include "game/core/level_data.h"
+#include "game/core/data.h"
 #include "game/shell/root.h"
 #include "content/loader.h"
 #include "runtime/geometry.h"
@@ -40,6 +38,10 @@ ContentCopy::~ContentCopy() {
   fs::remove_all(dir_, ec);
 }
 
+std::vector<std::string> loadProblems(const content::Content& content) {
+  return game::Game(content, game::Services{}).check();
+}
+
 tools::DriverResult runScript(const std::string& contentDir, const std::string& script) {
   tools::DriverOptions opt;
   opt.contentDir = contentDir;
@@ -48,38 +50,36 @@ tools::DriverResult runScript(const std::string& contentDir, const std::string& 
   return d.runText(script, "test");
 }
 
-void LiveGame::start(const content::Content& content) {
+LiveGame::LiveGame() = default;
+
+bool LiveGame::start(const content::Content& content, const std::function<void(ClassRegistry&)>& before) {
   game::Services sv;
   sv.audio = &audio;
   sv.store = &store;
   sv.links = &links;
   sv.device = &device;
-  sv.settings = &content.settings;
   sv.report = [this](const std::string& m) { notes.push_back(m); };
-  game::App::services() = sv;
-  game::Data::startOfRun();
-  game::App::clearFocusHandlers();
-  game::registerGameClasses(reg);
-  game::setLevelContent(&content);
-  stage = std::make_unique<Stage>(content.library, reg);
-  stage->start(game::RootClip::kClass);
+  game_ = std::make_unique<game::Game>(content, sv);
+  if (before) before(game_->registry());
+  stage = &game_->stage();
+  return game_->start();
 }
 
 LiveGame::~LiveGame() { stop(); }
 
 void LiveGame::stop() {
-  game::App::clearFocusHandlers();
-  stage.reset();
-  game::setLevelContent(nullptr);
-  game::Data::stageIns = ClipHandle{};
+  stage = nullptr;
+  game_.reset();
 }
 
-game::GameScreen* LiveGame::g() { return game::RootClip::instance()->gameMc(); }
+game::Data& LiveGame::data() { return game_->context().data; }
+game::RootClip* LiveGame::root() { return game_->root(); }
+game::GameScreen* LiveGame::g() { return game_->gameMc(); }
 
 Clip* LiveGame::at(const std::string& path) { return g()->find(path); }
 
 void LiveGame::enter(int level) {
-  game::Data::bullcount = level;
+  data().bullcount = level;
   g()->gotoAndStop("s" + std::to_string(level));
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -20,7 +21,10 @@ namespace lk::content {
 struct Content;
 }
 namespace lk::game {
+class Game;
 class GameScreen;
+class RootClip;
+struct Data;
 }
 
 namespace lk::testing {
@@ -42,26 +46,36 @@ class ContentCopy {
   std::string dir_;
 };
 
+// What the game's load checks say of the content (level data, prop and lock
+// classes), as the game says it when it refuses to start.
+std::vector<std::string> loadProblems(const content::Content& content);
+
 // Runs a driver script on the given content; returns the driver's result.
 tools::DriverResult runScript(const std::string& contentDir, const std::string& script);
 
 // The game run in the test's own process on loaded content, with recording
 // services, and a finger that presses only where a clip can be touched (on
 // its picture, not under anything else that takes input). For tests that
-// look inside the game's clips, which a driver script cannot.
+// look inside the game's clips, which a driver script cannot. It starts the
+// game as the window and the driver do (the same classes, the same checks).
 class LiveGame {
  public:
-  LiveGame() = default;
+  LiveGame();
   ~LiveGame();
   LiveGame(const LiveGame&) = delete;
   LiveGame& operator=(const LiveGame&) = delete;
 
-  // Wires the services, registers every class of the game and starts it.
-  void start(const content::Content& content);
+  // Makes the game on the content, with the recording services; `before`
+  // may add classes of a test's own (a fixture library) before it starts.
+  // False when the game refuses to start (its problems() say why).
+  bool start(const content::Content& content, const std::function<void(ClassRegistry&)>& before = nullptr);
   // Ends the run (the destructor does it too; call it first when the
   // content belongs to a subclass and goes before the base).
   void stop();
 
+  game::Game& game() { return *game_; }
+  game::Data& data();
+  game::RootClip* root();
   game::GameScreen* g();
   Clip* at(const std::string& path);  // a path from the game screen
   void enter(int level);              // shows the level as the level select would
@@ -76,9 +90,11 @@ class LiveGame {
   MemoryStore store;
   RecordingLinks links;
   RecordingDevice device;
-  ClassRegistry reg;
-  std::unique_ptr<Stage> stage;
+  Stage* stage = nullptr;  // the game's stage, while it runs
   std::vector<std::string> notes;
+
+ private:
+  std::unique_ptr<game::Game> game_;
 };
 
 }  // namespace lk::testing

@@ -364,7 +364,7 @@ struct Driver::Impl {
   std::string value(const std::string& expr) {
     if (expr.rfind("Data.", 0) == 0) {
       std::string v;
-      if (!game::Data::get(expr.substr(5), v)) fail("Data has no field '" + expr.substr(5) + "'");
+      if (!game->context().data.get(expr.substr(5), v)) fail("Data has no field '" + expr.substr(5) + "'");
       return v;
     }
     if (expr.rfind("store.", 0) == 0) return storeValue(expr.substr(6));
@@ -444,11 +444,10 @@ struct Driver::Impl {
   }
 
   void call(const std::string& target) {
-    using game::Data;
     static const std::map<std::string, std::function<void(Impl&)>> ops = {
-        {"Data.enablefalse", [](Impl&) { Data::enablefalse(); }},
-        {"Data.enabletrue", [](Impl&) { Data::enabletrue(); }},
-        {"Data.resets", [](Impl&) { Data::resets(); }},
+        {"Data.enablefalse", [](Impl& d) { d.game->context().data.enablefalse(); }},
+        {"Data.enabletrue", [](Impl& d) { d.game->context().data.enabletrue(); }},
+        {"Data.resets", [](Impl& d) { d.game->context().data.resets(); }},
         {"root.solve_reset", [](Impl& d) { d.root()->solve_reset(); }},
         {"root.sharedfun", [](Impl& d) { d.root()->sharedfun(); }},
         {"root.actfun", [](Impl& d) { d.root()->actfun(); }},
@@ -623,7 +622,7 @@ struct Driver::Impl {
       std::string v = joinFrom(w, 2);
       if (w[1].rfind("Data.", 0) == 0) {
         std::string err;
-        if (!game::Data::set(w[1].substr(5), v, err)) fail(err);
+        if (!game->context().data.set(w[1].substr(5), v, err)) fail(err);
       } else if (w[1].rfind("root.", 0) == 0 && root()->flag(w[1].substr(5))) {
         if (v != "true" && v != "false") fail(w[1] + " takes true or false");
         *root()->flag(w[1].substr(5)) = v == "true";

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/app.h"
+#include "game/core/context.h"
 #include "game/shell/classes.h"
 #include "runtime/registry.h"
 #include "runtime/stage.h"
@@ -29,14 +29,24 @@ class Game {
   // Builds the root clip, which runs the start-up. False (with the problems
   // reported) when the level data is broken or the content has no root class.
   bool start();
+  // What the load checks say of the content (the level data through the
+  // behaviours that read it, the prop and lock classes); start() refuses to
+  // run when this is not empty.
+  std::vector<std::string> check() const;
   const std::vector<std::string>& problems() const { return problems_; }
   Stage& stage() { return *stage_; }
+  // The classes the game plays; a test may add classes of its own fixture
+  // library before start().
+  ClassRegistry& registry() { return registry_; }
+  GameContext& context() { return *context_; }
+  const GameContext& context() const { return *context_; }
   RootClip* root() const;
   GameScreen* gameMc() const;
-  void focusChanged(bool gained) { App::focusChanged(gained); }
+  void focusChanged(bool gained) { context_->focusChanged(gained); }
 
  private:
   const content::Content& content_;
+  std::unique_ptr<GameContext> context_;
   ClassRegistry registry_;
   std::unique_ptr<Stage> stage_;
   std::vector<std::string> problems_;

@@ -570,7 +570,8 @@ class Loader {
                                                           {"pauseMclip", "Symbol1copy69_1380"},
                                                           {"sound_mc", "Symbol48copy_1373"}};
       for (const auto& [inst, cls] : need) {
-        auto it = std::find_if(d.children.begin(), d.children.end(), [&](const auto& c) { return c.name == inst; });
+        const std::string wanted = inst;
+        auto it = std::find_if(d.children.begin(), d.children.end(), [&](const auto& c) { return c.name == wanted; });
         if (it == d.children.end())
           ctx.error(joinKey(root->second.path, "children"), std::string("the root clip needs a child named '") + inst +
                                                                 "' of class " + cls);

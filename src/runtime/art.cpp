@@ -2,9 +2,11 @@
 #include "runtime/art.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
+#include <string_view>
+
+#include "runtime/decimal.h"
 
 namespace lk {
 
@@ -245,10 +247,7 @@ class SvgReader {
       }
       j = k;
     }
-    const char* first = d_.data() + start;
-    if (*first == '+') ++first;  // from_chars takes no leading plus
-    auto res = std::from_chars(first, d_.data() + j, out);
-    if (res.ec != std::errc() || !std::isfinite(out)) {
+    if (!parseDecimal(std::string_view(d_).substr(start, j - start), out)) {
       error = "number out of range at position " + std::to_string(start + 1);
       return false;
     }

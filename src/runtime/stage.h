@@ -50,6 +50,14 @@ class Random {
   std::mt19937_64 eng_;
 };
 
+// What the application keeps for one running game (its state, its services).
+// The runtime only carries it, so that every clip reaches the game it belongs
+// to through its stage and nothing about a game is global to the process.
+class StageContext {
+ public:
+  virtual ~StageContext() = default;
+};
+
 class Stage {
  public:
   Stage(const Library& lib, const ClassRegistry& reg);
@@ -122,6 +130,9 @@ class Stage {
 
   // --- services ----------------------------------------------------------
   Random& random() { return random_; }
+  // The game this stage shows (null for a bare stage, as in runtime tests).
+  StageContext* context() const { return context_; }
+  void setContext(StageContext* c) { context_ = c; }
 
   // --- display changes ---------------------------------------------------
   // Grows whenever anything that could change the picture changes.
@@ -195,6 +206,7 @@ class Stage {
 
   bool swipes_ = false;
   Random random_;
+  StageContext* context_ = nullptr;
   uint64_t revision_ = 1;
   int dispatchDepth_ = 0;
 };

@@ -1,32 +1,25 @@
 #include "game/core/data.h"
 
 #include <cstdlib>
-#include <map>
 
 #include "runtime/clip.h"
 
 namespace lk::game {
 
-ClipHandle Data::stageIns;
-int Data::game_level = 1;
-int Data::bullcount = 0;
-std::string Data::currentlabel = "menu";
-int Data::kull = 0;
-bool Data::door7, Data::door11, Data::door12, Data::door15, Data::door16, Data::h21, Data::h23;
-bool Data::seen_c1, Data::seen_c2, Data::seen_c5, Data::seen_c16, Data::seen_c18, Data::seen_c19, Data::seen_c20;
-
 namespace {
 
-const std::map<std::string, bool*>& flagTable() {
-  static const std::map<std::string, bool*> t = {
-      {"door7", &Data::door7},       {"door11", &Data::door11},     {"door12", &Data::door12},
-      {"door15", &Data::door15},     {"door16", &Data::door16},     {"h21", &Data::h21},
-      {"h23", &Data::h23},           {"seen_c1", &Data::seen_c1},   {"seen_c2", &Data::seen_c2},
-      {"seen_c5", &Data::seen_c5},   {"seen_c16", &Data::seen_c16}, {"seen_c18", &Data::seen_c18},
-      {"seen_c19", &Data::seen_c19}, {"seen_c20", &Data::seen_c20},
-  };
-  return t;
-}
+// The progress flags by name, as members, so every record answers for its own.
+struct FlagField {
+  const char* name;
+  bool Data::*field;
+};
+constexpr FlagField kFlags[] = {
+    {"door11", &Data::door11},     {"door12", &Data::door12},     {"door15", &Data::door15},
+    {"door16", &Data::door16},     {"door7", &Data::door7},       {"h21", &Data::h21},
+    {"h23", &Data::h23},           {"seen_c1", &Data::seen_c1},   {"seen_c16", &Data::seen_c16},
+    {"seen_c18", &Data::seen_c18}, {"seen_c19", &Data::seen_c19}, {"seen_c2", &Data::seen_c2},
+    {"seen_c20", &Data::seen_c20}, {"seen_c5", &Data::seen_c5},
+};
 
 bool parseInt(const std::string& s, int& out) {
   if (s.empty()) return false;
@@ -54,30 +47,30 @@ void Data::enabletrue() {
 }
 
 void Data::resets() {
-  game_level = 1;
-  bullcount = 0;
-  currentlabel = "menu";
-  kull = 0;
-  for (auto& [name, f] : flagTable()) *f = false;
-}
-
-void Data::startOfRun() {
-  stageIns = ClipHandle{};
-  resets();
+  ClipHandle keep = stageIns;
+  *this = Data{};
+  stageIns = keep;
 }
 
 std::vector<std::string> Data::fieldNames() {
   std::vector<std::string> n = {"stageIns", "game_level", "bullcount", "currentlabel", "kull"};
-  for (auto& [name, f] : flagTable()) n.push_back(name);
+  for (const FlagField& f : kFlags) n.push_back(f.name);
   return n;
 }
 
 bool* Data::flag(const std::string& name) {
-  auto it = flagTable().find(name);
-  return it == flagTable().end() ? nullptr : it->second;
+  for (const FlagField& f : kFlags)
+    if (name == f.name) return &(this->*f.field);
+  return nullptr;
 }
 
-bool Data::get(const std::string& name, std::string& out) {
+bool Data::isFlag(const std::string& name) {
+  for (const FlagField& f : kFlags)
+    if (name == f.name) return true;
+  return false;
+}
+
+bool Data::get(const std::string& name, std::string& out) const {
   if (name == "game_level") out = std::to_string(game_level);
   else if (name == "bullcount") out = std::to_string(bullcount);
   else if (name == "currentlabel") out = currentlabel;
@@ -85,7 +78,7 @@ bool Data::get(const std::string& name, std::string& out) {
   else if (name == "stageIns") {
     Clip* c = stageIns.get();
     out = c ? (c->name().empty() ? c->className() : c->name()) : "none";
-  } else if (bool* f = flag(name)) out = *f ? "true" : "false";
+  } else if (bool* f = const_cast<Data*>(this)->flag(name)) out = *f ? "true" : "false";
   else return false;
   return true;
 }

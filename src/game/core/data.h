@@ -1,6 +1,6 @@
-// The game state record: one set of fields for the whole run, reached by
-// name from everywhere in the game. Only game_level outlives a run (through
-// the save record); everything else starts afresh.
+// The game state record: one set of fields per running game, reached by name
+// from everywhere in that game through its context. Only game_level outlives
+// a run (through the save record); everything else starts afresh.
 #pragma once
 
 #include <string>
@@ -12,34 +12,33 @@ namespace lk::game {
 
 struct Data {
   // The clip whose pointer input the input lock switches.
-  static ClipHandle stageIns;
-  static int game_level;           // highest level unlocked, 1..101
-  static int bullcount;            // the level entered from the level select, advanced as levels are solved
-  static std::string currentlabel;  // label of the level last entered ("s1".."s100")
-  static int kull;                 // 1 while the zoom view holds a clip
+  ClipHandle stageIns;
+  int game_level = 1;                // highest level unlocked, 1..101
+  int bullcount = 0;                 // the level entered from the level select, advanced as levels are solved
+  std::string currentlabel = "menu";  // label of the level last entered ("s1".."s100")
+  int kull = 0;                      // 1 while the zoom view holds a clip
 
   // Progress flags: set once a clue was seen or a step done; never cleared
   // while the game runs, never saved.
-  static bool door7, door11, door12, door15, door16, h21, h23;
-  static bool seen_c1, seen_c2, seen_c5, seen_c16, seen_c18, seen_c19, seen_c20;
+  bool door7 = false, door11 = false, door12 = false, door15 = false, door16 = false, h21 = false, h23 = false;
+  bool seen_c1 = false, seen_c2 = false, seen_c5 = false, seen_c16 = false, seen_c18 = false, seen_c19 = false,
+       seen_c20 = false;
 
   // Input lock on / off: a plain switch (the last call wins), acting on
   // stageIns and everything inside it.
-  static void enablefalse();
-  static void enabletrue();
+  void enablefalse();
+  void enabletrue();
   // Every field but stageIns back to its default.
-  static void resets();
-
-  // Application start: every field, stageIns too, at its default.
-  static void startOfRun();
+  void resets();
 
   // Named access, for the scenario driver and for props configured by data.
   static std::vector<std::string> fieldNames();
-  static bool* flag(const std::string& name);
+  bool* flag(const std::string& name);
+  static bool isFlag(const std::string& name);
   // The field's value as text ("true"/"false" for flags); false when unknown.
-  static bool get(const std::string& name, std::string& out);
+  bool get(const std::string& name, std::string& out) const;
   // Sets a field from text; false with a message when the name or value is bad.
-  static bool set(const std::string& name, const std::string& value, std::string& error);
+  bool set(const std::string& name, const std::string& value, std::string& error);
 };
 
 }  // namespace lk::game

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/shell/root.h"
+#include "game/core/context.h"
 #include "runtime/registry.h"
 
 namespace lk::game {
@@ -14,7 +14,7 @@ namespace {
 class PauseOverlay : public Clip {
  public:
   void clk_fun() {
-    if (RootClip* r = RootClip::instance()) r->ita_load();
+    if (Shell* r = contextOf(*this).shell()) r->ita_load();
     gotoAndStop(1);
   }
 
@@ -58,11 +58,11 @@ class SoundToggle : public Clip {
 class WaitScreen : public Clip {
  protected:
   void frameScript(int frame) override {
-    RootClip* r = RootClip::instance();
+    Shell* r = contextOf(*this).shell();
     if (frame == 1) stop();
     if (frame == 42 && r) r->ita_show();
     if (frame == 49 && r) {
-      if (Clip* p = r->pauseMclip()) p->gotoAndStop(2);
+      if (Clip* p = r->pauseOverlay()) p->gotoAndStop(2);
     }
     if (frame == 50) gotoAndStop(1);
   }

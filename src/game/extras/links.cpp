@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "game/core/app.h"
-#include "game/core/data.h"
+#include "game/core/context.h"
+#include "game/core/level.h"
 #include "content/loader.h"
 #include "game/extras/extras.h"
 #include "runtime/clip.h"
@@ -13,33 +13,27 @@
 namespace lk::game {
 
 int walkthroughIndex(const std::string& label) {
-  // The number after the first character; anything else reads as 0.
-  if (label.size() < 2) return 0;
-  long n = 0;
-  for (size_t i = 1; i < label.size(); ++i) {
-    if (label[i] < '0' || label[i] > '9') return 0;
-    n = n * 10 + (label[i] - '0');
-    if (n > 1000) return 0;
-  }
-  if (n < 1 || n > 100) return 0;
-  return static_cast<int>((n - 1) / 10 + 1);
+  int n = numberAfterFirstChar(label);
+  if (n < 1 || n > content::kLevelCount) return 0;
+  return (n - 1) / 10 + 1;
 }
 
 namespace {
 
-void openLink(const std::string& url) {
-  if (LinkOpener* l = App::services().links) {
-    if (!l->open(url)) App::report("refused to open '" + url + "': only http and https links are opened");
+void openLink(const Clip& from, const std::string& url) {
+  const GameContext& game = contextOf(from);
+  if (LinkOpener* l = game.services().links) {
+    if (!l->open(url)) game.report("refused to open '" + url + "': only http and https links are opened");
   }
 }
 
 class HintButton : public Clip {
  public:
   void video_fun() {
-    int k = walkthroughIndex(Data::currentlabel);
-    const content::Settings* s = App::services().settings;
-    if (k == 0 || !s || k > static_cast<int>(s->walkthroughs.size())) return;
-    openLink(s->walkthroughs[k - 1]);
+    int k = walkthroughIndex(contextOf(*this).data.currentlabel);
+    const content::Settings& s = contextOf(*this).settings();
+    if (k == 0 || k > static_cast<int>(s.walkthroughs.size())) return;
+    openLink(*this, s.walkthroughs[size_t(k - 1)]);
   }
 
  protected:
@@ -56,10 +50,9 @@ class HintButton : public Clip {
 class StoreLink : public Clip {
  public:
   void gamead_fun() {
-    const content::Settings* s = App::services().settings;
-    if (!s) return;
-    auto it = s->storeLinks.find(className());
-    if (it != s->storeLinks.end()) openLink(it->second);
+    const content::Settings& s = contextOf(*this).settings();
+    auto it = s.storeLinks.find(className());
+    if (it != s.storeLinks.end()) openLink(*this, it->second);
   }
 
  protected:

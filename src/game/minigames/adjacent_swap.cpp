@@ -5,13 +5,15 @@
 #include <algorithm>
 #include <set>
 
+#include "game/minigames/common.h"
+#include "game/core/context.h"
 #include "game/core/data.h"
 #include "game/core/level_data.h"
 #include "game/minigames/minigames_b.h"
 #include "runtime/registry.h"
 #include "runtime/stage.h"
 
-namespace lk::minigames_b {
+namespace lk::minigames {
 
 namespace {
 const char* const kPressKey = "swap:swapfun_7";
@@ -59,7 +61,7 @@ SwapBoard::SwapBoard(Kind k) : kind(k), pieces(pieceCount(k)), Arr(slotLists(k))
 void SwapBoard::readWinData() {
   chArr.clear();
   hitArr.clear();
-  const nlohmann::json* d = levelEntry(this);
+  const nlohmann::json* d = game::LevelContext(*this).data();
   std::vector<std::string> ignored;  // the data was checked when the content was loaded
   if (kind == Kind::Portrait8 && d) {
     readTable(*d, "", "chArr", 8, 1, 1000, chArr, ignored);
@@ -81,15 +83,15 @@ void SwapBoard::frameScript(int frame) {
       if (frame == 1) {
         stop();
         initialise();
-        if (rootSolve1()) {
+        if (rootFlag(*this, "solve1")) {
           gotoAndStop("end");
           return;
         }
         game();
       } else if (frame == 2) {
-        game::Data::enablefalse();
+        game::contextOf(*this).data.enablefalse();
       } else if (frame == 9) {
-        game::Data::enabletrue();
+        game::contextOf(*this).data.enabletrue();
       } else if (frame == 10) {
         stop();
       }
@@ -105,18 +107,18 @@ void SwapBoard::frameScript(int frame) {
       if (frame == 1) {
         stop();
         initialise();
-        if (game::Data::seen_c16) {
+        if (game::contextOf(*this).data.seen_c16) {
           gotoAndStop("s1");
           return;
         }
         game();
       } else if (frame == 2 || frame == 11) {
-        game::Data::enablefalse();
+        game::contextOf(*this).data.enablefalse();
       } else if (frame == 9 || frame == 44) {
-        game::Data::enabletrue();
+        game::contextOf(*this).data.enabletrue();
       } else if (frame == 10) {
         stop();
-        if (game::Data::door16) {
+        if (game::contextOf(*this).data.door16) {
           gotoAndStop("end");
           return;
         }
@@ -158,7 +160,7 @@ void SwapBoard::game() {
 
 void SwapBoard::swapfun_7(Clip* p) {
   if (clickVar || !p) return;
-  int n = numberOf(p->name());
+  int n = game::numberAfterFirstChar(p->name());
   if (n < 1 || n > pieces || pro.size() <= static_cast<size_t>(pieces)) return;
   if (!dump.get()) {
     dump = p->handle();
@@ -216,7 +218,7 @@ void SwapBoard::chfuns() {
         if (static_cast<size_t>(i) < hitArr.size() && pro[static_cast<size_t>(i)] == hitArr[static_cast<size_t>(i)])
           ++count;
       if (count == 6) {
-        setRootSolve1();
+        setRootFlag(*this, "solve1");
         gotoAndPlay(2);
       }
       break;
@@ -225,7 +227,7 @@ void SwapBoard::chfuns() {
         if (static_cast<size_t>(i) < chArr.size() && pro[static_cast<size_t>(i)] == chArr[static_cast<size_t>(i)])
           ++count;
       if (count == 3) {
-        unlockDoor();
+        unlockDoor(*this);
         remfun();
       }
       break;
@@ -236,7 +238,7 @@ void SwapBoard::chfuns() {
         if (p && h && p->hitTestObject(h)) ++count;
       }
       if (count == pieces) {
-        game::Data::seen_c16 = true;
+        game::contextOf(*this).data.seen_c16 = true;
         remfun();
         gotoAndPlay(2);
       }
@@ -258,7 +260,7 @@ void SwapBoard::glow_rem_fun() {
 }
 
 void SwapBoard::onclk() {
-  game::Data::door16 = true;
+  game::contextOf(*this).data.door16 = true;
   play();
 }
 
@@ -294,10 +296,10 @@ void checkBoards(int level, const nlohmann::json& data, const Library& lib, std:
 
 }  // namespace
 
-void registerAdjacentSwap(ClassRegistry& reg) {
+void registerAdjacentSwap(ClassRegistry& reg, game::LevelDataChecks& checks) {
   for (SwapBoard::Kind k : {SwapBoard::Kind::Portrait8, SwapBoard::Kind::Hooks15, SwapBoard::Kind::Zones12})
     reg.add(SwapBoard::className(k), [k] { return std::make_unique<SwapBoard>(k); });
-  game::addLevelDataCheck(checkBoards);
+  checks.add(checkBoards);
 }
 
-}  // namespace lk::minigames_b
+}  // namespace lk::minigames

@@ -127,11 +127,11 @@ class RollingMaze : public Clip {
       ball->setPosition(goal->x(), goal->y());
       remov();
       if (rules_.pits) {
-        shared::unlockDoor();
+        unlockDoor(*this);
       } else {
-        shared::setRootSolve1();
-        if (Clip* host = shared::hostOf(this)) host->gotoAndStop(1);
-        shared::unlockDoor();
+        setRootFlag(*this, "solve1");
+        if (Clip* host = hostOf(*this)) host->gotoAndStop(1);
+        unlockDoor(*this);
       }
     }
   }
@@ -216,9 +216,9 @@ class HoldMaze : public Clip {  // fssg_1108
     if (goal && ball->hitTestObject(goal)) {
       stopEveryFrame("move_func");
       stage()->offStage(PointerEventType::StageRelease, handle(), "mouse_up_func");
-      shared::setRootSolve1();
-      if (Clip* host = shared::hostOf(this)) host->gotoAndStop(1);
-      shared::unlockDoor();
+      setRootFlag(*this, "solve1");
+      if (Clip* host = hostOf(*this)) host->gotoAndStop(1);
+      unlockDoor(*this);
     }
   }
 

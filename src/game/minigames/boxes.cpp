@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "game/minigames/common.h"
 #include "game/minigames/minigames_a.h"
 #include "runtime/geometry.h"
 #include "runtime/registry.h"
@@ -138,7 +139,7 @@ void BoxPuzzle::checkfunc() {
     puzzcompleted = true;
     if (Clip* b = child("balls")) b->setVisible(false);
     if (Clip* r = child("Reset")) r->setVisible(false);
-    after(100, [] { unlockDoor(); });
+    after(100, [this] { unlockDoor(*this); });
   }
   movedd = false;
 }

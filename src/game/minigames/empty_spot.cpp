@@ -94,8 +94,8 @@ class EmptySpot : public Clip {
   void checkFunc() {
     for (int i = 1; i <= kBalls; ++i)
       if (ballAns[size_t(i)] != target[size_t(i)]) return;
-    shared::setRootSolve1();
-    if (Clip* host = shared::hostOf(this)) host->gotoAndStop(1);
+    setRootFlag(*this, "solve1");
+    if (Clip* host = hostOf(*this)) host->gotoAndStop(1);
   }
 
  protected:
@@ -134,13 +134,13 @@ class EmptySpot : public Clip {
 
 }  // namespace
 
-void registerEmptySpot(ClassRegistry& reg) {
+void registerEmptySpot(ClassRegistry& reg, game::LevelDataChecks& checks) {
   reg.add("Symbol64copy2_885", [] { return std::make_unique<EmptySpot>(kRing); });
   reg.add("cfghfgh_901", [] { return std::make_unique<EmptySpot>(kTriangles); });
-  shared::addTableCheck("Symbol64copy2_885", {{"aansArray", kSpots, shared::inRange(0, 2)},
+  shared::addTableCheck(checks, "Symbol64copy2_885", {{"aansArray", kSpots, shared::inRange(0, 2)},
                                               {"ansArray", kBalls, shared::inRange(1, 2)},
                                               {"bnumArr", kBalls, shared::inRange(1, kBalls), true}});
-  shared::addTableCheck("cfghfgh_901", {{"aansArr", kSpots, shared::inRange(0, 2)},
+  shared::addTableCheck(checks, "cfghfgh_901", {{"aansArr", kSpots, shared::inRange(0, 2)},
                                         {"ansArr", kBalls, shared::inRange(1, 2)}});
 }
 

@@ -74,7 +74,7 @@ class LinkedSliders : public Clip {
       Clip* marker = s ? s->child("a1") : nullptr;
       if (marker && marker->hitTestObject(band)) ++on;
     }
-    if (on == kSliders) shared::unlockDoor();
+    if (on == kSliders) unlockDoor(*this);
   }
 
  protected:

@@ -3,13 +3,14 @@
 // trade places, so remembering places alone does not win. Two games share
 // the rules: 20 cards inside a child `drw` that trade places face up, and 12
 // cards that turn back first, meet at the marker `mc` and then part.
+#include "game/minigames/common.h"
 #include "game/core/data.h"
 #include "game/minigames/minigames_b.h"
 #include "runtime/registry.h"
 #include "runtime/stage.h"
-#include "game/screen/game_screen.h"
+#include "game/core/names.h"
 
-namespace lk::minigames_b {
+namespace lk::minigames {
 
 namespace {
 const char* const kPressKey = "memory:press";
@@ -66,7 +67,7 @@ void MemoryPairs::frameScript(int frame) {
   for (int i = 1; i <= no; ++i)
     if (Clip* c = card(i))
       if (Clip* b = c->child("b1")) b->gotoAndStop(pictureOf(i));
-  if (kind == Kind::Small12 || !rootSolve1()) game();
+  if (kind == Kind::Small12 || !rootFlag(*this, "solve1")) game();
 }
 
 void MemoryPairs::game() {
@@ -85,7 +86,7 @@ void MemoryPairs::game() {
 
 void MemoryPairs::press(Clip* c) {
   if (ClickVar || !c || c->currentFrame() != 1) return;
-  int n = numberOf(c->name());
+  int n = game::numberAfterFirstChar(c->name());
   if (!dummy.get()) {
     ClickVar = true;
     dummy = c->handle();
@@ -107,7 +108,7 @@ void MemoryPairs::press(Clip* c) {
 void MemoryPairs::showFace(Clip* c) {
   if (!c) return;
   c->gotoAndStop(2);
-  if (Clip* b = c->child("b1")) b->gotoAndStop(pictureOf(numberOf(c->name())));
+  if (Clip* b = c->child("b1")) b->gotoAndStop(pictureOf(game::numberAfterFirstChar(c->name())));
 }
 
 void MemoryPairs::fun1() {
@@ -205,18 +206,18 @@ void MemoryPairs::removefun() {
 }
 
 void MemoryPairs::win() {
-  setRootSolve1();
+  setRootFlag(*this, "solve1");
   removefun();
   Clip* host = parent();
   // A game placed straight in a room has no host to close.
-  if (host && host->className() == game::GameScreen::kClass) host = nullptr;
+  if (host && host->className() == game::names::kGameScreen) host = nullptr;
   if (kind == Kind::Small12) {
     if (host) host->gotoAndStop(1);
     return;
   }
   ClipHandle hostH = host ? host->handle() : ClipHandle{};
-  after(300, [hostH] {
-    Clip* door = levelDoor();
+  after(300, [this, hostH] {
+    Clip* door = levelDoor(*this);
     ClipHandle doorH = door ? door->handle() : ClipHandle{};
     if (Clip* h = hostH.get()) h->gotoAndStop(1);
     if (Clip* d = doorH.get()) d->gotoAndStop(2);
@@ -228,4 +229,4 @@ void registerMemoryPairs(ClassRegistry& reg) {
   reg.add("Tween17_448", [] { return std::make_unique<MemoryPairs>(MemoryPairs::Kind::Small12); });
 }
 
-}  // namespace lk::minigames_b
+}  // namespace lk::minigames

@@ -14,6 +14,10 @@
 
 #include <nlohmann/json.hpp>
 
+namespace lk::game {
+class LevelDataChecks;
+}
+
 namespace lk {
 class ClassRegistry;
 class Clip;
@@ -23,19 +27,7 @@ class Library;
 namespace lk::minigames {
 
 // Registers the classes of the six board games (their level data checks too).
-void registerMiniGamesA(ClassRegistry& reg);
-
-// The puzzle's instance path from the game screen ("host1.tiles"), "" when
-// it is not inside the game screen or a clip on the way has no name.
-std::string pathFromGameScreen(const Clip* c);
-// The level file and path for messages about the puzzle's data.
-std::string dataWhere(const Clip* c);
-
-// Sets a root flag ("solve1"); nothing when there is no root clip.
-void setRootFlag(const char* name);
-bool rootFlag(const char* name);
-// The level's door (gameMc.door) stops at frame 2: the door progression starts.
-void unlockDoor();
+void registerMiniGamesA(ClassRegistry& reg, game::LevelDataChecks& checks);
 
 // A table of whole numbers "["", a, b, ...]" read from entry 1; problems name `path`.
 bool readNumberTable(const nlohmann::json& v, const std::string& path, int lo, int hi, size_t count,

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/minigames/common.h"
 #include "runtime/clip.h"
 #include "runtime/painter.h"
 
@@ -18,29 +19,19 @@ class ClassRegistry;
 class Library;
 }  // namespace lk
 
+namespace lk::game {
+class LevelDataChecks;
+}
+
+namespace lk::minigames {
+
 // Registers Symbol60_783, Symbol171_567, Symbol39_209, Symbol90_341,
 // Symbol1copy62_1014, Tween17_448 and Puzzle02_1313, and the checks of their
 // level data.
-void registerMiniGamesB(lk::ClassRegistry& reg);
-
-namespace lk::minigames_b {
+void registerMiniGamesB(ClassRegistry& reg, game::LevelDataChecks& checks);
 
 // --- shared helpers -------------------------------------------------------
 
-// The number after the first character of an instance name ("b12" -> 12), 0
-// when there is none.
-int numberOf(const std::string& name);
-// The door of the level being shown, or null.
-Clip* levelDoor();
-// Stops the level's door at frame 2 (unlocked).
-void unlockDoor();
-// The root flag solve1 (false before start).
-bool rootSolve1();
-void setRootSolve1();
-// The clip's instance path from the game screen ("host1.game"), "" outside it.
-std::string pathInLevel(const Clip* c);
-// The clip's entry in the data of the level being played, or null.
-const nlohmann::json* levelEntry(const Clip* c);
 // Instance paths of every clip of the class placed in the level (through the
 // children of the classes placed there).
 std::vector<std::string> instancePaths(const Library& lib, int level, const std::string& cls);
@@ -193,8 +184,8 @@ class TrackExchange : public Clip {
 };
 
 void registerOneStroke(ClassRegistry& reg);
-void registerAdjacentSwap(ClassRegistry& reg);
+void registerAdjacentSwap(ClassRegistry& reg, game::LevelDataChecks& checks);
 void registerMemoryPairs(ClassRegistry& reg);
-void registerTrackExchange(ClassRegistry& reg);
+void registerTrackExchange(ClassRegistry& reg, game::LevelDataChecks& checks);
 
-}  // namespace lk::minigames_b
+}  // namespace lk::minigames

@@ -11,78 +11,29 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/core/app.h"
+#include "game/core/context.h"
+#include "game/core/level.h"
 #include "game/core/level_data.h"
-#include "game/shell/root.h"
+#include "game/core/names.h"
+#include "game/minigames/common.h"
 #include "runtime/clip.h"
 #include "runtime/registry.h"
 #include "runtime/timeline.h"
-#include "game/screen/game_screen.h"
 
 namespace lk::minigames {
 
 // Registers every class of this set (and their level data checks).
-void registerMiniGamesC(ClassRegistry& reg);
+void registerMiniGamesC(ClassRegistry& reg, game::LevelDataChecks& checks);
 
-void registerRotatingTiles(ClassRegistry& reg);   // Symbol378copy_789, Symbol55_251
+void registerRotatingTiles(ClassRegistry& reg, game::LevelDataChecks& checks);   // Symbol378copy_789, Symbol55_251
 void registerBallMazes(ClassRegistry& reg);       // Tween51_1181, bfdbSymbol10_1212, fssg_1108
-void registerEmptySpot(ClassRegistry& reg);       // Symbol64copy2_885, cfghfgh_901
+void registerEmptySpot(ClassRegistry& reg, game::LevelDataChecks& checks);       // Symbol64copy2_885, cfghfgh_901
 void registerPictureSwap(ClassRegistry& reg);     // Symbol22copy4_1240
-void registerNeighbourRow(ClassRegistry& reg);    // Symbol15copy6_1159
+void registerNeighbourRow(ClassRegistry& reg, game::LevelDataChecks& checks);    // Symbol15copy6_1159
 void registerSlidingBlocks(ClassRegistry& reg);   // Symbol1copy29_1361, Symbol1copy44_1366
 void registerLinkedSliders(ClassRegistry& reg);   // Tween2copy2_1287
 
 namespace shared {
-
-inline game::GameScreen* gameScreen() {
-  game::RootClip* r = game::RootClip::instance();
-  return r ? r->gameMc() : nullptr;
-}
-
-inline bool* rootSolve1() {
-  game::RootClip* r = game::RootClip::instance();
-  return r ? &r->solve1 : nullptr;
-}
-
-inline bool rootSolve1Set() {
-  bool* f = rootSolve1();
-  return f && *f;
-}
-
-inline void setRootSolve1() {
-  if (bool* f = rootSolve1()) *f = true;
-}
-
-// Unlocks the level: the door of the level frame stops at its frame 2.
-inline void unlockDoor() {
-  if (game::GameScreen* g = gameScreen())
-    if (Clip* d = g->child("door")) d->gotoAndStop(2);
-}
-
-// A game's host is its parent. A game placed straight into a level frame
-// has no host, and sending the game screen to a frame would leave the room,
-// so that case only says what is wrong.
-inline Clip* hostOf(const Clip* game) {
-  Clip* p = game->parent();
-  if (!p || p->className() == game::GameScreen::kClass) {
-    game::App::report(game->className() + " '" + game->name() +
-                      "': placed without a host, so there is no host to return to frame 1");
-    return nullptr;
-  }
-  return p;
-}
-
-// The instance path of a clip from the game screen ("host1.tiles"), the key
-// of its level data; "" outside the game screen or through unnamed clips.
-inline std::string levelPath(const Clip* c) {
-  std::string path;
-  for (const Clip* p = c; p; p = p->parent()) {
-    if (p->className() == game::GameScreen::kClass) return path;
-    if (p->name().empty()) return "";
-    path = path.empty() ? p->name() : p->name() + "." + path;
-  }
-  return "";
-}
 
 // A numbered table of level data: an array whose entry 0 is the unused
 // empty entry and entries 1..n whole numbers. Reads it into out[0..n].
@@ -117,13 +68,14 @@ inline bool readTable(const nlohmann::json* entry, const char* key, int n, std::
 // so (naming the level, the clip and the table) and returns false.
 inline bool readTables(const Clip* game, const std::vector<std::pair<const char*, int>>& tables,
                        std::vector<std::vector<int>*> outs) {
-  std::string path = levelPath(game);
-  const nlohmann::json* entry = path.empty() ? nullptr : game::currentLevelData(path);
+  game::LevelContext level(*game);
+  const std::string& path = level.path();
+  const nlohmann::json* entry = level.data();
   for (size_t i = 0; i < tables.size(); ++i) {
     std::string why;
     if (!readTable(entry, tables[i].first, tables[i].second, *outs[i], why)) {
-      game::App::report("level " + std::to_string(game::currentLevel()) + ": " + game->className() + " '" +
-                        (path.empty() ? game->name() : path) + "': " + why + "; the puzzle does not react");
+      level.game().report("level " + std::to_string(level.number()) + ": " + game->className() + " '" +
+                          (path.empty() ? game->name() : path) + "': " + why + "; the puzzle does not react");
       return false;
     }
   }
@@ -177,12 +129,12 @@ inline void findInstances(const Library& lib, const ClassDef& def, int frame, co
 
 // Registers a check that every placed instance of `cls` has sound tables in
 // its level's data.
-inline void addTableCheck(const std::string& cls, std::vector<TableRule> rules) {
-  game::addLevelDataCheck([cls, rules](int level, const nlohmann::json& data, const Library& lib,
+inline void addTableCheck(game::LevelDataChecks& checks, const std::string& cls, std::vector<TableRule> rules) {
+  checks.add([cls, rules](int level, const nlohmann::json& data, const Library& lib,
                                        std::vector<std::string>& problems) {
     std::vector<std::string> paths;
-    if (const ClassDef* screen = lib.find(game::GameScreen::kClass))
-      findInstances(lib, *screen, level + game::GameScreen::kFirstLevelFrame - 1, "", cls, paths, 0);
+    if (const ClassDef* screen = lib.find(game::names::kGameScreen))
+      findInstances(lib, *screen, content::levelFrame(level), "", cls, paths, 0);
     auto checkEntry = [&](const std::string& path, const nlohmann::json* e, bool required) {
       for (const TableRule& r : rules) {
         const nlohmann::json* t = (e && e->is_object() && e->contains(r.key)) ? &(*e)[r.key] : nullptr;

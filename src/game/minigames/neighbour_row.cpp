@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/minigames/common.h"
 #include "game/minigames/minigames_c.h"
 #include "runtime/stage.h"
 
@@ -72,7 +73,7 @@ class NeighbourRow : public Clip {
   void checkFunc() {
     for (int i = 1; i <= kTiles; ++i)
       if (ans[size_t(i)] != ans1Array[size_t(i)]) return;
-    shared::unlockDoor();
+    unlockDoor(*this);
   }
 
   void tempclear() {
@@ -139,9 +140,9 @@ class NeighbourRow : public Clip {
 
 }  // namespace
 
-void registerNeighbourRow(ClassRegistry& reg) {
+void registerNeighbourRow(ClassRegistry& reg, game::LevelDataChecks& checks) {
   reg.add("Symbol15copy6_1159", [] { return std::make_unique<NeighbourRow>(); });
-  shared::addTableCheck("Symbol15copy6_1159", {{"ans1Array", kTiles, shared::inRange(0, kTiles - 1)}});
+  shared::addTableCheck(checks, "Symbol15copy6_1159", {{"ans1Array", kTiles, shared::inRange(0, kTiles - 1)}});
 }
 
 }  // namespace lk::minigames

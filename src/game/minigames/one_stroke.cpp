@@ -5,64 +5,19 @@
 #include <algorithm>
 #include <functional>
 
+#include "game/minigames/common.h"
+#include "game/core/context.h"
 #include "game/core/data.h"
 #include "game/core/level_data.h"
-#include "game/shell/root.h"
 #include "content/loader.h"
 #include "game/minigames/minigames_b.h"
 #include "runtime/registry.h"
 #include "runtime/stage.h"
-#include "game/screen/game_screen.h"
+#include "game/core/names.h"
 
-namespace lk::minigames_b {
+namespace lk::minigames {
 
 // --- shared helpers -------------------------------------------------------
-
-int numberOf(const std::string& name) {
-  if (name.size() < 2 || name.size() > 8) return 0;
-  int n = 0;
-  for (size_t i = 1; i < name.size(); ++i) {
-    if (name[i] < '0' || name[i] > '9') return 0;
-    n = n * 10 + (name[i] - '0');
-  }
-  return n;
-}
-
-Clip* levelDoor() {
-  game::RootClip* r = game::RootClip::instance();
-  Clip* g = r ? r->child("gameMc") : nullptr;
-  return g ? g->child("door") : nullptr;
-}
-
-void unlockDoor() {
-  if (Clip* d = levelDoor()) d->gotoAndStop(2);
-}
-
-bool rootSolve1() {
-  game::RootClip* r = game::RootClip::instance();
-  return r && r->solve1;
-}
-
-void setRootSolve1() {
-  if (game::RootClip* r = game::RootClip::instance()) r->solve1 = true;
-}
-
-std::string pathInLevel(const Clip* c) {
-  std::string path;
-  for (const Clip* p = c; p; p = p->parent()) {
-    const Clip* up = p->parent();
-    if (!up) return "";
-    if (p->name().empty()) return "";
-    path = path.empty() ? p->name() : p->name() + "." + path;
-    if (up->className() == game::GameScreen::kClass) return path;
-  }
-  return "";
-}
-
-const nlohmann::json* levelEntry(const Clip* c) {
-  std::string path = pathInLevel(c);
-  return path.empty() ? nullptr : game::currentLevelData(path);
-}
 
 namespace {
 void collectPaths(const Library& lib, const ClassDef& def, const std::string& prefix, const std::string& cls,
@@ -79,7 +34,7 @@ void collectPaths(const Library& lib, const ClassDef& def, const std::string& pr
 
 std::vector<std::string> instancePaths(const Library& lib, int level, const std::string& cls) {
   std::vector<std::string> out;
-  const ClassDef* screen = lib.find(game::GameScreen::kClass);
+  const ClassDef* screen = lib.find(game::names::kGameScreen);
   if (!screen) return out;
   int frame = content::levelFrame(level);
   for (const ChildPlacement& p : screen->children) {
@@ -172,7 +127,7 @@ void OneStroke::listen(Clip* sq) {
 
 void OneStroke::onclk1(Clip* c) {
   if (!c || c->currentFrame() != 1) return;
-  int s = numberOf(c->name());
+  int s = game::numberAfterFirstChar(c->name());
   if (s < 1 || s > kSquares) return;
   for (int i = 1; i <= kSquares; ++i)
     if (Clip* b = square(i)) {
@@ -194,8 +149,8 @@ void OneStroke::onclk1(Clip* c) {
     for (int i = 1; i <= kSquares; ++i)
       if (Clip* b = square(i); b && b->currentFrame() == 2) ++visited;
     if (visited == kSquares) {
-      game::Data::enablefalse();
-      unlockDoor();
+      game::contextOf(*this).data.enablefalse();
+      unlockDoor(*this);
       return;
     }
   }
@@ -214,11 +169,11 @@ void registerOneStroke(ClassRegistry& reg) {
   reg.add(OneStroke::kClass, [] { return std::make_unique<OneStroke>(); });
 }
 
-}  // namespace lk::minigames_b
-
-void registerMiniGamesB(lk::ClassRegistry& reg) {
-  lk::minigames_b::registerOneStroke(reg);
-  lk::minigames_b::registerAdjacentSwap(reg);
-  lk::minigames_b::registerMemoryPairs(reg);
-  lk::minigames_b::registerTrackExchange(reg);
+void registerMiniGamesB(ClassRegistry& reg, game::LevelDataChecks& checks) {
+  registerOneStroke(reg);
+  registerAdjacentSwap(reg, checks);
+  registerMemoryPairs(reg);
+  registerTrackExchange(reg, checks);
 }
+
+}  // namespace lk::minigames

@@ -75,9 +75,9 @@ class PictureSwap : public Clip {
       Clip* m = child("m" + std::to_string(k));
       if (!p || !m || !p->hitTestObject(m)) return;
     }
-    shared::setRootSolve1();
-    if (Clip* host = shared::hostOf(this)) host->gotoAndStop(1);
-    shared::unlockDoor();
+    setRootFlag(*this, "solve1");
+    if (Clip* host = hostOf(*this)) host->gotoAndStop(1);
+    unlockDoor(*this);
   }
 
   static void add_glow_fun(Clip* p) {
@@ -102,7 +102,7 @@ class PictureSwap : public Clip {
     numArr.clear();
     for (int k = 1; k <= kPieces; ++k) numArr.push_back(k);
     shuffle();
-    if (shared::rootSolve1Set()) return;
+    if (rootFlag(*this, "solve1")) return;
     // Every target place is read before any piece moves.
     std::vector<std::pair<double, double>> places(kPieces + 1);
     for (int k = 1; k <= kPieces; ++k)

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/context.h"
 #include "game/core/data.h"
 #include "game/minigames/minigames_c.h"
 #include "runtime/stage.h"
@@ -136,8 +137,8 @@ class HexTiles : public RotatingTiles {  // Symbol378copy_789
     if (puzzcomplete) return;
     remvoefunc();
     puzzcomplete = true;
-    game::Data::seen_c19 = true;
-    if (Clip* host = shared::hostOf(this)) host->gotoAndStop(1);
+    game::contextOf(*this).data.seen_c19 = true;
+    if (Clip* host = hostOf(*this)) host->gotoAndStop(1);
   }
 
  protected:
@@ -146,7 +147,7 @@ class HexTiles : public RotatingTiles {  // Symbol378copy_789
     stop();
     pressed = false;
     puzzcomplete = false;
-    if (!shared::rootSolve1Set()) gamefunc();
+    if (!rootFlag(*this, "solve1")) gamefunc();
   }
 };
 
@@ -156,8 +157,8 @@ class ArrowTiles : public RotatingTiles {  // Symbol55_251
 
   void checkfunc() override {
     // The turn flag stays set: the solved tiles no longer turn or glow.
-    game::Data::door7 = true;
-    shared::unlockDoor();
+    game::contextOf(*this).data.door7 = true;
+    unlockDoor(*this);
   }
 
  protected:
@@ -165,25 +166,25 @@ class ArrowTiles : public RotatingTiles {  // Symbol55_251
     if (frame != 1) return;
     stop();
     pressed = false;
-    if (!game::Data::door7) gamefunc();
+    if (!game::contextOf(*this).data.door7) gamefunc();
   }
 };
 
 }  // namespace
 
-void registerRotatingTiles(ClassRegistry& reg) {
+void registerRotatingTiles(ClassRegistry& reg, game::LevelDataChecks& checks) {
   reg.add("Symbol378copy_789", [] { return std::make_unique<HexTiles>(); });
   reg.add("Symbol55_251", [] { return std::make_unique<ArrowTiles>(); });
-  shared::addTableCheck("Symbol378copy_789", {{"AnsArr1", 12, shared::multipleOf60}});
-  shared::addTableCheck("Symbol55_251", {{"AnsArr1", 6, shared::multipleOf60}, {"arr", 6, shared::multipleOf60}});
+  shared::addTableCheck(checks, "Symbol378copy_789", {{"AnsArr1", 12, shared::multipleOf60}});
+  shared::addTableCheck(checks, "Symbol55_251", {{"AnsArr1", 6, shared::multipleOf60}, {"arr", 6, shared::multipleOf60}});
 }
 
-void registerMiniGamesC(ClassRegistry& reg) {
-  registerRotatingTiles(reg);
+void registerMiniGamesC(ClassRegistry& reg, game::LevelDataChecks& checks) {
+  registerRotatingTiles(reg, checks);
   registerBallMazes(reg);
-  registerEmptySpot(reg);
+  registerEmptySpot(reg, checks);
   registerPictureSwap(reg);
-  registerNeighbourRow(reg);
+  registerNeighbourRow(reg, checks);
   registerSlidingBlocks(reg);
   registerLinkedSliders(reg);
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/context.h"
 #include "game/minigames/minigames_c.h"
 #include "runtime/geometry.h"
 
@@ -67,7 +68,7 @@ class SlidingBlocks : public Clip {
     Clip* b1 = child("b1");
     Clip* home = child("home");
     if (b1 && home && b1->hitTestObject(home))
-      if (Clip* host = shared::hostOf(this)) host->gotoAndPlay(3);
+      if (Clip* host = hostOf(*this)) host->gotoAndPlay(3);
   }
 
   void over_fun(Clip* b) {
@@ -111,7 +112,7 @@ class ArrowHandle : public Clip {
     Clip* block = parent();
     auto* game = dynamic_cast<SlidingBlocks*>(block ? block->parent() : nullptr);
     if (!game) {
-      game::App::report("Symbol1copy44_1366 '" + name() + "': not on a block of a Symbol1copy29_1361, so it does nothing");
+      game::contextOf(*this).report("Symbol1copy44_1366 '" + name() + "': not on a block of a Symbol1copy29_1361, so it does nothing");
       return;
     }
     ClipHandle gh = game->handle();

@@ -6,10 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "game/core/app.h"
+#include "game/minigames/common.h"
+#include "game/core/context.h"
 #include "game/core/level_data.h"
 #include "game/minigames/minigames_a.h"
-#include "game/props/props.h"
+#include "game/core/tile_host.h"
 #include "runtime/registry.h"
 #include "runtime/stage.h"
 
@@ -59,15 +60,15 @@ class SlidingTiles : public Clip {
 };
 
 std::vector<int>& SlidingTiles::target() {
-  if (auto* h = dynamic_cast<props::TileHost*>(parent())) return h->numArr15;
+  if (auto* h = dynamic_cast<game::TileHostState*>(parent())) return h->targetFaces();
   return ownTarget_;
 }
 std::vector<int>& SlidingTiles::current() {
-  if (auto* h = dynamic_cast<props::TileHost*>(parent())) return h->numArr14;
+  if (auto* h = dynamic_cast<game::TileHostState*>(parent())) return h->currentFaces();
   return ownCurrent_;
 }
 int& SlidingTiles::counts() {
-  if (auto* h = dynamic_cast<props::TileHost*>(parent())) return h->counts;
+  if (auto* h = dynamic_cast<game::TileHostState*>(parent())) return h->matchCount();
   return ownCounts_;
 }
 
@@ -78,17 +79,18 @@ void SlidingTiles::frameScript(int frame) {
   if (Clip* mc = child("mc")) mc->setVisible(false);
   current() = currArr;
   counts() = 0;
-  if (!dynamic_cast<props::TileHost*>(parent())) {
+  if (!dynamic_cast<game::TileHostState*>(parent())) {
     std::vector<std::string> problems;
-    const nlohmann::json* d = game::currentLevelData(pathFromGameScreen(this));
+    game::LevelContext level(*this);
+    const nlohmann::json* d = level.data();
     const nlohmann::json* t = d && d->is_object() && d->contains("numArr15") ? &(*d)["numArr15"] : nullptr;
     if (!t)
-      problems.push_back(dataWhere(this) + ".numArr15: missing: the target faces of the nine squares");
+      problems.push_back(game::LevelContext(*this).dataWhere() + ".numArr15: missing: the target faces of the nine squares");
     else
-      readNumberTable(*t, dataWhere(this) + ".numArr15", 1, 9, 9, true, ownTarget_, problems);
-    for (const auto& p : problems) game::App::report(p);
+      readNumberTable(*t, level.dataWhere() + ".numArr15", 1, 9, 9, true, ownTarget_, problems);
+    for (const auto& p : problems) game::contextOf(*this).report(p);
   }
-  if (rootFlag("solve1")) {
+  if (rootFlag(*this, "solve1")) {
     if (parent()) parent()->gotoAndStop(2);
     return;
   }
@@ -169,7 +171,7 @@ void SlidingTiles::nums3func2() {
     n = 0;
     // Closing the host discards this puzzle; the door is the game screen's.
     if (parent()) parent()->gotoAndStop(1);
-    unlockDoor();
+    unlockDoor(*this);
   }
 }
 
@@ -191,9 +193,9 @@ void checkLevel(int level, const nlohmann::json& data, const Library& lib, std::
 
 }  // namespace
 
-void registerSlidingTiles(ClassRegistry& reg) {
+void registerSlidingTiles(ClassRegistry& reg, game::LevelDataChecks& checks) {
   reg.add("Symbol4copy20_1197", [] { return std::make_unique<SlidingTiles>(); });
-  game::addLevelDataCheck(checkLevel);
+  checks.add(checkLevel);
 }
 
 }  // namespace lk::minigames

@@ -6,7 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "game/core/app.h"
+#include "game/minigames/common.h"
+#include "game/core/context.h"
 #include "game/core/level_data.h"
 #include "game/minigames/minigames_a.h"
 #include "runtime/registry.h"
@@ -61,13 +62,13 @@ void TileSwap::frameScript(int frame) {
   if (frame != 1) return;
   stop();
   std::vector<std::string> problems;
-  const nlohmann::json* d = game::currentLevelData(pathFromGameScreen(this));
+  const nlohmann::json* d = game::LevelContext(*this).data();
   const nlohmann::json* t = d && d->is_object() && d->contains("ansArr") ? &(*d)["ansArr"] : nullptr;
   if (!t)
-    problems.push_back(dataWhere(this) + ".ansArr: missing: the target cell of each of the sixteen tiles");
+    problems.push_back(game::LevelContext(*this).dataWhere() + ".ansArr: missing: the target cell of each of the sixteen tiles");
   else
-    readNumberTable(*t, dataWhere(this) + ".ansArr", 1, 16, 16, true, ansArr, problems);
-  for (const auto& p : problems) game::App::report(p);
+    readNumberTable(*t, game::LevelContext(*this).dataWhere() + ".ansArr", 1, 16, 16, true, ansArr, problems);
+  for (const auto& p : problems) game::contextOf(*this).report(p);
   tempArr.assign(1, ClipHandle{});
   for (int i = 1; i <= 16; ++i) {
     nam[i] = nameArr[i];
@@ -151,7 +152,7 @@ void TileSwap::anscheckFUnc() {
   if (ansArr.size() != 17) return;
   for (int i = 1; i <= 16; ++i)
     if (ans[i] != ansArr[size_t(i)]) return;
-  unlockDoor();
+  unlockDoor(*this);
 }
 
 // Load-time check: every placement of the puzzle in a level has its target.
@@ -170,9 +171,9 @@ void checkLevel(int level, const nlohmann::json& data, const Library& lib, std::
 
 }  // namespace
 
-void registerTileSwap(ClassRegistry& reg) {
+void registerTileSwap(ClassRegistry& reg, game::LevelDataChecks& checks) {
   reg.add(kClass, [] { return std::make_unique<TileSwap>(); });
-  game::addLevelDataCheck(checkLevel);
+  checks.add(checkLevel);
 }
 
 }  // namespace lk::minigames

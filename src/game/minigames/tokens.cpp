@@ -10,53 +10,19 @@
 #include <memory>
 #include <set>
 
-#include "game/core/app.h"
+#include "game/minigames/common.h"
+#include "game/core/context.h"
 #include "game/core/level_data.h"
-#include "game/shell/root.h"
 #include "content/loader.h"
 #include "game/minigames/minigames_a.h"
 #include "runtime/geometry.h"
 #include "runtime/registry.h"
 #include "runtime/stage.h"
-#include "game/screen/game_screen.h"
+#include "game/core/names.h"
 
 namespace lk::minigames {
 
 // --- shared helpers ---------------------------------------------------------------
-
-std::string pathFromGameScreen(const Clip* c) {
-  std::string path;
-  for (const Clip* p = c; p; p = p->parent()) {
-    if (p->className() == game::GameScreen::kClass) return path;
-    if (p->name().empty()) return "";
-    path = path.empty() ? p->name() : p->name() + "." + path;
-  }
-  return "";
-}
-
-std::string dataWhere(const Clip* c) {
-  char file[64];
-  std::snprintf(file, sizeof file, "levels/level_%03d.json", game::currentLevel());
-  std::string path = pathFromGameScreen(c);
-  return std::string(file) + ": data." + (path.empty() ? "?" : path);
-}
-
-void setRootFlag(const char* name) {
-  if (game::RootClip* r = game::RootClip::instance())
-    if (bool* f = r->flag(name)) *f = true;
-}
-
-bool rootFlag(const char* name) {
-  game::RootClip* r = game::RootClip::instance();
-  bool* f = r ? r->flag(name) : nullptr;
-  return f && *f;
-}
-
-void unlockDoor() {
-  game::RootClip* r = game::RootClip::instance();
-  Clip* g = r ? r->gameMc() : nullptr;
-  if (Clip* door = g ? g->child("door") : nullptr) door->gotoAndStop(2);
-}
 
 bool readNumberTable(const nlohmann::json& v, const std::string& path, int lo, int hi, size_t count,
                      bool permutation, std::vector<int>& out, std::vector<std::string>& problems) {
@@ -114,7 +80,7 @@ void collect(const Library& lib, const ClassDef& def, int frame, const std::stri
 
 std::vector<Placed> placementsInLevel(const Library& lib, int level, const std::string& className) {
   std::vector<Placed> out;
-  if (const ClassDef* screen = lib.find(game::GameScreen::kClass))
+  if (const ClassDef* screen = lib.find(game::names::kGameScreen))
     collect(lib, *screen, content::levelFrame(level), "", className, 0, out);
   return out;
 }
@@ -207,15 +173,15 @@ void TokenPuzzle::frameScript(int frame) {
   for (int k = 1; k <= spec_.nodes; ++k) {
     Clip* t = child(tokenName(k));
     nos.push_back(t ? t->handle() : ClipHandle{});
-    if (!t) game::App::report(className() + ": the board has no token '" + tokenName(k) + "'");
+    if (!t) game::contextOf(*this).report(className() + ": the board has no token '" + tokenName(k) + "'");
   }
-  if (spec_.board == Board::Door8 && rootFlag("solve1")) {
+  if (spec_.board == Board::Door8 && rootFlag(*this, "solve1")) {
     // Solved earlier in this level: the door shows its open state and the
     // board wires nothing.
     if (parent()) parent()->gotoAndStop("end");
     return;
   }
-  if (spec_.board == Board::Garden7 && rootFlag("solve1")) return;
+  if (spec_.board == Board::Garden7 && rootFlag(*this, "solve1")) return;
   for (int k = 1; k <= spec_.nodes; ++k) {
     if (!pressable(k)) continue;
     Clip* t = child(tokenName(k));
@@ -238,7 +204,7 @@ int TokenPuzzle::nodeOf(const Clip* c) const {
 
 void TokenPuzzle::getbut(Clip* p) {
   if (!boo) return;
-  if (spec_.board == Board::Garden7 && rootFlag("solve1")) return;
+  if (spec_.board == Board::Garden7 && rootFlag(*this, "solve1")) return;
   Clip* hole = child(tokenName(spec_.nodes));
   int i1 = nodeOf(p), i2 = nodeOf(hole);
   if (!i1 || !i2 || !hole) return;
@@ -281,7 +247,7 @@ void TokenPuzzle::yessfunc() {
       if (count >= 20) {
         removeff(20);
         after(150, [this] {
-          setRootFlag("solve1");
+          setRootFlag(*this, "solve1");
           if (parent() && parent()->parent()) parent()->parent()->gotoAndStop(1);
         });
       } else {
@@ -295,7 +261,7 @@ void TokenPuzzle::yessfunc() {
         if (onZone(k, k)) ++count;
       if (count >= 8) {
         removeff(7);
-        setRootFlag("solve1");
+        setRootFlag(*this, "solve1");
         after(150, [this] {
           if (parent()) parent()->gotoAndPlay(2);
         });
@@ -310,8 +276,8 @@ void TokenPuzzle::yessfunc() {
         if (onZone(k, k)) ++count;
       after(10, [this, count] {
         if (count == 6) {
-          setRootFlag("solve1");
-          after(250, [] { unlockDoor(); });
+          setRootFlag(*this, "solve1");
+          after(250, [this] { unlockDoor(*this); });
         } else {
           boo = true;
         }
@@ -324,16 +290,16 @@ void TokenPuzzle::yessfunc() {
 }  // namespace
 
 void registerBoxPuzzle(ClassRegistry& reg);
-void registerSlidingTiles(ClassRegistry& reg);
-void registerTileSwap(ClassRegistry& reg);
+void registerSlidingTiles(ClassRegistry& reg, game::LevelDataChecks& checks);
+void registerTileSwap(ClassRegistry& reg, game::LevelDataChecks& checks);
 
-void registerMiniGamesA(ClassRegistry& reg) {
+void registerMiniGamesA(ClassRegistry& reg, game::LevelDataChecks& checks) {
   reg.add("Symbol3copy17_866", [] { return std::make_unique<TokenPuzzle>(Board::Tray21); });
   reg.add("Tween115_698", [] { return std::make_unique<TokenPuzzle>(Board::Door8); });
   reg.add("Tween30_1340", [] { return std::make_unique<TokenPuzzle>(Board::Garden7); });
   registerBoxPuzzle(reg);
-  registerSlidingTiles(reg);
-  registerTileSwap(reg);
+  registerSlidingTiles(reg, checks);
+  registerTileSwap(reg, checks);
 }
 
 }  // namespace lk::minigames

@@ -4,13 +4,14 @@
 #include <algorithm>
 #include <map>
 
+#include "game/minigames/common.h"
 #include "game/core/level_data.h"
 #include "game/minigames/minigames_b.h"
 #include "runtime/geometry.h"
 #include "runtime/registry.h"
 #include "runtime/stage.h"
 
-namespace lk::minigames_b {
+namespace lk::minigames {
 
 namespace {
 const char* const kClickKey = "track:b_click_func";
@@ -45,7 +46,7 @@ void TrackExchange::readZones() {
   aansArr.assign(kSlots + 1, 0);
   // Without data no arrangement wins: a target of -1 matches no zone.
   ansArr.assign(kPieces + 1, -1);
-  const nlohmann::json* d = levelEntry(this);
+  const nlohmann::json* d = game::LevelContext(*this).data();
   if (!d) return;
   std::vector<std::string> ignored;  // checked when the content was loaded
   std::vector<int> a, b;
@@ -131,8 +132,8 @@ void TrackExchange::b_click_func(Clip* p) {
 }
 
 void TrackExchange::path_check() {
-  int n1 = numberOf(mc1.get() ? mc1.get()->name() : "");
-  int n2 = numberOf(mc2.get() ? mc2.get()->name() : "");
+  int n1 = game::numberAfterFirstChar(mc1.get() ? mc1.get()->name() : "");
+  int n2 = game::numberAfterFirstChar(mc2.get() ? mc2.get()->name() : "");
   int s1 = n1 >= 1 && n1 <= kPieces ? piecePos[static_cast<size_t>(n1)] : 0;
   int s2 = n2 >= 1 && n2 <= kPieces ? piecePos[static_cast<size_t>(n2)] : 0;
   path = 0;
@@ -222,7 +223,7 @@ void TrackExchange::hitFunc() {
 void TrackExchange::checkFUnc() {
   for (int i = 1; i <= kPieces; ++i)
     if (pieceAns[static_cast<size_t>(i)] != ansArr[static_cast<size_t>(i)]) return;
-  unlockDoor();
+  unlockDoor(*this);
 }
 
 namespace {
@@ -252,9 +253,9 @@ void checkTracks(int level, const nlohmann::json& data, const Library& lib, std:
 
 }  // namespace
 
-void registerTrackExchange(ClassRegistry& reg) {
+void registerTrackExchange(ClassRegistry& reg, game::LevelDataChecks& checks) {
   reg.add(TrackExchange::kClass, [] { return std::make_unique<TrackExchange>(); });
-  game::addLevelDataCheck(checkTracks);
+  checks.add(checkTracks);
 }
 
-}  // namespace lk::minigames_b
+}  // namespace lk::minigames

@@ -8,7 +8,7 @@
 #include "content/loader.h"
 #include "game/props/prop_data.h"
 #include "game/props/props.h"
-#include "game/screen/game_screen.h"
+#include "game/core/names.h"
 
 namespace lk::props {
 
@@ -168,7 +168,7 @@ std::vector<std::string> checkPropClasses(const Library& lib) {
 
 void checkPropLevelData(int level, const nlohmann::json& data, const Library& lib,
                         std::vector<std::string>& problems) {
-  const ClassDef* screen = lib.find(game::GameScreen::kClass);
+  const ClassDef* screen = lib.find(game::names::kGameScreen);
   if (!screen) return;
   LevelWalk walk{lib, data, problems};
   int frame = content::levelFrame(level);

@@ -6,7 +6,7 @@
 #include "game/props/locks.h"
 #include "game/props/prop_table.h"
 #include "runtime/timeline.h"
-#include "game/screen/game_screen.h"
+#include "game/core/names.h"
 
 namespace lk::props {
 
@@ -90,7 +90,7 @@ void collect(const Library& lib, const std::string& name, const std::string& cls
 
 std::vector<PlacedLock> locksOfLevel(int level, const Library& lib) {
   std::vector<PlacedLock> out;
-  const ClassDef* screen = lib.find(game::GameScreen::kClass);
+  const ClassDef* screen = lib.find(game::names::kGameScreen);
   if (!screen) return out;
   int frame = content::levelFrame(level);
   for (const ChildPlacement& c : screen->children)

@@ -4,12 +4,10 @@
 
 #include <set>
 
-#include "game/core/app.h"
-#include "game/core/data.h"
+#include "game/core/context.h"
+#include "game/core/level.h"
 #include "game/core/level_data.h"
-#include "game/shell/root.h"
 #include "runtime/registry.h"
-#include "game/screen/game_screen.h"
 
 namespace lk::props {
 
@@ -21,34 +19,6 @@ constexpr const char* kDialKey = "lock:onclk1";
 constexpr const char* kCoverKey = "lock:onclk";
 constexpr const char* kCheckKey = "lock:chkn_fun";
 
-int numberAfterFirstChar(const std::string& name) {
-  if (name.size() < 2 || name.size() > 6) return 0;
-  int n = 0;
-  for (size_t i = 1; i < name.size(); ++i) {
-    if (name[i] < '0' || name[i] > '9') return 0;
-    n = n * 10 + (name[i] - '0');
-  }
-  return n;
-}
-
-game::GameScreen* gameScreenAbove(const Clip* c) {
-  for (Clip* p = c ? c->parent() : nullptr; p; p = p->parent())
-    if (auto* g = dynamic_cast<game::GameScreen*>(p)) return g;
-  return nullptr;
-}
-
-// The lock's instance path from the game screen ("host1.lock"), the key of
-// its level data; "" when a clip on the way has no name.
-std::string pathInLevel(const Clip* c) {
-  std::string path;
-  for (const Clip* p = c; p; p = p->parent()) {
-    if (dynamic_cast<const game::GameScreen*>(p)) return path;
-    if (p->name().empty()) return "";
-    path = path.empty() ? p->name() : p->name() + "." + path;
-  }
-  return "";
-}
-
 }  // namespace
 
 int nextDialFrame(const Clip& dial) {
@@ -58,24 +28,22 @@ int nextDialFrame(const Clip& dial) {
 }
 
 void DialLock::complain(const std::string& message) const {
-  static std::set<std::string> said;
-  std::string path = pathInLevel(this);
-  std::string line = "lock " + className() + (path.empty() ? "" : " (" + path + ")") + ": " + message;
-  if (said.insert(line).second) game::App::report(line);
+  std::string path = game::pathFromGameScreen(*this);
+  game::contextOf(*this).reportOnce("lock " + className() + (path.empty() ? "" : " (" + path + ")") + ": " + message);
 }
 
 Clip* DialLock::dial(int i) const { return child("b" + std::to_string(i)); }
 
 bool* DialLock::rootFlag(const std::string& name) const {
-  game::RootClip* r = game::RootClip::instance();
-  return r ? r->flag(name) : nullptr;
+  game::Shell* r = game::contextOf(*this).shell();
+  return r ? r->stepFlag(name) : nullptr;
 }
 
 bool DialLock::gateOpen() const {
   std::string g = row_.gate;
   if (g.empty()) return true;
   bool* f = nullptr;
-  if (g.rfind("Data.", 0) == 0) f = game::Data::flag(g.substr(5));
+  if (g.rfind("Data.", 0) == 0) f = game::contextOf(*this).data.flag(g.substr(5));
   else if (g.rfind("root.", 0) == 0) f = rootFlag(g.substr(5));
   return f && *f;
 }
@@ -93,8 +61,9 @@ void DialLock::wire(Clip* c, const std::string& key, std::function<void(DialLock
 
 bool DialLock::readTargets() {
   frame_arr.assign(row_.dials + 1, 0);
-  std::string path = pathInLevel(this);
-  const nlohmann::json* e = path.empty() ? nullptr : game::currentLevelData(path);
+  game::LevelContext level(*this);
+  const std::string& path = level.path();
+  const nlohmann::json* e = level.data();
   const nlohmann::json* arr = e && e->is_object() && e->contains("frame_arr") ? &(*e)["frame_arr"] : nullptr;
   if (!arr || !arr->is_array() || static_cast<int>(arr->size()) != row_.dials + 1) {
     // The load check refuses such a level; a lock shown anyway stays shut.
@@ -195,8 +164,8 @@ void DialLock::frameScript(int frame) {
     return;
   }
   if (row_.effect == LockEffect::OwnAnimation) {
-    if (frame == row_.lockOn) game::Data::enablefalse();
-    if (frame == row_.lockOff) game::Data::enabletrue();
+    if (frame == row_.lockOn) game::contextOf(*this).data.enablefalse();
+    if (frame == row_.lockOff) game::contextOf(*this).data.enabletrue();
     if (frame == row_.stopAt) stop();
   }
 }
@@ -231,7 +200,7 @@ void DialLock::onclk1(Clip* clicked) {
   mclip = clicked->handle();
   switch (row_.input) {
     case LockInput::Arrows: {
-      int k = numberAfterFirstChar(clicked->name());
+      int k = game::numberAfterFirstChar(clicked->name());
       if (k < 1 || k > static_cast<int>(row_.arrows.size())) return;
       const LockArrow& a = row_.arrows[k - 1];
       Clip* d = dial(a.val);
@@ -281,14 +250,7 @@ void DialLock::testAndAct() {
 }
 
 void DialLock::unlockDoor() {
-  game::GameScreen* g = gameScreenAbove(this);
-  if (!g) {
-    game::RootClip* r = game::RootClip::instance();
-    g = r ? r->gameMc() : nullptr;
-  }
-  Clip* door = g ? g->child("door") : nullptr;
-  if (door) door->gotoAndStop(2);
-  else complain("found no door to unlock");
+  if (!game::LevelContext(*this).unlockDoor()) complain("found no door to unlock");
 }
 
 void DialLock::succeed() {
@@ -314,7 +276,7 @@ void DialLock::succeed() {
       gotoAndStop(1);
       break;
     case LockEffect::SeenC20:
-      game::Data::seen_c20 = true;
+      game::contextOf(*this).data.seen_c20 = true;
       break;
     case LockEffect::OwnAnimation:
       gotoAndPlay(2);
@@ -328,12 +290,12 @@ void DialLock::succeed() {
   }
 }
 
-void registerLockClasses(ClassRegistry& reg) {
+void registerLockClasses(ClassRegistry& reg, game::LevelDataChecks& checks) {
   for (const LockRow& r : lockTable()) {
     const LockRow* row = &r;
     reg.add(r.name, [row] { return std::make_unique<DialLock>(*row); });
   }
-  game::addLevelDataCheck(checkLockLevelData);
+  checks.add(checkLockLevelData);
 }
 
 }  // namespace lk::props

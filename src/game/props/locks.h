@@ -23,6 +23,10 @@
 
 #include "runtime/clip.h"
 
+namespace lk::game {
+class LevelDataChecks;
+}
+
 namespace lk {
 class ClassRegistry;
 class Library;
@@ -82,7 +86,7 @@ const std::vector<LockRow>& lockTable();
 const LockRow* lockRow(const std::string& className);
 
 // Registers the 69 lock classes and the check of their level data.
-void registerLockClasses(ClassRegistry& reg);
+void registerLockClasses(ClassRegistry& reg, game::LevelDataChecks& checks);
 
 // The level data check: every lock placed in the level (found through the
 // game screen's placements for the level's frame, the classes they place

@@ -1,3 +1,4 @@
+#include "game/core/context.h"
 #include "game/props/prop_table.h"
 
 #include <algorithm>
@@ -6,7 +7,6 @@
 #include <sstream>
 
 #include "game/core/data.h"
-#include "game/shell/root.h"
 #include "content/reader.h"
 #include "runtime/timeline.h"
 
@@ -84,10 +84,10 @@ bool readFlag(const std::string& word, FlagRef& out, std::string& why) {
     }
     out.family = FlagRef::Family::Root;
   } else if (family == "Data") {
-    if (!game::Data::flag(name)) {
+    if (!game::Data::isFlag(name)) {
       std::vector<std::string> known;
       for (const auto& f : game::Data::fieldNames())
-        if (game::Data::flag(f)) known.push_back(f);
+        if (game::Data::isFlag(f)) known.push_back(f);
       std::string hint = content::detail::nearest(name, known);
       why = "'" + word + "' is not a progress flag of Data" + (hint.empty() ? "" : " (did you mean Data." + hint + "?)");
       return false;
@@ -156,11 +156,11 @@ std::string FlagRef::str() const {
   return std::string(negate ? "not " : "") + (family == Family::Root ? "root." : "Data.") + name;
 }
 
-bool* FlagRef::resolve() const {
-  if (family == Family::Data) return game::Data::flag(name);
+bool* FlagRef::resolve(game::GameContext& game) const {
+  if (family == Family::Data) return game.data.flag(name);
   if (family == Family::Root) {
-    game::RootClip* r = game::RootClip::instance();
-    return r ? r->flag(name) : nullptr;
+    game::Shell* r = game.shell();
+    return r ? r->stepFlag(name) : nullptr;
   }
   return nullptr;
 }

@@ -19,6 +19,10 @@ namespace lk {
 struct ClassDef;
 }
 
+namespace lk::game {
+class GameContext;
+}
+
 namespace lk::props {
 
 // A progress flag named in content: "root.solve1" or "Data.seen_c19".
@@ -30,8 +34,8 @@ struct FlagRef {
 
   bool empty() const { return family == Family::None; }
   std::string str() const;
-  // The live boolean, or null (no root clip yet, or an unknown name).
-  bool* resolve() const;
+  // The live boolean of the game, or null (no root clip yet, or an unknown name).
+  bool* resolve(game::GameContext& game) const;
 };
 
 enum class Verb {

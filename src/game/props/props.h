@@ -15,8 +15,13 @@
 #include <nlohmann/json.hpp>
 
 #include "game/props/prop_table.h"
+#include "game/core/tile_host.h"
 #include "runtime/clip.h"
 #include "runtime/timeline.h"
+
+namespace lk::game {
+class LevelDataChecks;
+}
 
 namespace lk {
 class ClassRegistry;
@@ -26,7 +31,7 @@ class Library;
 namespace lk::props {
 
 // Registers every prop class of the game with its component.
-void registerPropClasses(ClassRegistry& reg);
+void registerPropClasses(ClassRegistry& reg, game::LevelDataChecks& checks);
 
 // Checks the prop classes of the library: each registered class is defined
 // and its table is sound. One message per problem, naming the file and the
@@ -66,7 +71,6 @@ class TableProp : public Clip {
  private:
   void onClick(const std::string& handler, ClipHandle child, const std::string& key);
   std::vector<ClipHandle> syncHolds(int frame);
-  Clip* levelScreen() const;
 
   std::shared_ptr<const PropTable> table_ = std::make_shared<PropTable>();
   std::vector<Hold> holds_;
@@ -100,11 +104,15 @@ class SequenceButtons : public TableProp {
 
 // The host of the sliding-tile picture: besides the host protocol it keeps
 // the picture's arrangements, which the tile game on its frame 2 uses.
-class TileHost : public TableProp {
+class TileHost : public TableProp, public game::TileHostState {
  public:
   std::vector<int> numArr15{0};  // target arrangement, entries 1..9 (level data)
   std::vector<int> numArr14{0};  // current arrangement, filled by the tile game
   int counts = 0;                // the tile game's running count of matches
+
+  std::vector<int>& targetFaces() override { return numArr15; }
+  std::vector<int>& currentFaces() override { return numArr14; }
+  int& matchCount() override { return counts; }
 
  protected:
   void frameScript(int frame) override;

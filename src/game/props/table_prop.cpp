@@ -1,15 +1,12 @@
 #include <cstdio>
 #include <set>
 
-#include "game/core/app.h"
-#include "game/core/data.h"
-#include "game/shell/root.h"
-#include "game/core/level_data.h"
+#include "game/core/context.h"
+#include "game/core/level.h"
 #include "game/props/prop_data.h"
 #include "game/props/props.h"
 #include "runtime/registry.h"
 #include "runtime/stage.h"
-#include "game/screen/game_screen.h"
 
 namespace lk::props {
 
@@ -19,44 +16,9 @@ namespace {
 // prop never mistakes another system's listener on the same child for its own.
 std::string handlerKey(const std::string& handler) { return "prop:" + handler; }
 
-int numberAfterFirstChar(const std::string& name) {
-  if (name.size() < 2 || name.size() > 7) return 0;
-  int n = 0;
-  for (size_t i = 1; i < name.size(); ++i) {
-    if (name[i] < '0' || name[i] > '9') return 0;
-    n = n * 10 + (name[i] - '0');
-  }
-  return n;
-}
-
-// The clip's instance path from the game screen ("solve1.board1"), the key
-// of its level data; "" when a clip on the way has no name.
-std::string pathOf(const Clip* c) {
-  std::string path;
-  for (const Clip* p = c; p; p = p->parent()) {
-    if (dynamic_cast<const game::GameScreen*>(p)) return path;
-    if (p->name().empty()) return "";
-    path = path.empty() ? p->name() : p->name() + "." + path;
-  }
-  return "";
-}
-
-// Where a clip's level data lives, for messages.
-std::string dataWhere(const Clip* c) {
-  char file[40];
-  std::snprintf(file, sizeof file, "levels/level_%03d.json", game::currentLevel());
-  std::string path = pathOf(c);
-  return std::string(file) + ": data." + (path.empty() ? "?" : path);
-}
-
-const nlohmann::json* levelEntry(const Clip* c) {
-  std::string path = pathOf(c);
-  return path.empty() ? nullptr : game::currentLevelData(path);
-}
-
-bool holds(const FlagRef& cond) {
+bool holds(const FlagRef& cond, game::GameContext& game) {
   if (cond.empty()) return true;
-  bool* f = cond.resolve();
+  bool* f = cond.resolve(game);
   bool v = f && *f;
   return cond.negate ? !v : v;
 }
@@ -64,12 +26,11 @@ bool holds(const FlagRef& cond) {
 }  // namespace
 
 void TableProp::complain(const std::string& message, const std::string& where) const {
-  static std::set<std::string> said;
   std::string line;
   if (!where.empty()) line = where + ": " + message + " (" + className() + ")";
   else line = (def() && !def()->source.empty() ? def()->source + ": " : std::string()) + "class " + className() +
               ": " + message;
-  if (said.insert(line).second) game::App::report(line);
+  game::contextOf(*this).reportOnce(line);
 }
 
 void TableProp::created() {
@@ -143,33 +104,26 @@ void TableProp::frameScript(int frame) {
     if (Clip* c = h.get()) stage()->activate(c);
 }
 
-Clip* TableProp::levelScreen() const {
-  for (Clip* p = parent(); p; p = p->parent())
-    if (dynamic_cast<game::GameScreen*>(p)) return p;
-  game::RootClip* r = game::RootClip::instance();
-  return r ? r->gameMc() : nullptr;
-}
-
 void TableProp::run(const Actions& actions, Clip* clicked, const std::string& key) {
   ClipHandle self = handle();
   ClipHandle clickedH = clicked ? clicked->handle() : ClipHandle{};
   std::shared_ptr<const PropTable> keep = table_;
+  game::GameContext& game = game::contextOf(*this);
   for (const Action& a : actions) {
     if (!self.get()) return;  // a step took the prop off the stage
-    if (!holds(a.cond)) continue;
+    if (!holds(a.cond, game)) continue;
     switch (a.verb) {
       case Verb::LockOn:
-        game::Data::enablefalse();
+        game.data.enablefalse();
         break;
       case Verb::LockOff:
-        game::Data::enabletrue();
+        game.data.enabletrue();
         break;
       case Verb::Set:
-        if (bool* f = a.flag.resolve()) *f = true;
+        if (bool* f = a.flag.resolve(game)) *f = true;
         break;
       case Verb::UnlockDoor:
-        if (Clip* g = levelScreen())
-          if (Clip* door = g->child("door")) door->gotoAndStop(2);
+        game::LevelContext(*this).unlockDoor();
         break;
       case Verb::Goto:
         if (a.frame > 0) gotoAndStop(a.frame);
@@ -186,7 +140,7 @@ void TableProp::run(const Actions& actions, Clip* clicked, const std::string& ke
         nextFrame();
         break;
       case Verb::SkipIfSeen:
-        if (bool* f = a.flag.resolve(); f && *f) gotoAndStop("end");
+        if (bool* f = a.flag.resolve(game); f && *f) gotoAndStop("end");
         break;
       case Verb::ParentTo:
         if (Clip* p = parent()) p->gotoAndStop(a.frame);
@@ -277,9 +231,9 @@ void SequenceButtons::setUp() {
   std::string l = param("length");
   if (!l.empty()) length = std::atoi(l.c_str());
   std::vector<DataProblem> problems;
-  if (!readAnswer(levelEntry(this), buttons_, length, ans_arr, problems)) {
+  if (!readAnswer(game::LevelContext(*this).data(), buttons_, length, ans_arr, problems)) {
     for (const auto& p : problems)
-      complain(p.message + "; the buttons do nothing", dataWhere(this) + (p.path.empty() ? "" : "." + p.path));
+      complain(p.message + "; the buttons do nothing", game::LevelContext(*this).dataWhere() + (p.path.empty() ? "" : "." + p.path));
   }
   chk_arr.assign(1, 0);
   leng = static_cast<int>(ans_arr.size()) - 1;
@@ -301,7 +255,7 @@ void SequenceButtons::setUp() {
 
 void SequenceButtons::clickFun7(Clip* button) {
   if (leng < 1) return;
-  int j = numberAfterFirstChar(button->name());
+  int j = game::numberAfterFirstChar(button->name());
   if (markPressed_) button->gotoAndStop(2);
   chk_arr.push_back(j);
   int entered = static_cast<int>(chk_arr.size()) - 1;
@@ -329,8 +283,8 @@ void SequenceButtons::clickFun7(Clip* button) {
 void TileHost::frameScript(int frame) {
   if (frame == 1) {
     std::vector<DataProblem> problems;
-    if (!readTileTarget(levelEntry(this), numArr15, problems)) {
-      for (const auto& p : problems) complain(p.message, dataWhere(this) + (p.path.empty() ? "" : "." + p.path));
+    if (!readTileTarget(game::LevelContext(*this).data(), numArr15, problems)) {
+      for (const auto& p : problems) complain(p.message, game::LevelContext(*this).dataWhere() + (p.path.empty() ? "" : "." + p.path));
     }
     numArr14.assign(1, 0);
   }
@@ -384,8 +338,8 @@ const std::vector<PropClass>& propClasses() {
   return all;
 }
 
-void registerPropClasses(ClassRegistry& reg) {
-  game::addLevelDataCheck(checkPropLevelData);
+void registerPropClasses(ClassRegistry& reg, game::LevelDataChecks& checks) {
+  checks.add(checkPropLevelData);
   for (const PropClass& p : propClasses()) {
     switch (p.component) {
       case Component::Table:

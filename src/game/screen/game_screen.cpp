@@ -1,7 +1,7 @@
+#include "game/core/context.h"
 #include "game/screen/game_screen.h"
 
-#include "game/core/data.h"
-#include "game/shell/root.h"
+#include "game/core/level.h"
 #include "runtime/registry.h"
 #include "runtime/stage.h"
 
@@ -11,17 +11,6 @@ namespace {
 constexpr int kTitleFrame = 1;
 constexpr int kLevelSelectFrame = 3;
 constexpr double kDoorStepMs = 1500;
-
-int numberAfterFirstChar(const std::string& label) {
-  if (label.size() < 2) return 0;
-  int n = 0;
-  for (size_t i = 1; i < label.size(); ++i) {
-    if (label[i] < '0' || label[i] > '9') return 0;
-    n = n * 10 + (label[i] - '0');
-    if (n > 100000) return 0;
-  }
-  return n;
-}
 }  // namespace
 
 int GameScreen::levelOfFrame(int frame) {
@@ -31,9 +20,9 @@ int GameScreen::levelOfFrame(int frame) {
 
 void GameScreen::frameScript(int frame) {
   stop();
-  RootClip* root = RootClip::instance();
+  GameContext& game = contextOf(*this);
   if (frame == kTitleFrame) {
-    Data::stageIns = handle();
+    game.data.stageIns = handle();
     if (Clip* b = child("play_btn")) {
       b->setHandCursor(true);
       b->on(PointerEventType::Click, "more_fun", [this](const PointerEvent&) { more_fun(); });
@@ -52,47 +41,51 @@ void GameScreen::frameScript(int frame) {
     return;
   }
   if (levelOfFrame(frame) > 0) {
-    if (root) root->solve_reset();
+    if (Shell* root = game.shell()) root->solve_reset();
     return;
   }
   if (frame == frameOfLabel("finale")) {
     // After the last room the player is free to pick any room again.
-    Data::enabletrue();
+    game.data.enabletrue();
     return;
   }
   if (frame == frameOfLabel("reset")) {
-    if (!gotoAndStop(Data::currentlabel)) gotoAndStop(kLevelSelectFrame);
+    if (!gotoAndStop(game.data.currentlabel)) gotoAndStop(kLevelSelectFrame);
     return;
   }
   if (frame == frameOfLabel("reset2")) {
     board_null_fun();
-    showLevel(numberAfterFirstChar(Data::currentlabel) + 1);
+    showLevel(numberAfterFirstChar(game.data.currentlabel) + 1);
     return;
   }
 }
+
+GameScreen* gameScreenOf(const Clip& c) { return dynamic_cast<GameScreen*>(LevelContext(c).screen()); }
 
 void GameScreen::showLevel(int n) {
   if (gotoAndStop("s" + std::to_string(n))) return;
   // Past the last room (or a label that names none): the finale, which leads
   // to the level select; input always ends unlocked.
   if (!gotoAndStop("finale")) gotoAndStop(kLevelSelectFrame);
-  Data::enabletrue();
+  contextOf(*this).data.enabletrue();
 }
 
 void GameScreen::gonext_fun() {
-  RootClip* root = RootClip::instance();
+  GameContext& game = contextOf(*this);
+  Data& data = game.data;
+  Shell* root = game.shell();
   // 1. Nothing else may start while the door opens.
-  Data::enablefalse();
+  data.enablefalse();
   // 2.
   if (root) root->playSound("door_open");
   // 3. Progress: only solving the frontier level raises it.
-  if (Data::game_level < Data::bullcount + 1) {
-    Data::game_level = Data::bullcount + 1;
-    if (root) root->save("game_level", static_cast<double>(Data::game_level));
-    Data::bullcount += 1;
+  if (data.game_level < data.bullcount + 1) {
+    data.game_level = data.bullcount + 1;
+    if (root) root->save("game_level", static_cast<double>(data.game_level));
+    data.bullcount += 1;
   }
   // 4. A zoomed clip shrinks back while the door opens.
-  if (Data::kull == 1) zoom_out();
+  if (data.kull == 1) zoom_out();
   // 5. The door steps are bound to this level's door: if the player leaves
   // or rebuilds the level before they fire, they are dropped with it.
   Clip* door = child("door");
@@ -127,20 +120,13 @@ void GameScreen::on_reset() { gotoAndStop("reset"); }
 
 namespace {
 
-GameScreen* gameScreenOf(Clip* c) {
-  for (Clip* p = c ? c->parent() : nullptr; p; p = p->parent())
-    if (auto* g = dynamic_cast<GameScreen*>(p)) return g;
-  RootClip* r = RootClip::instance();
-  return r ? r->gameMc() : nullptr;
-}
-
 // Closed on frame 1, unlocked on 2 (which starts the door sequence), open on 3.
 class PlainDoor : public Clip {
  protected:
   void frameScript(int frame) override {
     if (frame == 1 || frame == 2) stop();
     if (frame == 2) {
-      if (GameScreen* g = gameScreenOf(this)) g->gonext_fun();
+      if (GameScreen* g = gameScreenOf(*this)) g->gonext_fun();
     }
   }
 };
@@ -169,7 +155,7 @@ class AnimatedDoor : public Clip {
   void frameScript(int frame) override {
     if (frame == 1 || frame == 31) stop();
     if (frame == 31) {
-      if (GameScreen* g = gameScreenOf(this)) g->gonext_fun();
+      if (GameScreen* g = gameScreenOf(*this)) g->gonext_fun();
     }
   }
 };
@@ -194,7 +180,7 @@ class ResetButton : public Clip {
     stop();
     if (frame != 1) return;
     onChildClick(this, "m1", "on_reset", [](Clip* s) {
-      if (GameScreen* g = gameScreenOf(s)) g->on_reset();
+      if (GameScreen* g = gameScreenOf(*s)) g->on_reset();
     });
   }
 };
@@ -205,7 +191,7 @@ class InstructionsButton : public Clip {
     stop();
     if (frame != 1) return;
     onChildClick(this, "m1", "inst", [](Clip* s) {
-      if (GameScreen* g = gameScreenOf(s)) g->gotoAndStop("inst");
+      if (GameScreen* g = gameScreenOf(*s)) g->gotoAndStop("inst");
     });
   }
 };

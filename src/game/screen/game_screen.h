@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "content/loader.h"
+#include "game/core/names.h"
 #include "runtime/clip.h"
 
 namespace lk {
@@ -37,9 +39,9 @@ class ClipValues {
 
 class GameScreen : public Clip {
  public:
-  static constexpr const char* kClass = "Symbol188_1";
-  static constexpr int kFirstLevelFrame = 5;  // level N is frame N + 4
-  static constexpr int kLevels = 100;
+  static constexpr const char* kClass = names::kGameScreen;
+  static constexpr int kFirstLevelFrame = content::levelFrame(1);
+  static constexpr int kLevels = content::kLevelCount;
 
   void gonext_fun();
   void door_open_fun(ClipHandle door);
@@ -128,6 +130,10 @@ class GameScreen : public Clip {
   void enterLevelSelect();
   void turnByArrow(int dir);
 };
+
+// The game screen a clip of the game stands on (the one above it, else the
+// game's); null before start-up built it.
+GameScreen* gameScreenOf(const Clip& c);
 
 void registerScreenClasses(ClassRegistry& reg);
 

@@ -2,8 +2,7 @@
 // out of its slot and the drop table that says which item works where.
 #include <algorithm>
 
-#include "game/core/app.h"
-#include "game/shell/root.h"
+#include "game/core/context.h"
 #include "runtime/stage.h"
 #include "game/screen/game_screen.h"
 
@@ -186,7 +185,7 @@ void GameScreen::ontake(Clip* ob) {
   ob->off(PointerEventType::Click, "ontake");
   ob->setVisible(false);
   int pos = static_cast<int>(props.get(ob, "pos", 0));
-  if (RootClip* root = RootClip::instance()) root->playSound("click_snd");
+  if (Shell* root = contextOf(*this).shell()) root->playSound("click_snd");
   props.set(slot, "val", pos);
   slot->gotoAndStop(pos);
   ClipHandle sh = slot->handle();
@@ -207,7 +206,7 @@ void GameScreen::inv_fun(Clip* slot, double stageX, double stageY) {
   int val = static_cast<int>(props.get(slot, "val", 0));
   std::unique_ptr<Clip> made = st->create("tweenMc");
   if (!made) {
-    App::report("the clip library has no class 'tweenMc' (the drag proxy); items cannot be dragged");
+    contextOf(*this).report("the clip library has no class 'tweenMc' (the drag proxy); items cannot be dragged");
     return;
   }
   clicked = true;

@@ -3,8 +3,8 @@
 // page turns.
 #include <string>
 
+#include "game/core/context.h"
 #include "game/core/data.h"
-#include "game/shell/root.h"
 #include "runtime/stage.h"
 #include "game/screen/game_screen.h"
 
@@ -26,7 +26,7 @@ bool GameScreen::canTurn(double gridX, int offsetX) {
 }
 
 void GameScreen::enterLevelSelect() {
-  RootClip* root = RootClip::instance();
+  Shell* root = contextOf(*this).shell();
   // 1. Already stopped. 2. The banner.
   if (root) root->banner_Ad();
   // 3.
@@ -56,7 +56,7 @@ void GameScreen::enterLevelSelect() {
   for (int n = 1; n <= kLevels; ++n) {
     Clip* tile = grid->child("a" + std::to_string(n));
     if (!tile) continue;
-    if (n == 1 || n <= Data::game_level) {
+    if (n == 1 || n <= contextOf(*this).data.game_level) {
       tile->gotoAndStop(2);
       if (Clip* txt = tile->child("txt")) txt->setText(std::to_string(n));
       tile->setHandCursor(true);
@@ -72,7 +72,7 @@ void GameScreen::enterLevelSelect() {
 void GameScreen::onSwipe(int offsetX) {
   Clip* grid = child("level_mc");
   if (!grid || !canTurn(grid->x(), offsetX)) return;
-  Data::enablefalse();
+  contextOf(*this).data.enablefalse();
   num_x = grid->x() + offsetX * kPageWidth;
   stage()->tween(grid, TweenTo{.x = num_x}, kPageTurnSeconds, Ease::Out, [this] { cl_fun(); });
 }
@@ -83,7 +83,7 @@ void GameScreen::btnfun1() { turnByArrow(-1); }
 void GameScreen::turnByArrow(int dir) {
   Clip* grid = child("level_mc");
   if (!grid) return;
-  Data::enablefalse();
+  contextOf(*this).data.enablefalse();
   num_x = grid->x() + dir * kPageWidth;
   stage()->tween(grid, TweenTo{.x = num_x}, kPageTurnSeconds, Ease::Out, [this] { cl_btn(); });
 }
@@ -99,14 +99,14 @@ void GameScreen::cl_fun() {
   } else if (grid && near(grid->x(), kLastPageX)) {
     if (b2) b2->setVisible(false);
   }
-  Data::enabletrue();
+  contextOf(*this).data.enabletrue();
 }
 
 void GameScreen::cl_btn() { cl_fun(); }
 
 void GameScreen::onclk(Clip* tile, int lvl) {
   if (tile->currentFrame() != 2) return;
-  Data::bullcount = lvl;
+  contextOf(*this).data.bullcount = lvl;
   showLevel(lvl);
 }
 

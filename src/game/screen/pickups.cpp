@@ -1,7 +1,6 @@
 // Pickups: clips placed in a level whose child `ob` is an object the player
 // can take into the inventory. All of them behave alike; each class only
 // names the item it holds.
-#include "game/shell/root.h"
 #include "runtime/registry.h"
 #include "game/screen/game_screen.h"
 
@@ -19,17 +18,10 @@ class Pickup : public Clip {
     if (frame != 1) return;
     Clip* ob = child("ob");
     if (!ob) return;
-    if (GameScreen* g = screenOf()) g->objtake(ob, id_);
+    if (GameScreen* g = gameScreenOf(*this)) g->objtake(ob, id_);
   }
 
  private:
-  GameScreen* screenOf() const {
-    for (Clip* p = parent(); p; p = p->parent())
-      if (auto* g = dynamic_cast<GameScreen*>(p)) return g;
-    RootClip* r = RootClip::instance();
-    return r ? r->gameMc() : nullptr;
-  }
-
   int id_;
 };
 

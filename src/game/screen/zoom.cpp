@@ -9,8 +9,8 @@
 // a zoom until the clip has shrunk back.
 #include <cmath>
 
+#include "game/core/context.h"
 #include "game/core/data.h"
-#include "game/shell/root.h"
 #include "runtime/registry.h"
 #include "runtime/stage.h"
 #include "game/screen/game_screen.h"
@@ -60,15 +60,8 @@ class CloseButton : public Clip {
     b->setHandCursor(true);
     ClipHandle self = handle();
     b->on(PointerEventType::Click, "zoom_out", [self](const PointerEvent&) {
-      Clip* me = self.get();
-      for (Clip* p = me ? me->parent() : nullptr; p; p = p->parent()) {
-        if (auto* g = dynamic_cast<GameScreen*>(p)) {
-          g->zoom_out();
-          return;
-        }
-      }
-      if (RootClip* r = RootClip::instance())
-        if (GameScreen* g = r->gameMc()) g->zoom_out();
+      if (Clip* me = self.get())
+        if (GameScreen* g = gameScreenOf(*me)) g->zoom_out();
     });
   }
 };
@@ -92,7 +85,7 @@ std::pair<double, double> GameScreen::zoomSize(double sw, double sh) {
 void GameScreen::zoom_listener() {
   // A level is entered afresh: whatever was zoomed in the level before is
   // gone with it, so the view starts idle here.
-  Data::kull = 0;
+  contextOf(*this).data.kull = 0;
   mclip = ClipHandle{};
   zoomPhase = ZoomPhase::Idle;
   for (int n = 1; n <= kZoomables; ++n) {
@@ -110,10 +103,10 @@ void GameScreen::zoom_listener() {
 
 void GameScreen::on_down(Clip* c) {
   // While a clip is zoomed, presses belong to its own children.
-  if (Data::kull == 1 || !c || c->parent() != this) return;
+  if (contextOf(*this).data.kull == 1 || !c || c->parent() != this) return;
   Stage* st = stage();
   if (!st) return;
-  Data::enablefalse();
+  contextOf(*this).data.enablefalse();
   mclip = c->handle();
   if (props.get(c, "hnt", 0) == 1) c->gotoAndStop(2);
   props.set(c, "px", c->x());
@@ -123,7 +116,7 @@ void GameScreen::on_down(Clip* c) {
   props.set(c, "sh", sh);
   mclip_width = sw;
   mclip_height = sh;
-  Data::kull = 1;
+  contextOf(*this).data.kull = 1;
   if (Clip* black = child("black_mc")) {
     bringToFront(black);
     black->gotoAndStop(2);
@@ -170,20 +163,20 @@ void GameScreen::on_zoom() {
 void GameScreen::zoom_end() {
   if (zoomPhase == ZoomPhase::Growing) zoomPhase = ZoomPhase::Zoomed;
   else if (zoomPhase == ZoomPhase::MovingBack) zoomPhase = ZoomPhase::Idle;
-  Data::enabletrue();
+  contextOf(*this).data.enabletrue();
 }
 
 void GameScreen::zoom_out() {
-  if (Data::kull != 1) return;
+  if (contextOf(*this).data.kull != 1) return;
   Clip* c = mclip.get();
   Stage* st = stage();
   if (!c || !st) {
     // The zoomed clip went with its level: nothing is left to shrink.
-    Data::kull = 0;
+    contextOf(*this).data.kull = 0;
     zoomPhase = ZoomPhase::Idle;
     return;
   }
-  Data::enablefalse();
+  contextOf(*this).data.enablefalse();
   // A zoom-out may come while the clip is still on its way in (the door
   // opening mid-zoom): what the zoom-in had left to do is dropped.
   st->cancelTweens(c);
@@ -205,10 +198,10 @@ void GameScreen::off_zoom() {
   Stage* st = stage();
   if (Clip* black = child("black_mc")) black->gotoAndStop(1);
   if (Clip* back = child("back_mc")) back->gotoAndStop(1);
-  Data::kull = 0;
+  contextOf(*this).data.kull = 0;
   if (!c || !st) {
     zoomPhase = ZoomPhase::Idle;
-    Data::enabletrue();
+    contextOf(*this).data.enabletrue();
     return;
   }
   zoomPhase = ZoomPhase::MovingBack;

@@ -13,18 +13,17 @@
 
 namespace lk::game {
 
-void registerGameClasses(ClassRegistry& reg) {
-  clearLevelDataChecks();
+void registerGameClasses(ClassRegistry& reg, LevelDataChecks& checks) {
   reg.add(RootClip::kClass, [] { return std::make_unique<RootClip>(); });
   registerScreenClasses(reg);
   registerPickupClasses(reg);
   registerZoomClasses(reg);
   registerExtrasClasses(reg);
-  props::registerPropClasses(reg);
-  props::registerLockClasses(reg);
-  minigames::registerMiniGamesA(reg);
-  registerMiniGamesB(reg);
-  minigames::registerMiniGamesC(reg);
+  props::registerPropClasses(reg, checks);
+  props::registerLockClasses(reg, checks);
+  minigames::registerMiniGamesA(reg, checks);
+  minigames::registerMiniGamesB(reg, checks);
+  minigames::registerMiniGamesC(reg, checks);
 }
 
 }  // namespace lk::game

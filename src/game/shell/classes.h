@@ -7,6 +7,10 @@ class ClassRegistry;
 
 namespace lk::game {
 
-void registerGameClasses(ClassRegistry& reg);
+class LevelDataChecks;
+
+// Registers every behaviour class, and adds the checks of the level data
+// those behaviours read.
+void registerGameClasses(ClassRegistry& reg, LevelDataChecks& checks);
 
 }  // namespace lk::game

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "game/core/app.h"
+#include "game/core/context.h"
 #include "game/core/data.h"
 #include "content/loader.h"
 #include "runtime/stage.h"
@@ -12,13 +12,9 @@
 
 namespace lk::game {
 
-namespace {
-ClipHandle gRoot;
-}
-
-RootClip* RootClip::instance() { return static_cast<RootClip*>(gRoot.get()); }
-
 GameScreen* RootClip::gameMc() const { return dynamic_cast<GameScreen*>(child("gameMc")); }
+
+Clip* RootClip::gameScreen() const { return child("gameMc"); }
 
 bool* RootClip::flag(const std::string& name) {
   if (name == "solve1") return &solve1;
@@ -32,31 +28,32 @@ void RootClip::frameScript(int frame) {
 }
 
 void RootClip::startUp() {
-  gRoot = handle();
-  Services& sv = App::services();
+  GameContext& game = contextOf(*this);
+  game.setShell(this);
+  const Services& sv = game.services();
   // 1. The root has one frame and stays on it.
   stop();
   // 2. Stretch to fit: the platform scales width and height separately.
   scaleMode = "exactFit";
   // 3. Until the title shows, the lock would act on the whole application.
-  Data::stageIns = handle();
+  game.data.stageIns = handle();
   // 4. The save record.
   if (sv.store) {
     std::string error, warning;
     sharedobj = sv.store->open(kSaveRecord, &error, &warning);
-    if (!warning.empty()) App::report(warning);
+    if (!warning.empty()) game.report(warning);
     if (!sharedobj) {
-      App::report("the save record could not be opened (" + error +
+      game.report("the save record could not be opened (" + error +
                   "); progress is kept only until the game closes");
     }
   } else {
-    App::report("no save store on this device; progress is kept only until the game closes");
+    game.report("no save store on this device; progress is kept only until the game closes");
   }
   // 5. Per-level flags.
   solve1 = solve2 = solve3 = false;
   // 6. First start, or load the saved progress.
   if (!hasSaveKey("saved")) {
-    Data::resets();
+    game.data.resets();
   } else {
     sharedfun();
   }
@@ -64,7 +61,7 @@ void RootClip::startUp() {
   if (sv.device) sv.device->setKeepAwake(true);
   // 8. Focus handlers.
   ClipHandle self = handle();
-  App::setFocusHandlers(
+  game.setFocusHandlers(
       [self] {
         if (auto* r = dynamic_cast<RootClip*>(self.get())) r->actfun();
       },
@@ -76,10 +73,8 @@ void RootClip::startUp() {
   extraParam = AdRequestParams{};
   extraParam.childDirected = true;
   extension = sv.ads;
-  if (sv.settings) {
-    bta = sv.settings->bannerUnit;
-    ita = sv.settings->interstitialUnit;
-  }
+  bta = game.settings().bannerUnit;
+  ita = game.settings().interstitialUnit;
   ita_load();
   // 10. The title. Its own step makes the game screen the clip the lock covers.
   if (Clip* g = child("gameMc")) g->gotoAndStop(1);
@@ -91,7 +86,7 @@ void RootClip::save(const std::string& key, const StoreValue& value) {
   if (!sharedobj) return;
   std::string error;
   if (!sharedobj->set(key, value, &error)) {
-    App::report("could not save \"" + key + "\" to " + sharedobj->location() + ": " + error +
+    contextOf(*this).report("could not save \"" + key + "\" to " + sharedobj->location() + ": " + error +
                 "; progress is kept until the game closes");
   }
 }
@@ -124,29 +119,29 @@ int readGameLevel(const StoreValue& v, std::string& note) {
 }
 
 void RootClip::sharedfun() {
-  Data::game_level = 1;
+  contextOf(*this).data.game_level = 1;
   if (!sharedobj) return;
   auto v = sharedobj->get("game_level");
   if (!v) return;
   std::string note;
-  Data::game_level = readGameLevel(*v, note);
-  if (!note.empty()) App::report(sharedobj->location() + ": " + note);
+  contextOf(*this).data.game_level = readGameLevel(*v, note);
+  if (!note.empty()) contextOf(*this).report(sharedobj->location() + ": " + note);
 }
 
 void RootClip::playSound(const std::string& soundClass) {
   Clip* s = sound_mc();
   if (s && s->currentFrame() != 1) return;
-  if (AudioSink* a = App::services().audio) a->play(soundClass);
+  if (AudioSink* a = contextOf(*this).services().audio) a->play(soundClass);
 }
 
 void RootClip::actfun() {
-  if (DeviceControl* d = App::services().device) d->setKeepAwake(true);
+  if (DeviceControl* d = contextOf(*this).services().device) d->setKeepAwake(true);
 }
 
 void RootClip::deactfun() {
-  if (AudioSink* a = App::services().audio) a->stopAll();
+  if (AudioSink* a = contextOf(*this).services().audio) a->stopAll();
   if (Clip* p = pauseMclip()) p->gotoAndStop(2);
-  if (DeviceControl* d = App::services().device) d->setKeepAwake(false);
+  if (DeviceControl* d = contextOf(*this).services().device) d->setKeepAwake(false);
 }
 
 void RootClip::ita_load() {
@@ -180,7 +175,7 @@ void RootClip::pacing() {
 void RootClip::solve_reset() {
   GameScreen* g = gameMc();
   // 1. Input back on, whatever the last level left behind.
-  Data::enabletrue();
+  contextOf(*this).data.enabletrue();
   // 2. Per-level flags cleared.
   solve1 = solve2 = solve3 = false;
   if (!g) return;
@@ -190,7 +185,7 @@ void RootClip::solve_reset() {
   for (int n = 1; n <= 3; ++n)
     if (Clip* s = g->child("inv" + std::to_string(n))) s->gotoAndStop("end");
   // 5. Remember the level, for rebuilding and advancing.
-  Data::currentlabel = g->currentLabel();
+  contextOf(*this).data.currentlabel = g->currentLabel();
   // 6. Zoomable clips of the level.
   g->zoom_listener();
 }

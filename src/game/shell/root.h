@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "game/core/context.h"
 #include "runtime/clip.h"
 #include "runtime/services.h"
 
@@ -18,7 +19,7 @@ struct AdRequestParams {
   bool childDirected = false;
 };
 
-class RootClip : public Clip {
+class RootClip : public Clip, public Shell {
  public:
   static constexpr const char* kClass = "Root";
   static constexpr const char* kSaveRecord = "vtlrj";
@@ -34,14 +35,14 @@ class RootClip : public Clip {
   // The stage is stretched to fill the screen (width and height separately).
   std::string scaleMode;
 
-  void solve_reset();
-  void playSound(const std::string& soundClass);
+  void solve_reset() override;
+  void playSound(const std::string& soundClass) override;
   void sharedfun();
   void actfun();
   void deactfun();
-  void ita_load();
-  void banner_Ad();
-  void ita_show();
+  void ita_load() override;
+  void banner_Ad() override;
+  void ita_show() override;
   // The advert pacing step: every 240th call while the game is not paused
   // plays the wait screen, every other 60th caches an interstitial. Nothing
   // in the game calls it, so no interstitial ever interrupts play.
@@ -49,7 +50,7 @@ class RootClip : public Clip {
   int pacingCount = 0;
 
   // Writes one key of the save record, saying so if it could not be kept.
-  void save(const std::string& key, const StoreValue& value);
+  void save(const std::string& key, const StoreValue& value) override;
   bool hasSaveKey(const std::string& key) const;
 
   GameScreen* gameMc() const;
@@ -60,8 +61,10 @@ class RootClip : public Clip {
   // Names usable from the driver ("root.solve1").
   bool* flag(const std::string& name);
 
-  // The root clip of the running game (null before start).
-  static RootClip* instance();
+  // What the rest of the game asks of the root.
+  Clip* gameScreen() const override;
+  bool* stepFlag(const std::string& name) override { return flag(name); }
+  Clip* pauseOverlay() const override { return pauseMclip(); }
 
  protected:
   void frameScript(int frame) override;

@@ -1,0 +1,25 @@
+// What every mini-game asks of the room it stands in, through the room's
+// level context: the root's step flags, the door, its host.
+#pragma once
+
+#include "game/core/level.h"
+
+namespace lk {
+class Clip;
+}
+
+namespace lk::minigames {
+
+// A step flag of the root ("solve1"); false before start-up.
+bool rootFlag(const Clip& game, const char* name);
+void setRootFlag(const Clip& game, const char* name);
+// The door of the room the game stands in (null when there is none), and
+// unlocking it: the door stops at frame 2 and its progression starts.
+Clip* levelDoor(const Clip& game);
+void unlockDoor(const Clip& game);
+// A game's host is its parent. A game placed straight into a level frame has
+// no host, and sending the game screen to a frame would leave the room, so
+// that case only says what is wrong (and yields null).
+Clip* hostOf(const Clip& game);
+
+}  // namespace lk::minigames
