@@ -126,3 +126,38 @@ TEST(GameContext, TwoGamesSideBySideShareNothing) {
   b.enter(3);
   EXPECT_EQ(b.data().currentlabel, "s3");
 }
+
+TEST(SaveNotice, ShowsWhileProgressCannotReachTheDevice) {
+  content::Content content;
+  std::vector<content::LoadError> errors;
+  ASSERT_TRUE(content::loadContent(lk::testing::shippedContent(), content, errors)) << content::describe(errors);
+  struct Case {
+    const char* what;
+    bool readOnly, failOpen, notice;
+    int level;
+  } cases[] = {
+      {"a folder that can be written", false, false, false, 37},
+      {"a read-only folder: progress is still read", true, false, true, 37},
+      {"a record that cannot be opened", false, true, true, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    lk::testing::LiveGame live;
+    live.store.records[RootClip::kSaveRecord] = {{"saved", std::string("saved")}, {"game_level", 37.0}};
+    live.store.readOnly = c.readOnly;
+    live.store.failOpen = c.failOpen;
+    ASSERT_TRUE(live.start(content));
+    EXPECT_EQ(live.data().game_level, c.level);
+    Clip* notice = live.root()->child("saveNotice");
+    EXPECT_EQ(notice != nullptr, c.notice);
+    if (!notice) continue;
+    // It never takes a tap meant for the title, and goes after a while.
+    EXPECT_FALSE(notice->mouseEnabled());
+    live.wait(RootClip::kSaveNoticeMs + 100);
+    EXPECT_FALSE(live.root()->child("saveNotice"));
+    if (c.readOnly) {
+      live.root()->save("game_level", StoreValue{40.0});
+      EXPECT_EQ(std::get<double>(live.store.records[RootClip::kSaveRecord]["game_level"]), 37.0);
+    }
+  }
+}

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "platform/core/file_store.h"
@@ -117,6 +119,9 @@ TEST_F(FileStoreTest, UnreadableRecordIsKeptAsideNeverOverwritten) {
       {"a list", "[1, 2, 3]", "array"},
       {"empty", "", "empty"},
       {"bad utf-8", "{\"saved\": \"\xff\xfe\"}", "not valid JSON"},
+      {"a number beyond a double", R"({"saved": "saved", "game_level": 1e400})", "out of range"},
+      {"nested thousands deep", "{\"saved\": " + std::string(5000, '[') + std::string(5000, ']') + "}", "nested"},
+      {"far too long", "{\"saved\": \"" + std::string(FileStore::kMaxRecordBytes, 'x') + "\"}", "bytes long"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -193,6 +198,49 @@ TEST_F(FileStoreTest, FailedWriteKeepsTheValueInMemory) {
   EXPECT_TRUE(rec->get("name"));
   EXPECT_TRUE(rec->set("game_level", StoreValue{6.0}, &err)) << err;
   EXPECT_EQ(slurp(dir / "vtlrj.json").find("name"), std::string::npos);
+}
+
+// Runs `body` where the folder's permissions hold: in a child process
+// without root's right to write anywhere, when the tests run as root.
+// Returns what `body` returned (0 for all well).
+int withoutRootRights(const std::function<int()>& body) {
+  if (::geteuid() != 0) return body();
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(100);
+    ::_exit(body());
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 101;
+}
+
+TEST_F(FileStoreTest, ReadOnlyFolderStillGivesTheProgressAndKeepsItInMemory) {
+  fs::create_directories(dir);
+  spit(dir / "vtlrj.json", R"({"saved":"saved","game_level":37})");
+  for (fs::path p = dir; p != root.parent_path(); p = p.parent_path())
+    fs::permissions(p, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                           fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                           fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  int result = withoutRootRights([&] {
+    auto rec = open();
+    if (!rec) return 1;
+    if (warning.find("cannot be written") == std::string::npos) return 2;
+    if (rec->writable()) return 3;
+    auto level = rec->get("game_level");
+    if (!level || std::get<double>(*level) != 37.0) return 4;
+    std::string err;
+    if (rec->set("game_level", StoreValue{38.0}, &err)) return 5;
+    if (err.find("kept until the game closes") == std::string::npos) return 6;
+    level = rec->get("game_level");
+    if (!level || std::get<double>(*level) != 38.0) return 7;
+    return 0;
+  });
+  fs::permissions(dir, fs::perms::owner_all);
+  EXPECT_EQ(result, 0) << "step " << result << " failed";
+  EXPECT_EQ(slurp(dir / "vtlrj.json"), R"({"saved":"saved","game_level":37})");
+  EXPECT_EQ(fs::directory_iterator(dir)->path().filename(), "vtlrj.json");
 }
 
 #ifdef LATCHKEY_TEST_SDL

@@ -81,6 +81,7 @@ class MemoryStore : public Store {
   std::unique_ptr<StoreRecord> open(const std::string& name, std::string* error, std::string* warning) override;
   std::map<std::string, std::map<std::string, StoreValue>> records;
   bool failOpen = false;
+  bool readOnly = false;  // records read as usual, but nothing set reaches `records`
 };
 
 }  // namespace lk

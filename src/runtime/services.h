@@ -34,6 +34,9 @@ class StoreRecord {
   virtual bool set(const std::string& key, const StoreValue& value, std::string* error) = 0;
   // Where the record lives, for messages.
   virtual std::string location() const = 0;
+  // False when nothing set can reach the device (a read-only folder): the
+  // game plays on with its progress in memory and tells the player.
+  virtual bool writable() const { return true; }
 };
 
 class Store {

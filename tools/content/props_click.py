@@ -906,7 +906,8 @@ def games_box():
                                                                           ('circle', '#2f6fe0')])]
     art, steps, kids = host('root.solve1', closed, open_view('#2f6a3a', 'GAMES', '#7a3a1e'),
                             m1_pad=(60, 44, 0, -20))
-    return prop('Symbol1copy126_1179', 2, [1, 2], 'host', steps, art, children=kids, on_open='goto 2')
+    return prop('Symbol1copy126_1179', 2, [1, 2], 'host', steps, art, children=kids, on_open='goto 2',
+                panel='2')
 
 
 def round_box():
@@ -921,7 +922,8 @@ def round_box():
               ellipse(0, -18, 16, 6, fill=GOLD, stroke=GOLD_D, lw=1)]
     art, steps, kids = host('root.solve1', closed, open_view('#3a2a5a', 'WOODEN BOX', '#8a5226'),
                             m1_pad=(120, 50, 0, -14))
-    return prop('Symbol396_861', 2, [1, 2], 'host', steps, art, children=kids, on_open='goto 2')
+    return prop('Symbol396_861', 2, [1, 2], 'host', steps, art, children=kids, on_open='goto 2',
+                panel='2')
 
 
 def card_table():
@@ -937,7 +939,8 @@ def card_table():
                            fill='#f4f1e6' if i in (0, 3) else '#ff8a7a', hit=False))
     art, steps, kids = host('root.solve1', closed, open_view('#1a5a32', 'CARD TABLE', '#6a3a1e'),
                             m1_pad=(150, 50, 0, -16))
-    return prop('Symbol427_1013', 2, [1, 2], 'host', steps, art, children=kids, on_open='goto 2')
+    return prop('Symbol427_1013', 2, [1, 2], 'host', steps, art, children=kids, on_open='goto 2',
+                panel='2')
 
 
 def tile_cabinet():
@@ -953,7 +956,8 @@ def tile_cabinet():
     closed += knob(50, 0, 6)
     art, steps, kids = host('root.solve1', closed, open_view('#2a3a5a', 'TILE PICTURE', '#5a3a5a'),
                             m1_pad=(110, 100, 0, 0))
-    return prop('Symbol436_1196', 2, [1, 2], 'host', steps, art, children=kids, on_open='goto 2')
+    return prop('Symbol436_1196', 2, [1, 2], 'host', steps, art, children=kids, on_open='goto 2',
+                panel='2')
 
 
 def strongbox():
@@ -971,7 +975,8 @@ def strongbox():
         rect(-136, -200, 272, 240, r=12, fill=lin(0, -200, 0, 40, '#2a2e34', '#1a1c20')),
         text('STRONGBOX', 0, -212, size=18, bold=True, align='center', fill='#e8ecf0', hit=False)]
     art, steps, kids = host('root.solve2', closed, view, m1_pad=(50, 50, 0, 0))
-    return prop('Symbol6copy16_756', 2, [1, 2], 'host', steps, art, children=kids, on_open='goto 2')
+    return prop('Symbol6copy16_756', 2, [1, 2], 'host', steps, art, children=kids, on_open='goto 2',
+                panel='2')
 
 
 def hex_cabinet():
@@ -985,7 +990,8 @@ def hex_cabinet():
         30, 0, 7)
     art, steps, kids = host('Data.seen_c19', closed, open_view('#3a4a2a', 'HEX CABINET', '#8a5a2a'),
                             m1_pad=(100, 90, 0, 0))
-    return prop('Symbol379_788', 2, [1, 2], 'host', steps, art, children=kids, on_open='goto 2')
+    return prop('Symbol379_788', 2, [1, 2], 'host', steps, art, children=kids, on_open='goto 2',
+                panel='2')
 
 
 def dial_safe():
@@ -1025,7 +1031,7 @@ def toy_box():
                                                                                                  'scaleY': 1})])
     steps = '1: listen m1 open if not root.solve1'
     return prop('Symbol118_1360', 22, [1, 2, 22], 'host', steps, art, children=[m1(140, 44, y=-44, frames=1)],
-                on_open='goto 2')
+                on_open='goto 2', panel='2')
 
 
 def classes():

@@ -277,8 +277,19 @@ def transit_screen():
     ])])
 
 
+def save_notice():
+    # Shown for a while at the foot of the screen when progress cannot be written to the device.
+    return klass('G_SaveNotice', stops=[1], art=[layer([
+        rect(30, 755, 420, 41, r=9, fill=alpha('#1a1410', 0.85), stroke='#ffcf4a', lw=1.5, hit=False),
+        text('Progress cannot be saved on this device.', 240, 772, size=14, bold=True, align='center',
+             fill='#fff6d0'),
+        text('It is kept until the game closes.', 240, 789, size=12, align='center', fill='#fff6d0'),
+    ])])
+
+
 def screen_classes():
-    return [title_screen(), more_screen(), select_screen(), inst_screen(), finale_screen(), transit_screen()]
+    return [title_screen(), more_screen(), select_screen(), inst_screen(), finale_screen(), transit_screen(),
+            save_notice()]
 
 
 def game_screen():

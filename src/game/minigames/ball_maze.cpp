@@ -130,7 +130,7 @@ class RollingMaze : public Clip {
         unlockDoor(*this);
       } else {
         setRootFlag(*this, "solve1");
-        if (Clip* host = hostOf(*this)) host->gotoAndStop(1);
+        if (Clip* host = hostOf(*this)) closeHost(*host);
         unlockDoor(*this);
       }
     }
@@ -217,7 +217,7 @@ class HoldMaze : public Clip {  // fssg_1108
       stopEveryFrame("move_func");
       stage()->offStage(PointerEventType::StageRelease, handle(), "mouse_up_func");
       setRootFlag(*this, "solve1");
-      if (Clip* host = hostOf(*this)) host->gotoAndStop(1);
+      if (Clip* host = hostOf(*this)) closeHost(*host);
       unlockDoor(*this);
     }
   }

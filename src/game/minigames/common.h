@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/core/level.h"
+#include "game/core/open_view.h"
 
 namespace lk {
 class Clip;
@@ -21,5 +22,9 @@ void unlockDoor(const Clip& game);
 // no host, and sending the game screen to a frame would leave the room, so
 // that case only says what is wrong (and yields null).
 Clip* hostOf(const Clip& game);
+// A solved puzzle sends its host back to its closed view, frame 1, whose
+// steps then read the host's flag (also when the player had closed the view
+// while the winning move was under way).
+inline void closeHost(Clip& host) { game::returnToClosedView(host); }
 
 }  // namespace lk::minigames

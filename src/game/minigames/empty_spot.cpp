@@ -95,7 +95,7 @@ class EmptySpot : public Clip {
     for (int i = 1; i <= kBalls; ++i)
       if (ballAns[size_t(i)] != target[size_t(i)]) return;
     setRootFlag(*this, "solve1");
-    if (Clip* host = hostOf(*this)) host->gotoAndStop(1);
+    if (Clip* host = hostOf(*this)) closeHost(*host);
   }
 
  protected:

@@ -212,14 +212,14 @@ void MemoryPairs::win() {
   // A game placed straight in a room has no host to close.
   if (host && host->className() == game::names::kGameScreen) host = nullptr;
   if (kind == Kind::Small12) {
-    if (host) host->gotoAndStop(1);
+    if (host) closeHost(*host);
     return;
   }
   ClipHandle hostH = host ? host->handle() : ClipHandle{};
   after(300, [this, hostH] {
     Clip* door = levelDoor(*this);
     ClipHandle doorH = door ? door->handle() : ClipHandle{};
-    if (Clip* h = hostH.get()) h->gotoAndStop(1);
+    if (Clip* h = hostH.get()) closeHost(*h);
     if (Clip* d = doorH.get()) d->gotoAndStop(2);
   });
 }

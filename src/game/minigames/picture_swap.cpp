@@ -76,7 +76,7 @@ class PictureSwap : public Clip {
       if (!p || !m || !p->hitTestObject(m)) return;
     }
     setRootFlag(*this, "solve1");
-    if (Clip* host = hostOf(*this)) host->gotoAndStop(1);
+    if (Clip* host = hostOf(*this)) closeHost(*host);
     unlockDoor(*this);
   }
 

@@ -138,7 +138,7 @@ class HexTiles : public RotatingTiles {  // Symbol378copy_789
     remvoefunc();
     puzzcomplete = true;
     game::contextOf(*this).data.seen_c19 = true;
-    if (Clip* host = hostOf(*this)) host->gotoAndStop(1);
+    if (Clip* host = hostOf(*this)) closeHost(*host);
   }
 
  protected:

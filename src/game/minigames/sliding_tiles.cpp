@@ -170,7 +170,7 @@ void SlidingTiles::nums3func2() {
   if (n >= 9) {
     n = 0;
     // Closing the host discards this puzzle; the door is the game screen's.
-    if (parent()) parent()->gotoAndStop(1);
+    if (parent()) closeHost(*parent());
     unlockDoor(*this);
   }
 }

@@ -248,7 +248,7 @@ void TokenPuzzle::yessfunc() {
         removeff(20);
         after(150, [this] {
           setRootFlag(*this, "solve1");
-          if (parent() && parent()->parent()) parent()->parent()->gotoAndStop(1);
+          if (parent() && parent()->parent()) closeHost(*parent()->parent());
         });
       } else {
         boo = true;

@@ -603,6 +603,12 @@ void checkTable(const ClassDef& def, const PropTable& t, std::vector<std::string
         if (a.verb == Verb::Listen && a.child == "m1" && a.from == 0 && !a.cond.empty()) listensM1 = true;
     need(listensM1, "frame 1 listens on m1 while its gate flag is false (listen m1 NAME if not FLAG)");
   }
+  if (auto panel = def.params.find("panel"); panel != def.params.end()) {
+    int f = std::atoi(panel->second.c_str());
+    need(k == "host", "only a host has an open view (params.panel)");
+    need(f >= 2 && f <= frames && std::binary_search(stops.begin(), stops.end(), f),
+         "params.panel: '" + panel->second + "' is not a frame after 1 where the prop stops");
+  }
 }
 
 }  // namespace lk::props

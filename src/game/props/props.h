@@ -16,6 +16,7 @@
 
 #include "game/props/prop_table.h"
 #include "game/core/tile_host.h"
+#include "game/core/open_view.h"
 #include "runtime/clip.h"
 #include "runtime/timeline.h"
 
@@ -52,7 +53,7 @@ struct PropClass {
 // Every class registerPropClasses registers.
 const std::vector<PropClass>& propClasses();
 
-class TableProp : public Clip {
+class TableProp : public Clip, public game::OpenViewHost {
  public:
   const PropTable& table() const { return *table_; }
   // Runs actions as this prop; `clicked` is the child a click handler was
@@ -60,6 +61,10 @@ class TableProp : public Clip {
   void run(const Actions& actions, Clip* clicked = nullptr, const std::string& key = "");
   // The clips held now under the names of the "holds" param.
   Clip* held(const std::string& name) const;
+  // The player closes the open view: the closed view, frame 1, is shown and
+  // its steps run as on any return there; the puzzle keeps its pieces.
+  void closePanel();
+  void returnToClosedView() override;
 
  protected:
   void created() override;
@@ -71,11 +76,17 @@ class TableProp : public Clip {
  private:
   void onClick(const std::string& handler, ClipHandle child, const std::string& key);
   std::vector<ClipHandle> syncHolds(int frame);
+  // The frame of the prop's open view ("panel" param; 0: it has none).
+  int panelFrame() const;
+  void showPanel();
 
+  ClipHandle closeButton_;  // on the open view, while it is shown
+  bool closing_ = false;    // the player, not the puzzle, is closing the view
   std::shared_ptr<const PropTable> table_ = std::make_shared<PropTable>();
   std::vector<Hold> holds_;
   std::deque<ChildPlacement> holdPlacements_;  // stable addresses: the held clips point at them
   std::vector<ClipHandle> held_;               // one per hold
+  std::vector<bool> parked_;                   // one per hold: kept off the stage while the view is closed
 };
 
 // A row of numbered buttons b1..bK that must be clicked in a fixed order

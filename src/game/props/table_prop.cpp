@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <set>
 
@@ -62,6 +63,7 @@ void TableProp::created() {
     holdPlacements_.push_back(std::move(p));
   }
   held_.resize(holds_.size());
+  parked_.resize(holds_.size(), false);
 }
 
 Clip* TableProp::held(const std::string& n) const {
@@ -71,20 +73,37 @@ Clip* TableProp::held(const std::string& n) const {
   return nullptr;
 }
 
+// A view the player closes keeps its puzzle where the player left it: the
+// puzzle is parked this far off the stage, where nothing draws or touches it,
+// while a move under way still ends there as its rules say, on the same board.
+// Opening the view again brings it back unchanged. A puzzle that closes the
+// view itself (solved) goes, as any clip of a frame no longer shown.
+constexpr double kParkedOffset = 100000;
+
 std::vector<ClipHandle> TableProp::syncHolds(int frame) {
   std::vector<ClipHandle> fresh;
+  int panel = panelFrame();
   for (size_t i = 0; i < holds_.size(); ++i) {
     const Hold& h = holds_[i];
     bool in = frame >= h.from && frame <= h.to;
     Clip* c = held_[i].get();
-    if (c && !in) {
+    bool keep = closing_ && panel > 0 && frame == 1 && h.from <= panel && h.to >= panel && h.from > 1;
+    if (c && !in && keep) {
+      if (!parked_[i]) c->setX(c->x() + kParkedOffset);
+      parked_[i] = true;
+    } else if (c && !in) {
       discardChild(c);
       held_[i] = ClipHandle{};
+      parked_[i] = false;
+    } else if (c && in && parked_[i]) {
+      c->setX(c->x() - kParkedOffset);
+      parked_[i] = false;
     } else if (!c && in) {
       auto made = stage()->create(h.className, &holdPlacements_[i]);
       if (!made) continue;  // unknown class: said when the prop was made
       Clip* added = addChild(std::move(made));
       held_[i] = added->handle();
+      parked_[i] = false;
       fresh.push_back(held_[i]);
     }
   }
@@ -102,6 +121,70 @@ void TableProp::frameScript(int frame) {
   // the prop's, as children placed by the timeline do.
   for (const ClipHandle& h : fresh)
     if (Clip* c = h.get()) stage()->activate(c);
+  if (!self.get()) return;
+  int panel = panelFrame();
+  if (panel == 0) return;
+  if (Clip* close = closeButton_.get(); close && currentFrame() != panel) {
+    discardChild(close);
+    closeButton_ = ClipHandle{};
+  }
+  if (frame == panel && currentFrame() == panel) showPanel();
+}
+
+int TableProp::panelFrame() const {
+  std::string p = param("panel");
+  return p.empty() ? 0 : std::atoi(p.c_str());
+}
+
+void TableProp::showPanel() {
+  game::raiseOpenView(*this);
+  if (closeButton_.get()) return;
+  double sx = 0, sy = 0;
+  if (!game::closeButtonPlace(stage()->library(), sx, sy)) {
+    complain("its open view has no close button: the library places no " + std::string(game::kCloseButtonClass) +
+             " as close_btn");
+    return;
+  }
+  auto made = stage()->create(game::kCloseButtonClass);
+  if (!made) return;
+  Clip* close = addChild(std::move(made));
+  close->setName("close_btn");
+  double lx = 0, ly = 0;
+  stageToLocal(sx, sy, lx, ly);
+  close->setPosition(lx, ly);
+  // The same size on the stage as the zoom view's, whatever the prop's scale.
+  Rect b = close->stageBounds();
+  if (b.w > 0 && b.h > 0) {
+    close->setScaleX(game::kCloseButtonSize / b.w);
+    close->setScaleY(game::kCloseButtonSize / b.h);
+  }
+  closeButton_ = close->handle();
+  stage()->activate(close);
+  if (Clip* b = close->child("back_btn")) {
+    ClipHandle self = handle();
+    b->setHandCursor(true);
+    b->on(PointerEventType::Click, "close_panel", [self](const PointerEvent&) {
+      if (auto* p = dynamic_cast<TableProp*>(self.get())) p->closePanel();
+    });
+  }
+}
+
+void TableProp::closePanel() {
+  ClipHandle self = handle();
+  closing_ = true;
+  gotoAndStop(1);
+  if (self.get()) closing_ = false;
+}
+
+void TableProp::returnToClosedView() {
+  if (currentFrame() != 1) {
+    gotoAndStop(1);
+    return;
+  }
+  // The player closed the view while the puzzle's last move was under way:
+  // the closed view is shown already, and reads its flags again now.
+  std::shared_ptr<const PropTable> t = table_;
+  if (auto it = t->steps.find(1); it != t->steps.end()) run(it->second);
 }
 
 void TableProp::run(const Actions& actions, Clip* clicked, const std::string& key) {

@@ -14,6 +14,7 @@
 #include "runtime/registry.h"
 #include "runtime/stage.h"
 #include "game/screen/game_screen.h"
+#include "game/core/open_view.h"
 
 namespace lk::game {
 
@@ -21,7 +22,7 @@ namespace {
 
 constexpr double kMoveSeconds = 0.5;
 constexpr double kSizeSeconds = 0.5;
-constexpr double kCloseSize = 60;
+constexpr double kCloseSize = kCloseButtonSize;
 constexpr double kMaxWidth = 420;
 constexpr double kMaxHeight = 550;
 constexpr int kMaxSteps = 100;
@@ -60,7 +61,10 @@ class CloseButton : public Clip {
     b->setHandCursor(true);
     ClipHandle self = handle();
     b->on(PointerEventType::Click, "zoom_out", [self](const PointerEvent&) {
-      if (Clip* me = self.get())
+      // On a prop's open view the prop handles the click itself.
+      Clip* me = self.get();
+      Clip* holder = me ? me->parent() : nullptr;
+      if (holder && holder->name() == "back_mc")
         if (GameScreen* g = gameScreenOf(*me)) g->zoom_out();
     });
   }
@@ -69,7 +73,7 @@ class CloseButton : public Clip {
 }  // namespace
 
 void registerZoomClasses(ClassRegistry& reg) {
-  reg.add("Symbol399copy_177", [] { return std::make_unique<CloseButton>(); });
+  reg.add(kCloseButtonClass, [] { return std::make_unique<CloseButton>(); });
 }
 
 std::pair<double, double> GameScreen::zoomSize(double sw, double sh) {

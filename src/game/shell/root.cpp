@@ -78,6 +78,27 @@ void RootClip::startUp() {
   ita_load();
   // 10. The title. Its own step makes the game screen the clip the lock covers.
   if (Clip* g = child("gameMc")) g->gotoAndStop(1);
+  // 11. Progress that cannot reach the device is said in the window too.
+  if (sv.store && (!sharedobj || !sharedobj->writable())) showSaveNotice();
+}
+
+void RootClip::showSaveNotice() {
+  Stage* st = stage();
+  if (!st) return;
+  std::unique_ptr<Clip> made = st->create(kSaveNoticeClass);
+  if (!made) {
+    contextOf(*this).report(std::string("the clip library has no class '") + kSaveNoticeClass + "' (the save notice)");
+    return;
+  }
+  made->setName("saveNotice");
+  made->setMouseEnabled(false);
+  made->setMouseChildren(false);
+  Clip* notice = addChild(std::move(made));
+  st->activate(notice);
+  ClipHandle self = handle(), shown = notice->handle();
+  notice->after(kSaveNoticeMs, [self, shown] {
+    if (Clip* r = self.get(); r && shown.get()) r->discardChild(shown.get());
+  });
 }
 
 bool RootClip::hasSaveKey(const std::string& key) const { return sharedobj && sharedobj->get(key).has_value(); }

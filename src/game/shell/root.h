@@ -23,6 +23,9 @@ class RootClip : public Clip, public Shell {
  public:
   static constexpr const char* kClass = "Root";
   static constexpr const char* kSaveRecord = "vtlrj";
+  // The notice that progress stays in memory only, and how long it shows.
+  static constexpr const char* kSaveNoticeClass = "G_SaveNotice";
+  static constexpr double kSaveNoticeMs = 8000;
 
   // Per-level step flags, cleared on every level entry.
   bool solve1 = false, solve2 = false, solve3 = false;
@@ -71,6 +74,7 @@ class RootClip : public Clip, public Shell {
 
  private:
   void startUp();
+  void showSaveNotice();
 };
 
 // Reads a stored "game_level" as the game uses it: a whole number 1..101.

@@ -76,13 +76,22 @@ bool readWhole(const std::string& path, std::string& out) {
 
 class FileRecord : public JsonRecord {
  public:
-  FileRecord(std::string dir, std::string path, std::string tmp, json obj)
-      : JsonRecord(std::move(obj)), dir_(std::move(dir)), path_(std::move(path)), tmp_(std::move(tmp)) {}
+  FileRecord(std::string dir, std::string path, std::string tmp, json obj, std::string readOnlyWhy = {})
+      : JsonRecord(std::move(obj)),
+        dir_(std::move(dir)),
+        path_(std::move(path)),
+        tmp_(std::move(tmp)),
+        readOnlyWhy_(std::move(readOnlyWhy)) {}
 
   std::string location() const override { return path_; }
+  bool writable() const override { return readOnlyWhy_.empty(); }
 
  protected:
   bool persist(const std::string& text, std::string* error) override {
+    if (!readOnlyWhy_.empty()) {
+      if (error) *error = "cannot save " + path_ + " (" + readOnlyWhy_ + "); progress is kept until the game closes";
+      return false;
+    }
     std::string why;
     if (!writeDurable(tmp_, text, O_TRUNC, why)) {
       if (error) *error = "cannot save " + path_ + " (" + why + "); progress is kept until the game closes";
@@ -100,17 +109,16 @@ class FileRecord : public JsonRecord {
 
  private:
   std::string dir_, path_, tmp_;
+  std::string readOnlyWhy_;  // why the folder cannot be written; empty when it can
 };
 
 // Keeps an unreadable record's bytes in the first free `<file>.unreadable-N`,
 // or in an earlier copy that already holds exactly these bytes.
 bool keepFileAside(const std::string& path, const std::string& bytes, std::string& copy, std::string& why) {
-  auto read = [](const std::string& candidate) -> std::optional<std::string> {
+  auto read = [](const std::string& candidate, std::string& old) {
     std::error_code ec;
-    if (!fs::exists(candidate, ec)) return std::nullopt;
-    std::string old;
-    if (!readWhole(candidate, old)) return std::string("\0unreadable");  // taken, whatever it holds
-    return old;
+    if (!fs::exists(candidate, ec)) return AsidePlace::Free;
+    return readWhole(candidate, old) ? AsidePlace::Holds : AsidePlace::Taken;
   };
   auto create = [](const std::string& candidate, const std::string& b, bool& taken, std::string& w) {
     if (writeDurable(candidate, b, O_EXCL, w)) return true;
@@ -154,18 +162,28 @@ std::unique_ptr<StoreRecord> FileStore::open(const std::string& name, std::strin
   std::string tmp = (fs::path(dir_) / ("." + name + ".json.tmp")).string();
 
   // Find out now whether saving can work at all, rather than at the first
-  // level solved.
-  {
-    std::string why;
-    if (!writeDurable(tmp, "", O_TRUNC, why)) return fail("cannot write save files in " + dir_ + ": " + why);
+  // level solved. A folder that can be read but not written still gives the
+  // player their progress: the record is read and kept in memory.
+  std::string readOnlyWhy;
+  if (!writeDurable(tmp, "", O_TRUNC, readOnlyWhy)) {
+    readOnlyWhy = "the save folder " + dir_ + " cannot be written: " + readOnlyWhy;
+  } else {
     ::unlink(tmp.c_str());
   }
+  auto record = [&](json values) {
+    return std::make_unique<FileRecord>(dir_, path, tmp, std::move(values), readOnlyWhy);
+  };
+  auto warn = [&](const std::string& text) {
+    if (!warning) return;
+    if (!warning->empty()) *warning += " ";
+    *warning += text;
+  };
+  if (!readOnlyWhy.empty()) warn(readOnlyWhy + "; progress is kept until the game closes.");
 
-  json obj = json::object();
   struct stat sb;
   if (::stat(path.c_str(), &sb) != 0) {
     if (errno != ENOENT) return fail("cannot read the save record " + path + ": " + sysError());
-    return std::make_unique<FileRecord>(dir_, path, tmp, std::move(obj));  // first start
+    return record(json::object());  // first start
   }
   if (!S_ISREG(sb.st_mode)) return fail("the save record " + path + " is not a regular file");
   std::string bytes;
@@ -178,11 +196,11 @@ std::unique_ptr<StoreRecord> FileStore::open(const std::string& name, std::strin
       return fail("the save record " + path + " cannot be read (" + r.problem +
                   ") and no copy of it could be kept (" + why + "); it is left untouched");
     }
-    if (warning) *warning = unreadableWarning(path, r.problem, copy);
-    return std::make_unique<FileRecord>(dir_, path, tmp, json::object());
+    warn(unreadableWarning(path, r.problem, copy));
+    return record(json::object());
   }
-  if (!r.warning.empty() && warning) *warning = r.warning;
-  return std::make_unique<FileRecord>(dir_, path, tmp, std::move(r.values));
+  if (!r.warning.empty()) warn(r.warning);
+  return record(std::move(r.values));
 }
 
 }  // namespace lk

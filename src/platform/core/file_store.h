@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/save_record.h"
 #include "runtime/services.h"
 
 namespace lk {
@@ -22,6 +23,8 @@ class FileStore : public Store {
   std::unique_ptr<StoreRecord> open(const std::string& name, std::string* error, std::string* warning) override;
 
   const std::string& directory() const { return dir_; }
+  // A record longer than this is not one the game wrote: it is kept aside.
+  static constexpr size_t kMaxRecordBytes = lk::kMaxRecordBytes;
   static bool validRecordName(const std::string& name);
 
  private:

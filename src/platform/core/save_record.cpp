@@ -2,30 +2,13 @@
 
 #include <cmath>
 
+#include "runtime/text_checks.h"
+
 namespace lk {
 
 using nlohmann::json;
 
 namespace {
-
-bool validUtf8(const std::string& s) {
-  size_t i = 0, n = s.size();
-  while (i < n) {
-    auto c = static_cast<unsigned char>(s[i]);
-    int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-    if (len == 0 || i + len > n) return false;
-    uint32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
-    for (int k = 1; k < len; ++k) {
-      auto cc = static_cast<unsigned char>(s[i + k]);
-      if ((cc & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    static const uint32_t minCp[5] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < minCp[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-    i += len;
-  }
-  return true;
-}
 
 const char* typeName(const json& v) {
   switch (v.type()) {
@@ -82,15 +65,30 @@ bool JsonRecord::set(const std::string& key, const StoreValue& value, std::strin
 
 RecordRead readRecord(const std::string& bytes, const std::string& where) {
   RecordRead r;
-  try {
-    json parsed = json::parse(bytes);
-    if (parsed.is_object()) {
-      r.values = std::move(parsed);
-    } else {
-      r.problem = std::string("it holds a JSON ") + parsed.type_name() + ", not an object of named values";
+  // Anything the reader does not expect makes the record unreadable, never
+  // the game unable to start.
+  std::string depthWhy;
+  if (bytes.empty()) {
+    r.problem = "the file is empty";
+  } else if (bytes.size() > kMaxRecordBytes) {
+    r.problem = "it is " + std::to_string(bytes.size()) + " bytes long, far more than a save record holds";
+  } else if (!jsonDepthWithin(bytes, kMaxJsonDepth, depthWhy)) {
+    r.problem = "in it " + depthWhy;
+  } else {
+    try {
+      json parsed = json::parse(bytes);
+      if (parsed.is_object()) {
+        r.values = std::move(parsed);
+      } else {
+        r.problem = std::string("it holds a JSON ") + parsed.type_name() + ", not an object of named values";
+      }
+    } catch (const json::parse_error& e) {
+      r.problem = std::string("it is not valid JSON (") + e.what() + ")";
+    } catch (const json::out_of_range& e) {
+      r.problem = std::string("it holds a number out of range (") + e.what() + ")";
+    } catch (const std::exception& e) {
+      r.problem = std::string("it cannot be read (") + e.what() + ")";
     }
-  } catch (const json::parse_error& e) {
-    r.problem = bytes.empty() ? std::string("the file is empty") : std::string("it is not valid JSON (") + e.what() + ")";
   }
   if (!r.problem.empty()) return r;
   std::string odd;
@@ -99,7 +97,8 @@ RecordRead readRecord(const std::string& bytes, const std::string& where) {
     odd += (odd.empty() ? "" : ", ") + ("\"" + it.key() + "\" (a " + typeName(*it) + ")");
   }
   if (!odd.empty()) {
-    r.warning = "the save record " + where + " has values the game does not read: " + odd + "; they are kept as they are";
+    r.warning = "the save record " + where + " has values the game does not read: " + shortened(odd, 200) +
+                "; they are kept as they are";
   }
   return r;
 }
@@ -110,18 +109,18 @@ std::string unreadableWarning(const std::string& where, const std::string& probl
 }
 
 bool keepAside(const std::string& base, const std::string& bytes,
-               const std::function<std::optional<std::string>(const std::string&)>& read,
+               const std::function<AsidePlace(const std::string&, std::string&)>& read,
                const std::function<bool(const std::string&, const std::string&, bool& taken, std::string& why)>& create,
                std::string& copy, std::string& why) {
   for (int n = 1; n < 10000; ++n) {
     std::string candidate = base + ".unreadable-" + std::to_string(n);
-    if (std::optional<std::string> old = read(candidate)) {
-      if (*old == bytes) {
-        copy = candidate;
-        return true;
-      }
-      continue;
+    std::string old;
+    AsidePlace place = read(candidate, old);
+    if (place == AsidePlace::Holds && old == bytes) {
+      copy = candidate;
+      return true;
     }
+    if (place != AsidePlace::Free) continue;
     bool taken = false;
     if (create(candidate, bytes, taken, why)) {
       copy = candidate;

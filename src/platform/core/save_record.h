@@ -46,12 +46,17 @@ RecordRead readRecord(const std::string& bytes, const std::string& where);
 // The warning for a record that could not be read and was kept at `copy`.
 std::string unreadableWarning(const std::string& where, const std::string& problem, const std::string& copy);
 
+// A record longer than this is not one the game wrote: it is kept aside.
+inline constexpr size_t kMaxRecordBytes = size_t{1} << 20;
+
+enum class AsidePlace { Free, Holds, Taken };  // Taken: in use, but its bytes cannot be read
+
 // Finds a place for an unreadable record's bytes: the first free
 // `<base>.unreadable-N`, or an earlier copy that already holds exactly these
-// bytes. `read` gives a place's bytes (none: free); `create` makes a new
+// bytes. `read` says whether a place is free and gives its bytes; `create` makes a new
 // place with the bytes, setting `taken` when someone else got there first.
 bool keepAside(const std::string& base, const std::string& bytes,
-               const std::function<std::optional<std::string>(const std::string&)>& read,
+               const std::function<AsidePlace(const std::string&, std::string&)>& read,
                const std::function<bool(const std::string&, const std::string&, bool& taken, std::string& why)>& create,
                std::string& copy, std::string& why);
 

@@ -31,10 +31,12 @@ std::string defaultSaveDir() {
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
     if (!dir.empty()) return dir;
   }
+  // SDL could not make the folder (read-only media, say): name the same
+  // folder it would have, so a record already there is still read.
   const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && *xdg == '/') return std::string(xdg) + "/latchkey";
+  if (xdg && *xdg == '/') return std::string(xdg) + "/Latchkey/Latchkey";
   const char* home = std::getenv("HOME");
-  if (home && *home) return std::string(home) + "/.local/share/latchkey";
+  if (home && *home) return std::string(home) + "/.local/share/Latchkey/Latchkey";
   return ".latchkey";
 }
 

@@ -89,10 +89,8 @@ std::unique_ptr<StoreRecord> WebStore::open(const std::string& name, std::string
 
   RecordRead r = readRecord(bytes, where(name));
   if (!r.problem.empty()) {
-    auto read = [](const std::string& key) -> std::optional<std::string> {
-      std::string old;
-      if (storageGet(key, old) == Got::Text) return old;
-      return std::nullopt;
+    auto read = [](const std::string& key, std::string& old) {
+      return storageGet(key, old) == Got::Text ? AsidePlace::Holds : AsidePlace::Free;
     };
     auto create = [](const std::string& key, const std::string& b, bool& taken, std::string& why) {
       taken = false;

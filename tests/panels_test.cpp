@@ -1,0 +1,211 @@
+// Open views of hosts: the way out of them, and their place above the room.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "game/core/data.h"
+#include "game/shell/root.h"
+#include "content/loader.h"
+#include "runtime/stage.h"
+#include "game/core/open_view.h"
+#include "game/screen/game_screen.h"
+#include "test_support.h"
+
+using namespace lk;
+using game::GameScreen;
+
+namespace {
+
+const content::Content& shipped() {
+  static content::Content c = [] {
+    content::Content out;
+    std::vector<content::LoadError> errors;
+    content::loadContent(LATCHKEY_CONTENT_DIR, out, errors);
+    for (const auto& e : errors) ADD_FAILURE() << e.str();
+    return out;
+  }();
+  return c;
+}
+
+// The rooms whose host1 has an open view, found from the content.
+std::vector<int> panelRooms() {
+  std::vector<int> out;
+  const Library& lib = shipped().library;
+  const ClassDef* screen = lib.find(GameScreen::kClass);
+  if (!screen) return out;
+  for (int level = 1; level <= content::kLevelCount; ++level) {
+    int frame = content::levelFrame(level);
+    for (const auto& p : screen->children) {
+      if (!p.covers(frame) || p.name != "host1") continue;
+      const ClassDef* def = lib.find(p.className);
+      if (def && def->params.count("panel")) out.push_back(level);
+    }
+  }
+  return out;
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class Room : public lk::testing::LiveGame {
+ public:
+  explicit Room(int level) {
+    start(shipped());
+    data().game_level = 100;
+    enter(level);
+  }
+  Clip* host() { return at("host1"); }
+};
+
+}  // namespace
+
+TEST(Panels, SomeRoomsHaveThem) { EXPECT_GE(panelRooms().size(), 10u); }
+
+// Each host room's walkthrough, with the host opened and closed by the finger
+// first: the walkthrough then opens it again and must still solve the room.
+TEST(Panels, EveryOpenViewClosesAndOpensAgainAndTheRoomIsStillSolved) {
+  const std::string detour =
+      "click gameMc.host1.m1\nwait 300\nexpect gameMc.host1.frame 2\n"
+      "expect gameMc.host1.close_btn.width 60\n"
+      "click gameMc.host1.close_btn\nwait 300\nexpect gameMc.host1.frame 1\n"
+      "expect missing gameMc.host1.close_btn\n"
+      "expect gameMc.host1.m1.visible true\n";
+  for (int level : panelRooms()) {
+    char path[256];
+    std::snprintf(path, sizeof path, "%s/scenarios/walkthroughs/level_%03d.lk", LATCHKEY_TEST_DIR, level);
+    std::string script = readFile(path);
+    ASSERT_NE(script.find("click gameMc.host1.m1\n"), std::string::npos) << path << " never opens host1";
+    // Straight after entering the room, before anything is done in it (a
+    // gate flag set by the room's other props would, rightly, let the closed
+    // view unlock the door).
+    std::string entered = "expect gameMc.label s" + std::to_string(level) + "\n";
+    size_t at = script.find(entered);
+    ASSERT_NE(at, std::string::npos) << path << " never checks that room " << level << " is shown";
+    script.insert(at + entered.size(), detour);
+    tools::DriverResult r = lk::testing::runScript(LATCHKEY_CONTENT_DIR, script);
+    EXPECT_EQ(r.status, 0) << "room " << level << ": line " << r.line << ": " << r.message;
+  }
+}
+
+TEST(Panels, AnOpenViewIsAboveEveryClipOfTheRoom) {
+  for (int level : panelRooms()) {
+    Room p(level);
+    ASSERT_TRUE(p.click("host1.m1")) << "room " << level;
+    p.wait(300);
+    Clip* host = p.host();
+    ASSERT_EQ(host->currentFrame(), 2) << "room " << level;
+    GameScreen* g = p.g();
+    int hostAt = g->childIndex(host);
+    for (const auto& k : g->children()) {
+      if (k.get() == host || game::isScreenChrome(*k)) continue;
+      EXPECT_LT(g->childIndex(k.get()), hostAt) << "room " << level << ": '" << k->name() << "' ("
+                                                << k->className() << ") is above the open view";
+    }
+    // Wherever the open view draws, what the player sees there is the view
+    // itself or the screen's own bar and buttons.
+    Rect b = host->stageBounds();
+    int seen = 0;
+    for (double y = b.y + 2; y < b.y + b.h; y += 9) {
+      for (double x = b.x + 2; x < b.x + b.w; x += 9) {
+        if (!host->hitTestPoint(x, y)) continue;
+        ++seen;
+        Clip* top = p.stage->topDrawnAt(x, y);
+        ASSERT_NE(top, nullptr);
+        Clip* under = top;
+        while (under && under->parent() != g) under = under->parent();
+        ASSERT_TRUE(under == host || (under && game::isScreenChrome(*under)))
+            << "room " << level << ": '" << (under ? under->name() : "?") << "' covers the open view at " << x
+            << ", " << y;
+      }
+    }
+    EXPECT_GT(seen, 100) << "room " << level;
+  }
+}
+
+TEST(Panels, TheCloseButtonIsTheZoomViewsInPlaceAndSize) {
+  double zx = 0, zy = 0;
+  for (int level : panelRooms()) {
+    Room p(level);
+    ASSERT_TRUE(game::closeButtonPlace(shipped().library, zx, zy));
+    ASSERT_TRUE(p.click("host1.m1"));
+    Clip* close = p.at("host1.close_btn");
+    ASSERT_NE(close, nullptr) << "room " << level;
+    EXPECT_EQ(close->className(), game::kCloseButtonClass);
+    Rect b = close->stageBounds();
+    EXPECT_NEAR(b.w, 60, 0.5) << "room " << level;
+    EXPECT_NEAR(b.h, 60, 0.5) << "room " << level;
+    double sx = 0, sy = 0;
+    close->localToStage(0, 0, sx, sy);
+    EXPECT_NEAR(sx, zx, 0.5) << "room " << level;
+    EXPECT_NEAR(sy, zy, 0.5) << "room " << level;
+  }
+}
+
+TEST(Panels, ClosingRunsTheClosedViewsStepsAndWaitsForTheInputLock) {
+  Room p(8);
+  ASSERT_TRUE(p.click("host1.m1"));
+  // With input locked the finger cannot close the view.
+  p.data().enablefalse();
+  EXPECT_FALSE(p.click("host1.close_btn"));
+  EXPECT_EQ(p.host()->currentFrame(), 2);
+  p.data().enabletrue();
+  ASSERT_TRUE(p.click("host1.close_btn"));
+  EXPECT_EQ(p.host()->currentFrame(), 1);
+  EXPECT_EQ(p.frame("door"), 1);
+  // The gate flag is read again when the closed view shows: once it is set,
+  // closing the view unlocks the door.
+  ASSERT_TRUE(p.click("host1.m1"));
+  EXPECT_EQ(p.host()->currentFrame(), 2);
+  p.root()->solve1 = true;
+  ASSERT_TRUE(p.click("host1.close_btn"));
+  EXPECT_EQ(p.host()->currentFrame(), 1);
+  EXPECT_EQ(p.frame("door"), 2);
+}
+
+// Reopening shows the puzzle as it was left, a move under way included: it
+// ends while the view is closed, as the puzzle's rules say.
+TEST(Panels, ReopeningKeepsThePiecesWhereThePlayerLeftThem) {
+  Room p(24);
+  ASSERT_TRUE(p.click("host1.m1"));
+  Clip* ring = p.at("host1.ring");
+  ASSERT_NE(ring, nullptr);
+  ClipHandle ringHandle = ring->handle();
+  double ringX = ring->x(), ballX = p.at("host1.ring.b1")->x(), ballY = p.at("host1.ring.b1")->y();
+  ASSERT_TRUE(p.click("host1.ring.b1"));
+  ASSERT_TRUE(p.click("host1.close_btn"));
+  EXPECT_EQ(p.host()->currentFrame(), 1);
+  p.wait(400);
+  ASSERT_TRUE(p.click("host1.m1"));
+  ASSERT_EQ(p.at("host1.ring"), ringHandle.get()) << "the same puzzle, not a new one";
+  EXPECT_DOUBLE_EQ(p.at("host1.ring")->x(), ringX);
+  Clip* b1 = p.at("host1.ring.b1");
+  EXPECT_TRUE(std::fabs(b1->x() - ballX) > 1 || std::fabs(b1->y() - ballY) > 1) << "the ball's move was lost";
+  EXPECT_TRUE(p.at("host1.ring")->mouseChildren()) << "the ring takes presses again";
+  // Leaving the room forgets it: the room is built afresh.
+  p.enter(25);
+  p.enter(24);
+  ASSERT_TRUE(p.click("host1.m1"));
+  EXPECT_DOUBLE_EQ(p.at("host1.ring.b1")->x(), ballX);
+}
+
+// The last move of a puzzle, made just before the player closes its view,
+// still solves it: the closed view sees its flag set and unlocks the door.
+TEST(Panels, APuzzleSolvedWhileItsViewIsClosedStillOpensTheDoor) {
+  for (int level : {24, 49}) {
+    char path[256];
+    std::snprintf(path, sizeof path, "%s/scenarios/walkthroughs/level_%03d.lk", LATCHKEY_TEST_DIR, level);
+    std::string script = readFile(path);
+    size_t last = script.rfind("click gameMc.host1.");
+    ASSERT_NE(last, std::string::npos);
+    size_t eol = script.find('\n', last);
+    script.insert(eol + 1, "click gameMc.host1.close_btn\nexpect gameMc.host1.frame 1\nexpect gameMc.door.frame 1\n");
+    tools::DriverResult r = lk::testing::runScript(LATCHKEY_CONTENT_DIR, script);
+    EXPECT_EQ(r.status, 0) << "room " << level << ": line " << r.line << ": " << r.message;
+  }
+}
