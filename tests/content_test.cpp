@@ -392,6 +392,13 @@ const BrokenCase kCases[] = {
        f[levelName(15)] = lv.dump();
      },
      "levels/level_015.json", "data", "expected an object"},
+    {"a lid over something the level does not hold",
+     [](auto& f) {
+       json lv = json::parse(f[levelName(16)]);
+       lv["covers"] = {{"door", {"p99"}}};
+       f[levelName(16)] = lv.dump();
+     },
+     "levels/level_016.json", "covers.door[0]", "'p99' is not a child of the level"},
     {"nine walkthrough links",
      [](auto& f) { f["settings.json"] = settingsWith([](json& s) { s["walkthroughs"].erase(0); }).dump(); },
      "settings.json", "walkthroughs", "expected exactly 10 links"},
@@ -406,6 +413,26 @@ const BrokenCase kCases[] = {
     {"unknown store link",
      [](auto& f) { f["settings.json"] = settingsWith([](json& s) { s["stores"]["Symbol21_7"] = "https://a.example"; }).dump(); },
      "settings.json", "stores.Symbol21_7", "did you mean 'Symbol21_6'"},
+    {"walkthrough with a Unicode line separator",
+     [](auto& f) {
+       f["settings.json"] = settingsWith([](json& s) { s["walkthroughs"][2] = "https://a.example/\u2028v"; }).dump();
+     },
+     "settings.json", "walkthroughs[2]", "is not an http or https link"},
+    {"a number no double holds",
+     [](auto& f) { f["library/x.json"] = R"({"classes": [{"name": "X", "frames": 1e400}]})"; },
+     "library/x.json", "", "number '1e400' is out of range"},
+    {"a whole number past every integer type",
+     [](auto& f) { f["library/x.json"] = R"({"classes": [{"name": "X", "frames": 18446744073709551615}]})"; },
+     "library/x.json", "classes[0].frames", "is outside"},
+    {"nesting past the limit",
+     [](auto& f) { f["library/x.json"] = "{\"classes\": " + std::string(100000, '[') + std::string(100000, ']') + "}"; },
+     "library/x.json", "", "nested more than 256 deep"},
+    {"invalid UTF-8",
+     [](auto& f) { f["library/x.json"] = "{\"classes\": [{\"name\": \"X\xc3\x28\"}]}"; },
+     "library/x.json", "", "invalid JSON at line 1"},
+    {"a class name of a megabyte, used in a level",
+     [](auto& f) { f[levelName(16)] = levelWithChild(16, {{"class", std::string(1 << 20, 'Q')}}).dump(); },
+     "levels/level_016.json", "children[6].class", "unknown class 'QQQQ"},
     {"advert unit without a placement",
      [](auto& f) { f["settings.json"] = settingsWith([](json& s) { s["ads"]["banner"] = "bannerbottom"; }).dump(); },
      "settings.json", "ads.banner", "not of the form publisher/placement"},

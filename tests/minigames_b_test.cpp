@@ -111,7 +111,7 @@ class Play : public lk::testing::LiveGame {
 bool wiredIntoGame() {
   ClassRegistry r;
   LevelDataChecks checks;
-  registerGameClasses(r, checks);
+  registerGameClasses(r, checks, Library{});
   return r.has(OneStroke::kClass);
 }
 

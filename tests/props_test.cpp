@@ -47,6 +47,7 @@ std::map<int, std::string> bareLevels() {
     }
     lv["children"] = kids;
     lv["data"] = json::object();
+    lv.erase("covers");  // what the shipped furniture covers is gone with it
     out[n] = lv.dump();
   }
   return out;
@@ -177,6 +178,38 @@ TEST(PropContent, ShippedClassesAndLevelsPassTheCheck) {
     props::checkPropLevelData(level, data, shipped.library, problems);
     for (const auto& m : problems) ADD_FAILURE() << "level " << level << ": " << m;
   }
+}
+
+// A class that declares its prop table in content is checked like every
+// other prop: a broken step keeps the game from starting, naming the file
+// and the class, and a sound one plays as a prop without being named in code.
+TEST(PropContent, AContentDeclaredPropIsCheckedAtLoad) {
+  const std::string broken =
+      R"({"classes": [{"name": "G_Broken", "frames": 3, "stops": [1, 3],
+           "params": {"kind": "locked", "steps": "2: lock_on, frobnicate Data.door7; 3: lock_off"}}]})";
+  lk::testing::ContentCopy copy({}, {{"zz_broken.json", broken}});
+  content::Content c;
+  std::vector<content::LoadError> errors;
+  ASSERT_TRUE(content::loadContent(copy.dir(), c, errors)) << content::describe(errors);
+  lk::testing::LiveGame live;
+  EXPECT_FALSE(live.start(c));
+  const auto& problems = live.game().problems();
+  ASSERT_FALSE(problems.empty());
+  for (const auto& m : problems)
+    EXPECT_NE(m.find("library/zz_broken.json: class G_Broken: "), std::string::npos) << m;
+  EXPECT_NE(problems[0].find("frame 2: 'frobnicate Data.door7': unknown step 'frobnicate'"), std::string::npos)
+      << problems[0];
+  EXPECT_EQ(live.notes, problems) << "and the game says so";
+  live.stop();
+
+  const std::string sound =
+      R"({"classes": [{"name": "G_Sound", "frames": 4, "stops": [1, 4],
+           "params": {"kind": "locked", "steps": "2: lock_on; 3: lock_off; 4: set Data.door7"}}]})";
+  lk::testing::ContentCopy good({}, {{"zz_sound.json", sound}});
+  content::Content g;
+  ASSERT_TRUE(content::loadContent(good.dir(), g, errors)) << content::describe(errors);
+  ASSERT_TRUE(live.start(g)) << ::testing::PrintToString(live.game().problems());
+  EXPECT_NE(dynamic_cast<props::TableProp*>(live.stage->create("G_Sound").get()), nullptr);
 }
 
 // Every locked and plain animation of the game, started from frame 2: input

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/geometry.h"
+#include "runtime/services.h"
 #include "runtime/stage.h"
 
 using namespace lk;
@@ -210,6 +211,56 @@ TEST(Scheduler, TweenReachesItsValuesAndCallsBackOnce) {
   EXPECT_EQ(done, 1);
 }
 
+TEST(Scheduler, ANewTweenTakesOverWhatItNames) {
+  World w;
+  Clip* r = w.start();
+  Clip* a = r->child("h")->child("a");
+  std::vector<std::string> done;
+  // An older tween of x and alpha; a newer one of x alone.
+  w.stage->tween(a, TweenTo{.x = 300, .alpha = 0}, 1.0, Ease::Linear, [&] { done.push_back("old"); });
+  w.stage->advance(500);
+  w.stage->tween(a, TweenTo{.x = 0}, 0.2, Ease::Linear, [&] { done.push_back("new"); });
+  w.stage->advance(400);
+  EXPECT_DOUBLE_EQ(a->x(), 0) << "the older tween, still running, no longer drags x back towards 300";
+  EXPECT_NEAR(a->alpha(), 0.1, 0.02) << "but still fades";
+  w.stage->advance(200);
+  EXPECT_DOUBLE_EQ(a->x(), 0);
+  EXPECT_DOUBLE_EQ(a->alpha(), 0);
+  EXPECT_EQ(done, (std::vector<std::string>{"new", "old"}));
+
+  // A tween left with nothing to move is dropped without its completion;
+  // width takes over the horizontal scale.
+  done.clear();
+  w.stage->tween(a, TweenTo{.scaleX = 3}, 1.0, Ease::Linear, [&] { done.push_back("scale"); });
+  w.stage->advance(300);
+  w.stage->tween(a, TweenTo{.width = 50}, 0.5, Ease::Linear, [&] { done.push_back("width"); });
+  w.stage->advance(1500);
+  EXPECT_NEAR(a->width(), 50, 1e-9);
+  EXPECT_EQ(done, (std::vector<std::string>{"width"}));
+  EXPECT_EQ(w.stage->activeTweens(), 0u);
+}
+
+TEST(Scheduler, ACompletionNeverRunsForAnOwnerThatIsGone) {
+  World w;
+  Clip* r = w.start();
+  Clip* h = r->child("h");
+  h->gotoAndStop(2);
+  Clip* a = h->child("a");
+  Clip* owner = h->child("b");
+  int done = 0;
+  // The tween moves a, but b asked for it; b goes before it ends.
+  w.stage->tween(a, TweenTo{.x = 100}, 0.5, Ease::Linear, [&] { ++done; }, owner);
+  w.stage->advance(100);
+  h->discardChild(owner);
+  w.stage->advance(1000);
+  EXPECT_EQ(done, 0);
+  EXPECT_LT(a->x(), 100) << "dropped with its owner";
+  // Without an owner the target alone decides, and a gone owner refuses a new tween.
+  w.stage->tween(a, TweenTo{.x = 100}, 0.1, Ease::Linear, [&] { ++done; });
+  w.stage->advance(200);
+  EXPECT_EQ(done, 1);
+}
+
 TEST(Scheduler, ATimerThatDiscardsItsOwnClipIsSafe) {
   World w;
   Clip* r = w.start();
@@ -366,4 +417,29 @@ TEST(Random, SeededSourceRepeats) {
     EXPECT_GE(v, 0);
     EXPECT_LT(v, 6);
   }
+}
+
+TEST(Links, OnlyPrintableHttpLinksWithAHost) {
+  const char* good[] = {"https://latchkey-games.example/walkthrough/1", "http://a.example", "HTTPS://A.example/x",
+                        "HtTp://a.example:8080/p?q=1&r=%C3%A9#top", "https://[::1]/"};
+  for (const char* url : good) EXPECT_TRUE(isWebLink(url)) << url;
+  const char* bad[] = {"",
+                       "ftp://a.example/",
+                       "javascript:alert(1)",
+                       "file:///etc/passwd",
+                       "https://",
+                       "https:///path",
+                       "http://a.example/with space",
+                       "http://a.example/tab\there",
+                       "http://a.example/\x7f",
+                       "http://a.example/caf\xc3\xa9",          // must be percent-encoded
+                       "http://a.example/\xe2\x80\xa8next",     // a line separator
+                       "http://a.example\\@evil.example/",     // a backslash moves the host
+                       "http://user@a.example/",
+                       "http://a.example/\"quoted\"",
+                       "http://a.example/<b>",
+                       "http://a.example/100%",
+                       "http://a.example/%zz",
+                       " https://a.example/"};
+  for (const char* url : bad) EXPECT_FALSE(isWebLink(url)) << url;
 }

@@ -219,6 +219,18 @@ struct Driver::Impl {
     return c;
   }
 
+  // With --finger, what a tap or a drag touches must be big enough for a
+  // finger as placed on the stage (scale included).
+  void needFingerSized(const Clip* c, const std::string& path) {
+    if (opt.minTarget <= 0) return;
+    Rect b = c->stageBounds();
+    if (b.w >= opt.minTarget && b.h >= opt.minTarget) return;
+    char buf[160];
+    std::snprintf(buf, sizeof buf, " is %.0f x %.0f on the stage, smaller than a finger (%.0f x %.0f)", b.w, b.h,
+                  opt.minTarget, opt.minTarget);
+    fail(path + buf);
+  }
+
   // Says how far a path got, to make a wrong name easy to spot.
   std::string describeMissing(const std::string& path) {
     Clip* cur = root();
@@ -512,6 +524,7 @@ struct Driver::Impl {
       if (w.size() >= 3) times = std::atoi(w[2].c_str());
       for (int i = 0; i < times; ++i) {
         Clip* c = needClip(w[1]);
+        needFingerSized(c, w[1]);
         auto [x, y] = touchPoint(c);
         tap(x, y);
       }
@@ -528,6 +541,8 @@ struct Driver::Impl {
       need(3, "drag FROM TO");
       Clip* a = needClip(w[1]);
       Clip* b = needClip(w[2]);
+      needFingerSized(a, w[1]);
+      needFingerSized(b, w[2]);
       auto [x0, y0] = touchPoint(a);
       auto [x1, y1] = touchPoint(b, false);
       stage().pointerMove(x0, y0);

@@ -14,6 +14,7 @@ struct DriverOptions {
   std::string contentDir;    // where the content lives
   std::string settingsFile;  // replaces content/settings.json when set
   bool quiet = false;        // no notes from the game on stderr
+  double minTarget = 0;      // when set, what click and drag touch must be at least this wide and high
 };
 
 struct DriverResult {

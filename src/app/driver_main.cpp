@@ -1,4 +1,4 @@
-// latchkey-driver [--content DIR] [--settings FILE] [--quiet] SCRIPT...
+// latchkey-driver [--content DIR] [--settings FILE] [--quiet] [--finger N] SCRIPT...
 // Runs each scenario script headless; prints one summary line per script, or
 // the failing line and what it saw (exit status 1).
 #include <cstdio>
@@ -23,8 +23,16 @@ int main(int argc, char** argv) {
       (a == "--content" ? opt.contentDir : opt.settingsFile) = argv[++i];
     } else if (a == "--quiet") {
       opt.quiet = true;
+    } else if (a == "--finger" && i + 1 < argc) {
+      char* end = nullptr;
+      opt.minTarget = std::strtod(argv[++i], &end);
+      if (end == argv[i] || *end != '\0' || !(opt.minTarget > 0 && opt.minTarget < 1000)) {
+        std::fprintf(stderr, "latchkey-driver: --finger takes a size in stage units (above 0, below 1000), not %s\n",
+                     argv[i]);
+        return 1;
+      }
     } else if (a == "--help" || a == "-h") {
-      std::printf("usage: latchkey-driver [--content DIR] [--settings FILE] [--quiet] SCRIPT...\n");
+      std::printf("usage: latchkey-driver [--content DIR] [--settings FILE] [--quiet] [--finger N] SCRIPT...\n");
       return 0;
     } else if (!a.empty() && a[0] == '-') {
       std::fprintf(stderr, "latchkey-driver: unknown option %s\n", a.c_str());
@@ -34,7 +42,7 @@ int main(int argc, char** argv) {
     }
   }
   if (scripts.empty()) {
-    std::fprintf(stderr, "usage: latchkey-driver [--content DIR] [--settings FILE] [--quiet] SCRIPT...\n");
+    std::fprintf(stderr, "usage: latchkey-driver [--content DIR] [--settings FILE] [--quiet] [--finger N] SCRIPT...\n");
     return 1;
   }
   lk::tools::Driver driver(opt);

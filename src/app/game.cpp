@@ -9,12 +9,7 @@ namespace lk::game {
 
 Game::Game(const content::Content& content, const Services& services)
     : content_(content), context_(std::make_unique<GameContext>(content, services)) {
-  registerGameClasses(registry_, context_->levelChecks());
-  // A content class that describes its own frame steps (a "kind" in its
-  // params, such as a room's lidded box) is a prop like the named ones.
-  for (const auto& [name, def] : content_.library.all()) {
-    if (!registry_.has(name) && def->params.count("kind")) registry_.add(name, props::makeTableProp);
-  }
+  registerGameClasses(registry_, context_->levelChecks(), content_.library);
   stage_ = std::make_unique<Stage>(content_.library, registry_);
   stage_->setContext(context_.get());
 }

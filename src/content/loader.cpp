@@ -244,6 +244,7 @@ class Loader {
     checkRootAndScreen();
     loadSettings(file("settings.json"), out.settings, errors_);
     for (auto& [lvl, data] : levelData_) out.levelData[lvl] = std::move(data);
+    out.levelCovers = std::move(covers_);
     for (auto& name : order_) out.library.add(std::move(staged_[name].def));
     return errors_.size() == before;
   }
@@ -329,7 +330,7 @@ class Loader {
   }
 
   void readLevel(const Ctx& ctx, const json& doc, int fromName) {
-    Obj o(ctx, doc, "", {"level", "door", "zoom", "palette", "children", "data"});
+    Obj o(ctx, doc, "", {"level", "door", "zoom", "palette", "children", "data", "covers"});
     if (!o.ok()) return;
     Level lv;
     lv.file = ctx.file;
@@ -381,8 +382,41 @@ class Loader {
         checkLevelChildren(ctx, lv);
       }
     }
+    if (const json* c = o.get("covers")) readCovers(ctx, *c, o.at("covers"), lv);
     levelData_[lv.number] = std::move(data);
     levels_.emplace(lv.number, std::move(lv));
+  }
+
+  // "covers": {"lid": ["what it hides", ...]}: paths of instance names from
+  // the game screen whose first name is a child of the level.
+  void readCovers(const Ctx& ctx, const json& j, const std::string& path, const Level& lv) {
+    if (!j.is_object()) {
+      ctx.error(path, "expected an object of lid -> [covered clips], found " + describeType(j));
+      return;
+    }
+    auto known = [&](const std::string& p) {
+      std::string first = p.substr(0, p.find('.'));
+      return std::any_of(lv.children.begin(), lv.children.end(),
+                         [&](const ChildPlacement& c) { return !first.empty() && c.name == first; });
+    };
+    auto& out = covers_[lv.number];
+    for (const auto& [lid, hidden] : j.items()) {
+      std::string at = joinKey(path, lid);
+      if (!known(lid)) ctx.error(at, "'" + lid + "' is not a child of the level");
+      if (!hidden.is_array()) {
+        ctx.error(at, "expected an array of instance paths, found " + describeType(hidden));
+        continue;
+      }
+      for (size_t i = 0; i < hidden.size(); ++i) {
+        if (!hidden[i].is_string()) {
+          ctx.error(joinIndex(at, i), "expected an instance path, found " + describeType(hidden[i]));
+        } else if (!known(hidden[i].get<std::string>())) {
+          ctx.error(joinIndex(at, i), "'" + hidden[i].get<std::string>() + "' is not a child of the level");
+        } else {
+          out[lid].push_back(hidden[i].get<std::string>());
+        }
+      }
+    }
   }
 
   void readPalette(const Ctx& ctx, const json& j, const std::string& path) {
@@ -615,6 +649,7 @@ class Loader {
   std::vector<std::string> order_;
   std::map<int, Level> levels_;
   std::map<int, json> levelData_;
+  std::map<int, std::map<std::string, std::vector<std::string>>> covers_;
 };
 
 }  // namespace

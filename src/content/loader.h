@@ -37,6 +37,8 @@ struct Settings {
 struct Content {
   Library library;
   std::map<int, nlohmann::json> levelData;  // level number -> its "data" object
+  // level number -> lid -> what the lid is laid over on purpose (instance paths)
+  std::map<int, std::map<std::string, std::vector<std::string>>> levelCovers;
   Settings settings;
   std::string dir;
 };

@@ -7,6 +7,8 @@
 #include <set>
 #include <sstream>
 
+#include "runtime/text_checks.h"
+
 namespace lk::content {
 
 std::string LoadError::str() const {
@@ -119,8 +121,22 @@ bool parseJsonText(const std::string& text, const Ctx& ctx, json& out) {
     }
     return true;
   };
+  // Reading, copying and writing a value go as deep as it is nested, so
+  // nesting is bounded before anything parses it.
+  std::string depthWhy;
+  if (!jsonDepthWithin(text, kMaxJsonDepth, depthWhy)) {
+    ctx.error("", depthWhy);
+    return false;
+  }
   try {
     out = json::parse(text, cb, /*allow_exceptions=*/true, /*ignore_comments=*/false);
+  } catch (const json::out_of_range& e) {
+    // The only one the parser throws: a number no double can hold.
+    std::string what = e.what();
+    auto quote = what.find('\'');
+    std::string number = quote == std::string::npos ? what : what.substr(quote);
+    ctx.error("", "number " + shortened(number) + " is out of range");
+    return false;
   } catch (const json::parse_error& e) {
     // The parser stops at the end of the token it could not use; name the
     // token's first character, which is where the eye should go.
@@ -143,6 +159,9 @@ bool parseJsonText(const std::string& text, const Ctx& ctx, json& out) {
     if (colon != std::string::npos) reason = what.substr(colon + 2);
     ctx.error("", "invalid JSON at line " + std::to_string(line) + ", column " + std::to_string(column) + ": " +
                       reason);
+    return false;
+  } catch (const std::exception& e) {
+    ctx.error("", std::string("cannot be read as JSON: ") + e.what());
     return false;
   }
   for (const auto& [path, key] : tracker.duplicates)
@@ -206,34 +225,21 @@ size_t editDistance(std::string_view a, std::string_view b) {
 std::string nearest(std::string_view word, const std::vector<std::string>& candidates) {
   std::string best;
   size_t bestD = std::string::npos;
+  // Close enough to be a slip of the keyboard, not a different word: a
+  // candidate whose length alone is further off than that is never taken,
+  // so a very long word costs no comparison at all.
+  auto limitFor = [&](size_t other) { return std::max<size_t>(1, std::min(word.size(), other) / 3); };
+  if (word.size() > kMaxHintedWord) return best;
   for (const auto& c : candidates) {
+    size_t gap = c.size() > word.size() ? c.size() - word.size() : word.size() - c.size();
+    if (gap > limitFor(c.size()) || gap >= bestD) continue;
     size_t d = editDistance(word, c);
     if (d < bestD) {
       bestD = d;
       best = c;
     }
   }
-  // Close enough to be a slip of the keyboard, not a different word.
-  size_t limit = std::max<size_t>(1, std::min(word.size(), best.size()) / 3);
-  return bestD <= limit ? best : std::string();
-}
-
-bool isHttpLink(const std::string& s) {
-  std::string rest;
-  if (s.rfind("https://", 0) == 0)
-    rest = s.substr(8);
-  else if (s.rfind("http://", 0) == 0)
-    rest = s.substr(7);
-  else
-    return false;
-  size_t hostEnd = rest.find_first_of("/?#");
-  std::string host = rest.substr(0, hostEnd);
-  if (host.empty()) return false;
-  for (char c : s)
-    if (static_cast<unsigned char>(c) <= ' ' || c == '"' || c == '<' || c == '>' || c == '\\') return false;
-  for (char c : host)
-    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == ':')) return false;
-  return true;
+  return bestD <= limitFor(best.size()) ? best : std::string();
 }
 
 // ------------------------------------------------------------------ Obj
@@ -296,6 +302,10 @@ bool Obj::integer(std::string_view key, int& out, int lo, int hi) const {
   if (!v) return false;
   if (!v->is_number_integer()) {
     error(key, "expected a whole number, found " + (v->is_number() ? std::string("a fraction") : describeType(*v)));
+    return false;
+  }
+  if (v->is_number_unsigned() && v->get<unsigned long long>() > static_cast<unsigned long long>(hi)) {
+    error(key, "value " + v->dump() + " is outside " + std::to_string(lo) + ".." + std::to_string(hi));
     return false;
   }
   long long n = v->get<long long>();

@@ -13,6 +13,7 @@
 
 #include "content/loader.h"
 #include "runtime/art.h"
+#include "runtime/text_checks.h"
 
 namespace lk::content::detail {
 
@@ -23,9 +24,12 @@ struct Ctx {
   std::string file;
   std::vector<LoadError>* errors = nullptr;
 
+  // Paths and messages are cut to a readable length: a name of a megabyte
+  // is named by its start.
   void error(const std::string& path, const std::string& message) const {
-    errors->push_back(LoadError{file, path, message});
+    errors->push_back(LoadError{file, shortened(path, kMaxMessagePart), shortened(message, kMaxMessagePart)});
   }
+  static constexpr size_t kMaxMessagePart = 400;
 };
 
 std::string joinKey(const std::string& path, std::string_view key);
@@ -100,9 +104,10 @@ void readTextOverride(const Obj& o, TextOverride& out);
 
 // Levenshtein distance, for "did you mean" hints.
 size_t editDistance(std::string_view a, std::string_view b);
-// The allowed name nearest to `word`, or "" when none is close.
+// The allowed name nearest to `word`, or "" when none is close (or the word
+// is longer than any name a person types).
+inline constexpr size_t kMaxHintedWord = 256;
 std::string nearest(std::string_view word, const std::vector<std::string>& candidates);
 
-bool isHttpLink(const std::string& s);
 
 }  // namespace lk::content::detail

@@ -5,6 +5,7 @@
 
 #include "content/loader.h"
 #include "content/reader.h"
+#include "runtime/services.h"
 
 namespace lk::content {
 
@@ -91,8 +92,8 @@ bool loadSettings(const std::string& file, Settings& out, std::vector<LoadError>
           continue;
         }
         std::string link = w[i].get<std::string>();
-        if (!isHttpLink(link)) {
-          ctx.error(p, "'" + link + "' is not an http or https link");
+        if (!isWebLink(link)) {
+          ctx.error(p, "'" + link + "' is not an http or https link of printable ASCII (anything else percent-encoded)");
           continue;
         }
         s.walkthroughs.push_back(link);
@@ -106,8 +107,8 @@ bool loadSettings(const std::string& file, Settings& out, std::vector<LoadError>
       for (const char* cls : kStoreClasses) {
         std::string link;
         if (!st.require(cls) || !st.string(cls, link)) continue;
-        if (!isHttpLink(link)) {
-          st.error(cls, "'" + link + "' is not an http or https link");
+        if (!isWebLink(link)) {
+          st.error(cls, "'" + link + "' is not an http or https link of printable ASCII (anything else percent-encoded)");
           continue;
         }
         s.storeLinks[cls] = link;

@@ -8,11 +8,6 @@
 
 namespace lk {
 
-std::unique_ptr<Clip> ClassRegistry::make(const std::string& className) const {
-  auto it = factories_.find(className);
-  if (it == factories_.end() || !it->second) return std::make_unique<Clip>();
-  return it->second();
-}
 
 Clip::Clip() = default;
 

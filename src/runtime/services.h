@@ -77,6 +77,9 @@ class AdNetwork {
   virtual void showInterstitial() = 0;
 };
 
-bool isWebLink(const std::string& url);  // http:// or https:// with a host
+// The one test of a link, made both when the settings load and when a link
+// is opened: http:// or https:// (in any case) with a host, in printable
+// ASCII with anything else percent-encoded.
+bool isWebLink(const std::string& url);
 
 }  // namespace lk

@@ -161,7 +161,7 @@ void Stage::runTick() {
   for (size_t i = 0; i < n && i < tweens_.size(); ++i) {
     if (tweens_[i].done) continue;
     Clip* c = tweens_[i].target.get();
-    if (!c) {
+    if (!c || (tweens_[i].owned && !tweens_[i].owner.get())) {
       tweens_[i].done = true;
       continue;
     }
@@ -181,8 +181,10 @@ void Stage::runTick() {
     if (tw.to.rotation) c->setRotation(lerp(tw.from.rotation, tw.to.rotation));
     if (t >= 1) {
       tw.done = true;
+      bool ownerAlive = !tw.owned || tw.owner.get();
       auto done = std::move(tw.onDone);
-      if (done) done();  // may start new tweens: tweens_ may grow here
+      // The setters above may not discard anything, so the target is alive.
+      if (done && ownerAlive) done();  // may start new tweens: tweens_ may grow here
     }
   }
   tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(), [](const Tween& t) { return t.done; }), tweens_.end());
@@ -229,10 +231,40 @@ void Stage::stopEveryFrame(ClipHandle owner, const std::string& key) {
     if (f.owner == owner && f.key == key) f.removed = true;
 }
 
-void Stage::tween(Clip* target, const TweenTo& to, double seconds, Ease ease, std::function<void()> onDone) {
+void Stage::tween(Clip* target, const TweenTo& to, double seconds, Ease ease, std::function<void()> onDone,
+                  const Clip* owner) {
   if (!target || !target->alive()) return;
+  if (owner && !owner->alive()) return;
+  // The new tween takes over what it names from the clip's older tweens.
+  for (Tween& old : tweens_) {
+    if (old.done || old.target != target->handle()) continue;
+    // Width sets the horizontal scale and height the vertical one, so
+    // either takes over both.
+    bool horizontal = to.width || to.scaleX, vertical = to.height || to.scaleY;
+    auto takeOver = [](bool mine, std::optional<double>& theirsTo, std::optional<double>& theirsFrom) {
+      if (mine) {
+        theirsTo.reset();
+        theirsFrom.reset();
+      }
+    };
+    takeOver(to.x.has_value(), old.to.x, old.from.x);
+    takeOver(to.y.has_value(), old.to.y, old.from.y);
+    takeOver(horizontal, old.to.width, old.from.width);
+    takeOver(horizontal, old.to.scaleX, old.from.scaleX);
+    takeOver(vertical, old.to.height, old.from.height);
+    takeOver(vertical, old.to.scaleY, old.from.scaleY);
+    takeOver(to.alpha.has_value(), old.to.alpha, old.from.alpha);
+    takeOver(to.rotation.has_value(), old.to.rotation, old.from.rotation);
+    const TweenTo& o = old.to;
+    bool left = o.x || o.y || o.width || o.height || o.scaleX || o.scaleY || o.alpha || o.rotation;
+    if (!left) old.done = true;  // nothing left to move: dropped, its completion with it
+  }
   Tween tw;
   tw.target = target->handle();
+  if (owner) {
+    tw.owner = owner->handle();
+    tw.owned = true;
+  }
   tw.to = to;
   if (to.x) tw.from.x = target->x();
   if (to.y) tw.from.y = target->y();

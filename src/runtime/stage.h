@@ -91,10 +91,14 @@ class Stage {
   void after(ClipHandle owner, double ms, std::function<void()> fn);
   void everyFrame(ClipHandle owner, const std::string& key, std::function<void()> fn);
   void stopEveryFrame(ClipHandle owner, const std::string& key);
-  // Tweens `target` to the given values over `seconds`; a new tween of the
-  // same clip replaces the properties it names. onDone runs at the end.
+  // Tweens `target` to the given values over `seconds`. A new tween of the
+  // same clip takes over the properties it names: older tweens of the clip
+  // stop moving them, and an older tween left with nothing to move is
+  // dropped without its completion. onDone runs at the end, only while the
+  // target and the owner (the clip that asked for it, if given) are alive;
+  // a tween whose owner is gone is dropped.
   void tween(Clip* target, const TweenTo& to, double seconds, Ease ease = Ease::Out,
-             std::function<void()> onDone = nullptr);
+             std::function<void()> onDone = nullptr, const Clip* owner = nullptr);
   void cancelTweens(Clip* target);
   size_t pendingCalls() const;  // live delayed calls, for tests
   size_t activeTweens() const;
@@ -159,6 +163,8 @@ class Stage {
   };
   struct Tween {
     ClipHandle target;
+    ClipHandle owner;
+    bool owned = false;  // bound to an owner besides its target
     TweenTo from, to;
     double durationUs = 0, elapsedUs = 0;
     Ease ease = Ease::Out;

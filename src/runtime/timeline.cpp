@@ -20,10 +20,5 @@ std::string ClassDef::labelAt(int frame) const {
 
 bool ClassDef::stopsAt(int frame) const { return std::find(stops.begin(), stops.end(), frame) != stops.end(); }
 
-std::vector<std::string> ClassRegistry::names() const {
-  std::vector<std::string> out;
-  for (const auto& [n, f] : factories_) out.push_back(n);
-  return out;
-}
 
 }  // namespace lk

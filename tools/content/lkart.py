@@ -252,7 +252,7 @@ def place(cls, name=None, x=0, y=0, frames=None, scale=None, start=None, text=No
     if y:
         d["y"] = n(y)
     if scale is not None and scale != 1:
-        d["scale"] = n(scale) if scale >= 0.1 else round(scale, 3)
+        d["scale"] = round(scale, 3)  # scales keep their hundredths: 0.85 is not 0.8
     for k, v in kw.items():
         d[k] = n(v) if isinstance(v, float) else v
     if start is not None:

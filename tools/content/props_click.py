@@ -214,7 +214,7 @@ def toy_robot():
 
 def low_cupboard():
     """Symbol316_611 (rooms 18, 37, 67, 71, 95): a low cupboard with two
-    doors (m1 its knobs). Clicked, the doors swing open (2-14); frame 15
+    doors (m1 covers both). Clicked, the doors swing open (2-14); frame 15
     shows it empty. 150 x 130 around the origin; window: x -64..64,
     y -46..54."""
     w, h = 136, 100
@@ -226,7 +226,8 @@ def low_cupboard():
     art = [still(body, 1, 15), still(inside, 2, 15)]
     art += cupboard_doors(w - 4, h, '#a87848', 2, 14, hinge_y=-46)
     art += doors_open_final(w - 4, h, '#a87848', 15, hinge_y=-46)
-    return prop('Symbol316_611', 15, [1, 15], 'click', click_steps(), art, children=[m1(60, 50, frames=1)],
+    # Both doors and their knobs take the tap.
+    return prop('Symbol316_611', 15, [1, 15], 'click', click_steps(), art, children=[m1(w - 4, h, y=4, frames=1)],
                 on_go='play 2')
 
 
@@ -236,7 +237,7 @@ def light_switch():
     origin (x 0, y 0): the switch stands at 216, 330 and the darkness
     covers x 240..480, y 70..640 (move the whole clip to move both).
     Clicked (m1, the switch), frame 2 turns the lights on."""
-    sx, sy = 216, 330
+    sx, sy = 226, 330
     dark = [rect(240, 70, 240, 570, fill=lin(240, 0, 480, 0, alpha('#05060c', 0.92), alpha('#05060c', 0.97))),
             rect(236, 70, 8, 570, fill=lin(236, 0, 244, 0, alpha('#05060c', 0), alpha('#05060c', 0.9)), hit=False)]
     plate = [rect(sx - 14, sy - 22, 28, 44, r=5, fill=lin(0, sy - 22, 0, sy + 22, '#ffffff', '#d8d8d0'),
@@ -329,7 +330,7 @@ def lidded_box():
     art += moves(lid, [(2, {'y': -26}), (5, {'y': -70, 'rotation': -10}), (8, {'x': 110, 'y': 30, 'rotation': 20})])
     art.append(still(lid, 9, 9, x=110, y=30, rotation=20))
     return prop('Symbol174_608', 9, [1, 9], 'click', '1: listen m1 once', art,
-                children=[m1(w + 12, 40, y=-26, frames=1)], on_once='off, play 2')
+                children=[m1(w + 12, 84, y=2, frames=1)], on_once='off, play 2')
 
 
 def chest_of_drawers():
@@ -367,8 +368,9 @@ def chest_of_drawers():
         art.append(still(front, 1, a - 1, y=y + 42))
         art += moves(front, [(a, {'y': y + 42}), (b, {'y': y + 44, 'scaleY': 0.2})])
         art.append(still(front, b + 1, 115, y=y + 44, scaleY=0.2))
-    kids = [m1(60, 44, y=ys[0] + 21, frames=[1, 34]), m1(60, 44, y=ys[1] + 21, frames=[35, 67]),
-            m1(60, 44, y=ys[2] + 21, frames=[68, 114])]
+    # The handle's pad is the whole drawer front (and the gap below it).
+    kids = [m1(120, 50, y=ys[0] + 23, frames=[1, 34]), m1(120, 50, y=ys[1] + 23, frames=[35, 67]),
+            m1(120, 50, y=ys[2] + 23, frames=[68, 114])]
     steps = ('1: listen m1 go; 2: lock_on; 34: lock_off; 35: listen m1 go; 36: lock_on; 67: lock_off; '
              '68: listen m1 go; 69: lock_on; 114: lock_off')
     return prop('Symbol3copy21_643', 115, [1, 35, 68, 115], 'click', steps, art, children=kids, on_go='play_on')
@@ -447,7 +449,7 @@ def red_button():
             glow(0, 0, 40, '#7dff9a', 0.6)]
     art = [still(plate, 1, 2), still(up, 1, 1), still(down, 2, 2)]
     return prop('Symbol230_956', 2, [1, 2], 'click', click_steps('2: unlock_door'), art,
-                children=[m1(48, 48, frames=1)], on_go='goto 2')
+                children=[m1(60, 60, frames=1)], on_go='goto 2')
 
 
 def glowing_gem():
@@ -805,7 +807,7 @@ def wall_panel():
     """Symbol262_392 (room 25): a wall panel with four buttons b1-b4; the
     right order slides it aside (2-5), uncovering what is behind it.
     170 x 130 around the origin; window: x -76..76, y -56..56."""
-    cls = button_class('P_PanelButton', [rect(-20, -20, 40, 40, r=8, fill=lin(0, -20, 0, 20, '#6ab0e0', '#2a6aa0'),
+    cls = button_class('P_PanelButton', [rect(-23, -23, 46, 46, r=8, fill=lin(0, -23, 0, 23, '#6ab0e0', '#2a6aa0'),
                                               stroke='#0a2a5a', lw=1.5)], size=18)
     panel = metal_panel(-80, -60, 160, 120, '#8c939e', r=8)
     recess = [rect(-78, -58, 156, 116, r=6, fill=alpha('#1a1008', 0.3), hit=False),
@@ -956,7 +958,7 @@ def tile_cabinet():
     closed += knob(50, 0, 6)
     art, steps, kids = host('root.solve1', closed, open_view('#2a3a5a', 'TILE PICTURE', '#5a3a5a'),
                             m1_pad=(110, 100, 0, 0))
-    return prop('Symbol436_1196', 2, [1, 2], 'host', steps, art, children=kids, on_open='goto 2',
+    return prop('Symbol436_1196', 2, [1, 2], 'tile_host', steps, art, children=kids, on_open='goto 2',
                 panel='2')
 
 

@@ -618,8 +618,11 @@ def level_file(level, pal, dx):
     if zoom:
         children.append(place('G_Back', 'back_mc'))
     children += furnished.get('top', [])
-    return {'level': level, 'door': door, 'zoom': zoom, 'palette': pal, 'children': children,
-            'data': furnished['data']}
+    out = {'level': level, 'door': door, 'zoom': zoom, 'palette': pal, 'children': children,
+           'data': furnished['data']}
+    if furnished.get('covers'):
+        out['covers'] = {lid: sorted(hidden) for lid, hidden in furnished['covers'].items()}
+    return out
 
 
 def build():

@@ -145,7 +145,7 @@ def level_26(pal, dx):
 # ------------------------------------------------------------------ 30
 
 def level_30(pal, dx):
-    return {'children': [
+    return {'covers': {'books': ['p30']}, 'children': [
         place('Symbol240_500', 'p30', x=130, y=560),
         place('Symbol51_233', 'books', x=130, y=560),
         place('Symbol187_565', 'board1', x=200, y=450),
@@ -187,7 +187,7 @@ def level_2(pal, dx):
         art += pear(x, y, 0.9)
     return {'children': [
         place(backdrop('G_Art_002', art), None),
-        place('Symbol394_860', 'lock1', x=dx + 75, y=352),
+        place('Symbol394_860', 'lock1', x=120, y=566),
     ], 'data': {'lock1': {'frame_arr': ['', 4, 7]}}}
 
 
@@ -224,7 +224,7 @@ def level_9(pal, dx):
         [rect(-15, -19 + 9 * i, 30 - 8 * (i % 2), 3, fill='#b8b4a8', hit=False) for i in range(5)],
     ]
     receipt = hint('G_Hint_009', closed, clue)
-    return {'children': [
+    return {'covers': {'box': ['p10']}, 'children': [
         place('Symbol56_253', 'board1', x=352, y=578),
         place('Symbol200_260', 'p9', x=215, y=600),
         place('Symbol419_256', 'p10', x=330, y=400),
@@ -286,7 +286,7 @@ def level_11(pal, dx):
 def level_12(pal, dx):
     # Slide projector: the glass slide lies under the rug's corner; the
     # projector beams four shapes, which the lock takes left to right.
-    return {'children': [
+    return {'covers': {'rug': ['p12']}, 'children': [
         place('Symbol61_291', 'board1', x=130, y=438),
         place('Symbol214copy_309', 'p12', x=370, y=585),
         place('Symbol173_556', 'rug', x=370, y=585),
@@ -317,7 +317,7 @@ def level_13(pal, dx):
         place(backdrop('G_Art_013', art), None),
         place('Symbol47_184', 'cups', x=330, y=415),
         place('Symbol361_733', 'lock1', x=370, y=580, scale=0.92),
-        place('Symbol1copy41_732', 'lever', x=225, y=545),
+        place('Symbol1copy41_732', 'lever', x=262, y=545),
     ], 'data': {'lock1': {'frame_arr': ['', 4, 1, 5]}}}
 
 
@@ -327,7 +327,7 @@ def level_15(pal, dx):
     # Fish tank: the fish food is in the shoebox; fed, three fish come up
     # holding fruit, which the lock takes left to right.
     art = table(340, 452, 240)
-    return {'children': [
+    return {'covers': {'box': ['p13']}, 'children': [
         place(backdrop('G_Art_015', art), None),
         place('Symbol65_338', 'board1', x=340, y=373),
         place('Symbol229_336', 'p13', x=404, y=575),
@@ -381,7 +381,7 @@ def level_17(pal, dx):
 def level_18(pal, dx):
     # The television: the remote is in the TV cupboard; the TV then shows
     # four colour bars, the lock's code.
-    return {'children': [
+    return {'covers': {'cupboard': ['p15']}, 'children': [
         place('Symbol252_369', 'p15', x=140, y=560),
         place('Symbol316_611', 'cupboard', x=140, y=532),
         place('Symbol94_364', 'solve1', x=140, y=388, scale=0.85),
@@ -394,11 +394,11 @@ def level_18(pal, dx):
 def level_20(pal, dx):
     # Film projector: the reel is under the cushion; the projector shows a
     # red card of three shapes for the red lock.
-    return {'children': [
+    return {'covers': {'pillow': ['p18']}, 'children': [
         place('Symbol106_387', 'solve1', x=150, y=470),
         place('Symbol270_400', 'p18', x=380, y=592),
         place('Symbol57_254', 'pillow', x=380, y=592),
-        place('Symbol261_390', 'lock1', x=381, y=300, scale=0.92),
+        place('Symbol261_390', 'lock1', x=150, y=318, scale=0.92),
     ], 'data': {'lock1': {'frame_arr': ['', 2, 4, 1]}}}
 
 
@@ -416,7 +416,7 @@ def level_21(pal, dx):
     ]
     scale_panel = room_class(ui.zoom_panel('G_Panel_021', 110, 110, '#6a7a8a', children=[
         place('dfgdgdfsgfg_420', 'board1', x=0, y=0, scale=0.6)]))
-    return {'children': [
+    return {'covers': {'drawer': ['p20']}, 'children': [
         place(backdrop('G_Art_021', art), None),
         place('Symbol273_414', 'p19', x=265, y=424),
         place('Symbol276_410', 'p20', x=385, y=565),
@@ -431,10 +431,10 @@ def level_21(pal, dx):
 def level_23(pal, dx):
     # Telescope: the lens is in the wardrobe; through the telescope the
     # weathercock turns four ways, which the arrow lock takes in turn.
-    return {'children': [
+    return {'covers': {'wardrobe': ['p21']}, 'children': [
         place('Symbol285_443', 'p21', x=390, y=340),
         place('Symbol1copy93_987', 'wardrobe', x=390, y=300),
-        place('Symbol120_441', 'solve1', x=250, y=470, scale=0.8),
+        place('Symbol120_441', 'solve1', x=300, y=470, scale=0.8),
         place('Symbol282_442', 'lock1', x=300, y=592, scale=0.92),
     ], 'data': {'lock1': {'frame_arr': ['', 3, 2, 4, 2]}}}
 
@@ -457,7 +457,7 @@ def level_25(pal, dx):
         clue.append(circle(ox, by, 10, fill='#ffffff', stroke='#b0302a', lw=2, hit=False))
         clue.append(text(str(turn[b]), ox, by + 5, size=14, bold=True, align='center', fill='#b0302a', hit=False))
     sketch = hint('G_Hint_025', ui.note_closed(60, 46, paper='#f4f8ff'), clue)
-    return {'children': [
+    return {'covers': {'seq1': ['p22']}, 'children': [
         place('Symbol288_463', 'p22', x=330, y=325),
         place('Symbol262_392', 'seq1', x=330, y=325),
         place('Symbol52copy_246', 'board1', x=340, y=448, scale=0.8),
@@ -471,7 +471,7 @@ def level_25(pal, dx):
 def level_29(pal, dx):
     # Generator: the crank is under the rolled rug; cranked, the generator
     # lights three lamps with the lock's code.
-    return {'children': [
+    return {'covers': {'curtain': ['p30']}, 'children': [
         place('Symbol240_500', 'p30', x=390, y=588),
         place('Symbol173_556', 'curtain', x=390, y=588),
         place('Symbol144_551', 'board1', x=340, y=400, scale=0.85),
@@ -501,7 +501,7 @@ def level_32(pal, dx):
     # constellations show the lock's shapes.
     eyepiece = room_class(ui.zoom_panel('G_Panel_032', 100, 100, '#3a4a6a', children=[
         place('Symbol142_533', 'board1', x=0, y=0, scale=0.5)]))
-    return {'children': [
+    return {'covers': {'box': ['p32']}, 'children': [
         place('Symbol92_529', 'p32', x=120, y=585),
         place('Symbol174_608', 'box', x=120, y=590, scale=0.9),
         place(eyepiece, 'solve1', x=232, y=560),
@@ -589,7 +589,7 @@ def level_16(pal, dx):
     # Coloured zones: swap the pieces onto the zones of their own colour; the
     # solved board shows a pull ring, and pulled, it slides apart on the code.
     return {'children': [
-        place('Symbol90_341', 'board', x=150, y=345, scale=0.8),
+        place('Symbol90_341', 'board', x=150, y=345, scale=0.85),
         place('Symbol237_340', 'lock1', x=340, y=592, scale=0.92),
     ], 'data': {'lock1': {'frame_arr': ['', 6, 10, 5, 8]}}}
 
@@ -600,7 +600,7 @@ def level_22(pal, dx):
     # Seven stones: slide each stone along the garden paths onto the patch of
     # its own colour.
     return {'children': [
-        place('Tween30_1340', 'stones', x=160, y=470, scale=0.8),
+        place('Tween30_1340', 'stones', x=148, y=470, scale=0.78),
     ], 'data': {}}
 
 
@@ -648,7 +648,7 @@ def level_7(pal, dx):
     ]
     return {'children': [
         place(backdrop('G_Art_007', art), None),
-        place('Symbol55_251', 'tiles', x=100, y=187, scale=0.62),
+        place('Symbol55_251', 'tiles', x=100, y=187, scale=0.66),
         place('Symbol6copy11_683', 'board2', x=100, y=190),
         place('Symbol5copy8_575', 'board1', x=128, y=410, scale=0.72),
         place('Symbol104_240', 'p5', x=244, y=452),

@@ -26,7 +26,7 @@ def hint(name, closed, clue, scale=None):
     if scale is None:
         return room_class(ui.hint_card(name, closed, clue))
     big = room_class(klass(name + '_Clue', stops=[1], static=True, art=[layer(clue)]))
-    return room_class(klass(name, frames=2, stops=[1, 2], art=[layer(closed, frames=1)],
+    return room_class(klass(name, frames=2, stops=[1, 2], art=[layer(ui.hint_closed(closed), frames=1)],
                             children=[place(big, frames=[2, 2], scale=scale)]))
 
 
@@ -234,7 +234,7 @@ def level_91(pal, dx):
     closed = [rect(-28, -20, 56, 40, r=2, fill=lin(0, -20, 0, 20, '#fff6dc', '#f1e4c0'), stroke='#8a7a55', lw=1.5),
               circle(0, 16, 3.5, fill='#d9473c', hit=False),
               text('?', 0, 0, size=18, bold=True, align='center', fill='#8a7a55', hit=False)]
-    card_cls = room_class(klass('G_Hint_091', frames=2, stops=[1, 2], art=[layer(closed, frames=1)],
+    card_cls = room_class(klass('G_Hint_091', frames=2, stops=[1, 2], art=[layer(ui.hint_closed(closed), frames=1)],
                                 children=[place(big, frames=[2, 2], scale=0.19)]))
     return {'children': [
         place(card_cls, 'hint1', x=340, y=100),
@@ -322,7 +322,7 @@ def level_67(pal, dx):
     big += bowl(-95, 62, ['red', 'blue'], 'red + blue', 3)
     big += bowl(105, 62, ['yellow'], 'yellow', 4)
     card_c = hint('G_Hint_067', closed_card(56, 40, '#fffaf0', '\u2726'), big, scale=0.15)
-    return {'children': [
+    return {'covers': {'cupboard': ['hint1']}, 'children': [
         place('Symbol419_1031', 'lock1', x=140, y=260),
         place(card_c, 'hint1', x=140, y=452),
         place('Symbol316_611', 'cupboard', x=140, y=440),
@@ -381,19 +381,20 @@ def level_82(pal, dx):
     # Tally marks: four numbered groups scratched into the headboard, the
     # third behind the cushion.
     wood = '#6d4326'
-    art = [rect(20, 330, 250, 120, r=12, fill=lin(0, 330, 0, 450, shade(wood, 0.15), shade(wood, -0.15)),
+    # The bed stands clear of the door frame (x 268 on).
+    art = [rect(18, 330, 232, 120, r=12, fill=lin(0, 330, 0, 450, shade(wood, 0.15), shade(wood, -0.15)),
                 stroke=shade(wood, -0.5), lw=2, hit=False),
-           rect(12, 440, 266, 44, r=8, fill=lin(0, 440, 0, 484, '#f3efe6', '#d9d2c2'), stroke='#8c8577', lw=2,
+           rect(10, 440, 248, 44, r=8, fill=lin(0, 440, 0, 484, '#f3efe6', '#d9d2c2'), stroke='#8c8577', lw=2,
                 hit=False),
-           rect(12, 470, 266, 30, r=4, fill='#7d93b8', stroke='#4c5f80', lw=2, hit=False),
-           rect(20, 496, 10, 10, fill=shade(wood, -0.3), hit=False), rect(260, 496, 10, 10, fill=shade(wood, -0.3),
+           rect(10, 470, 248, 30, r=4, fill='#7d93b8', stroke='#4c5f80', lw=2, hit=False),
+           rect(18, 496, 10, 10, fill=shade(wood, -0.3), hit=False), rect(240, 496, 10, 10, fill=shade(wood, -0.3),
                                                                           hit=False)]
-    art += tally(60, 385, 5, 1) + tally(118, 385, 3, 2) + tally(175, 385, 7, 4) + tally(236, 390, 8, 3)
+    art += tally(56, 385, 5, 1) + tally(108, 385, 3, 2) + tally(160, 385, 7, 4) + tally(207, 390, 8, 3)
     bed = backdrop('G_Bed_082', art)
     return {'children': [
         place(bed),
         place('Symbol434_1103', 'lock1', x=140, y=200),
-        place('Symbol57_254', 'pillow', x=236, y=392),
+        place('Symbol57_254', 'pillow', x=207, y=392),
     ], 'data': {'lock1': {'frame_arr': ['', 5, 3, 8, 7]}}}
 
 
@@ -533,7 +534,7 @@ def level_97(pal, dx):
             else:
                 big1.append(rect(x, y, 64, 64, r=4, fill='#d6c7a4', hit=False))
     mask = hint('G_Hint1_097', closed_card(56, 40, '#e9dcc0', '#'), big1, scale=0.19)
-    return {'children': [
+    return {'covers': {'box': ['hint1']}, 'children': [
         place(grid, 'hint2', x=218, y=200),
         place('Symbol292copy2_984', 'lock1', x=140, y=300),
         place(mask, 'hint1', x=140, y=445),
@@ -579,7 +580,7 @@ def level_98(pal, dx):
         rect(-24, -30, 48, 60, r=2, fill='#fffdf6', stroke='#b9ad8e', lw=1.5),
         rect(-19, -25, 38, 40, fill='#cdb68a', hit=False)] + hourglass(0, 12, 0.5)
     photo = hint('G_Hint_098', closed, big, scale=0.18)
-    return {'children': [
+    return {'covers': {'box': ['hint1']}, 'children': [
         place(sh),
         place('Symbol360_723', 'lock1', x=146, y=380),
         place(photo, 'hint1', x=146, y=572),
@@ -602,9 +603,9 @@ def playing_card(cx, cy, rank, suit, w=40, h=44):
 
 def level_69(pal, dx):
     # Playing cards: lift the cups, sort the four cards low to high, read the suits.
-    tbl = table(330, 470, 250, '#6b4a2f')
-    art = tbl + [rect(205, 462, 250, 10, r=3, fill='#2f6b45', hit=False)]
-    cups = 300
+    tbl = table(340, 470, 250, '#6b4a2f')
+    art = tbl + [rect(215, 462, 250, 10, r=3, fill='#2f6b45', hit=False)]
+    cups = 310
     art += playing_card(cups - 70, 452, '2', 'club') + playing_card(cups, 452, '9', 'spade') + \
         playing_card(cups + 70, 452, '4', 'diamond') + playing_card(cups + 130, 446, '7', 'heart', 44, 50)
     under = backdrop('G_Table_069', art)
@@ -642,7 +643,7 @@ def level_73(pal, dx):
     desk = backdrop('G_Desk_073', table(370, 430, 170) + [
         rect(208, 540, 250, 50, r=14, fill=lin(0, 540, 0, 590, '#7d93b8', '#5a6f92'), stroke='#3f4f6b', lw=2,
              hit=False)])
-    return {'children': [
+    return {'covers': {'pillow': ['hint2']}, 'children': [
         place(desk),
         place('Symbol421_1049', 'lock1', x=335, y=270),
         place(h1, 'hint1', x=330, y=410),
@@ -751,15 +752,15 @@ def level_100(pal, dx):
     h2 = hint('G_Hint2_100', closed_card(48, 30), piece('_ 5 _ _'), scale=0.32)
     h3 = hint('G_Hint3_100', closed_card(48, 34), piece('_ _ 8 0'), scale=0.32)
     box100 = gbox('G_Box_100', 270, 140, '#5b6b7a', [place('Symbol325_627', 'panel', x=0, y=16, frames=[1, 1],
-                                                           scale=0.85)],
+                                                           scale=0.9)],
                   front=[text('PUSH EVERY BUTTON', 0, -46, size=14, bold=True, align='center', fill='#f4f1e8',
                               hit=False)])
-    return {'children': [
+    return {'covers': {'box100': ['hint3'], 'box': ['hint1']}, 'children': [
         place('Symbol172copy3_524', 'lock1', x=142, y=130),
         place(h3, 'hint3', x=142, y=290),
         place(box100, 'box100', x=142, y=290),
         place(h2, 'hint2', x=78, y=586),
-        place('Symbol3copy21_643', 'chest', x=78, y=548, scale=0.85),
+        place('Symbol3copy21_643', 'chest', x=84, y=548, scale=0.9),
         place(h1, 'hint1', x=224, y=585),
         place('Symbol174_608', 'box', x=224, y=578, scale=0.85),
     ], 'data': {'lock1': {'frame_arr': ['', 2, 5, 8, 10]}}}
@@ -805,8 +806,8 @@ def level_78(pal, dx):
     return {'children': [
         place(sh),
         place('Symbol363_936', 'lock1', x=150, y=345),
-        place(drawers, x=150, y=566, scale=0.8),
-        place('Symbol3copy21_643', 'chest', x=150, y=566, scale=0.8),
+        place(drawers, x=150, y=560, scale=0.9),
+        place('Symbol3copy21_643', 'chest', x=150, y=560, scale=0.9),
     ], 'data': {'lock1': {'frame_arr': ['', 2, 6, 1, 8, 4, 7]}}}
 
 
@@ -837,7 +838,7 @@ def level_85(pal, dx):
             text('\u25c7', -29, 108, size=18, bold=True, align='center', fill='#fff6dc', hit=False),
             text('\u2606', 29, 108, size=18, bold=True, align='center', fill='#fff6dc', hit=False)]
     box85 = gbox('G_Box_085', 240, 236, '#7a4e2e', [place('Tween114_684', 'lock', frames=[1, 1])], front=tags)
-    return {'children': [
+    return {'covers': {'box85': ['hint2']}, 'children': [
         place('Symbol238_359', 'lock1', x=330, y=170),
         place(card2, 'hint2', x=330, y=390),
         place(box85, 'box85', x=330, y=390),
@@ -878,7 +879,7 @@ def level_90(pal, dx):
 def level_93(pal, dx):
     # Signal box: the lever's handle is in the crate; pull the lever and the
     # signal board lights the code.
-    return {'children': [
+    return {'covers': {'box': ['p56']}, 'children': [
         place('Symbol310_582', 'lock1', x=338, y=150),
         place('Symbol220_1271', 'board1', x=330, y=380),
         place('Symbol444_1265', 'p56', x=350, y=568),
@@ -897,7 +898,7 @@ def level_77(pal, dx):
            poly([(-60, -92), (0, -110), (60, -92)], fill='#f6d365', stroke='#8a6a2a', lw=2, hit=False)]
     machine = room_class(ui.zoom_panel('G_Panel_077', 200, 220, face, art=art,
                                        children=[place('Symbol150_667', 'board1', x=0, y=-16, scale=0.58)]))
-    return {'children': [
+    return {'covers': {'rug': ['p53']}, 'children': [
         place('Symbol432_1101', 'lock1', x=140, y=190),
         place(machine, 'solve1', x=140, y=390, scale=0.55),
         place('Symbol414_995', 'p53', x=140, y=575),
@@ -915,7 +916,7 @@ def level_79(pal, dx):
                                       art=[rect(-96, -92, 192, 110, r=4, fill='#f4f1e8', stroke='#111', lw=2,
                                                 hit=False)],
                                       children=[place('Symbol106_387', 'board1', x=0, y=30, scale=0.7)]))
-    return {'children': [
+    return {'covers': {'wardrobe': ['p54']}, 'children': [
         place('Symbol260_376', 'lock1', x=300, y=158),
         place('Symbol418_1029', 'p54', x=390, y=400),
         place('Symbol1copy93_987', 'wardrobe', x=390, y=374),
@@ -971,7 +972,7 @@ def level_75(pal, dx):
         rect(-26, -18, 52, 36, r=2, stroke='#d4b060', lw=1.2, hit=False),
         text('LOG', 0, 6, size=14, bold=True, align='center', fill='#f3e6c4', hit=False)]
     log = hint('G_Hint_075', book, big, scale=0.2)
-    return {'children': [
+    return {'covers': {'chest': ['p52']}, 'children': [
         place('Symbol411_979', 'p52', x=330, y=212),
         place('Symbol7copy6_541', 'chest', x=330, y=200),
         place('Symbol409_981', 'p51', x=330, y=402),
@@ -999,7 +1000,7 @@ def level_99(pal, dx):
     panel = room_class(ui.zoom_panel('G_Panel_099', 240, 200, face, title='CLOCKWORK',
                                      children=[place('Symbol232_1353', 'board1', x=0, y=12)]))
     stand = backdrop('G_Shelf_099', shelf(210, 470, 110))
-    return {'children': [
+    return {'covers': {'box99': ['p59'], 'pillow': ['p58']}, 'children': [
         place(stand),
         place('Symbol172copy2_549', 'lock1', x=335, y=128),
         place('Symbol459copy2_1350', 'p59', x=314, y=300),
@@ -1064,7 +1065,7 @@ def level_81(pal, dx):
 def level_86(pal, dx):
     # Warehouse: push both crates onto the marks.
     return {'children': [
-        place('Symbol13copy_1120', 'soko', x=8, y=96, scale=0.72),
+        place('Symbol13copy_1120', 'soko', x=8, y=96, scale=0.7),
     ], 'data': {}}
 
 
@@ -1088,7 +1089,7 @@ def level_83(pal, dx):
     return {'children': [
         place('Symbol452_1304', 'lock1', x=335, y=150),
         place('Symbol5copy8_575', 'board1', x=335, y=335),
-        place('Symbol118_1360', 'host1', x=250, y=560,
+        place('Symbol118_1360', 'host1', x=270, y=560,
               params={'holds': 'tray=Symbol1copy29_1361@2 y=-230; p55=Symbol431_1099@22 y=2'}),
     ], 'data': {'lock1': {'frame_arr': ['', 2, 7, 1, 9]}}}
 

@@ -349,7 +349,13 @@ def note_open(lines, w=120, h=90, paper='#fff6dc', ink=INK, size=14):
 def hint_card(name, closed, clue):
     """A hint card hintN (G_Hint): frame 1 the small closed picture, frame 2
     the clue, which the zoom view shows and keeps."""
-    return klass(name, frames=2, stops=[1, 2], art=[layer(closed, frames=1), layer(clue, frames=2)])
+    return klass(name, frames=2, stops=[1, 2], art=[layer(hint_closed(closed), frames=1), layer(clue, frames=2)])
+
+
+def hint_closed(closed):
+    """A hint card's closed picture on an all but clear pad of 52 x 52, so
+    that a small picture still takes a whole finger."""
+    return [rect(-26, -26, 52, 52, r=8, fill=alpha('#000000', 0.004))] + list(closed)
 
 
 # ------------------------------------------------------------------ classes

@@ -95,7 +95,7 @@ class RollingMaze : public Clip {
           to.y = pit->y();
           to.scaleX = to.scaleY = 0;
           to.alpha = 1;
-          stage()->tween(ball, to, 0.3, Ease::Linear, [this] { end_fun(); });
+          stage()->tween(ball, to, 0.3, Ease::Linear, [this] { end_fun(); }, this);
           return;
         }
       }
@@ -113,7 +113,7 @@ class RollingMaze : public Clip {
           TweenTo to;
           to.scaleX = to.scaleY = 0.3;
           to.alpha = 0;
-          stage()->tween(ball, to, 0.3, Ease::Linear, [this] { end_fun(); });
+          stage()->tween(ball, to, 0.3, Ease::Linear, [this] { end_fun(); }, this);
           return;
         }
       }
@@ -144,7 +144,7 @@ class RollingMaze : public Clip {
     TweenTo to;
     to.scaleX = to.scaleY = 1;
     to.alpha = 1;
-    stage()->tween(ball, to, 0.3, Ease::Linear, [this] { end_fun2(); });
+    stage()->tween(ball, to, 0.3, Ease::Linear, [this] { end_fun2(); }, this);
   }
   void end_fun2() {
     pressed = false;

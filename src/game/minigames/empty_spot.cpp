@@ -76,7 +76,7 @@ class EmptySpot : public Clip {
       TweenTo back;
       back.scaleX = back.scaleY = 1;
       if (Clip* b = h.get()) stage()->tween(b, back, 0.15, Ease::Out);
-    });
+    }, this);
   }
 
   void resetFunc(int i, int origin, int dest, int depth) {

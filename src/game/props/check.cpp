@@ -14,25 +14,12 @@ namespace lk::props {
 
 namespace {
 
-const PropClass* propClass(const std::string& name) {
-  for (const PropClass& p : propClasses())
-    if (name == p.name) return &p;
-  return nullptr;
-}
-
 std::vector<std::string> wordsOf(const std::string& s) {
   std::vector<std::string> out;
   std::istringstream in(s);
   std::string w;
   while (in >> w) out.push_back(w);
   return out;
-}
-
-bool ownFile(const std::string& source) {
-  auto ends = [&](const std::string& tail) {
-    return source.size() >= tail.size() && source.compare(source.size() - tail.size(), tail.size(), tail) == 0;
-  };
-  return ends("props_animated.json") || ends("props_click.json");
 }
 
 std::string paramOf(const ClassDef& def, const char* key) {
@@ -44,10 +31,6 @@ std::string paramOf(const ClassDef& def, const char* key) {
 void checkClass(const ClassDef& def, Component component, std::vector<std::string>& problems) {
   PropTable t = parseTable(def.params, problems);
   checkTable(def, t, problems);
-  bool sequence = t.kind == "sequence";
-  if (!t.kind.empty() && sequence != (component == Component::Sequence))
-    problems.push_back(sequence ? "kind sequence: the class's behaviour is not sequence buttons"
-                                : "kind " + t.kind + ": the class's behaviour is sequence buttons");
   if (component != Component::Sequence) return;
   int buttons = std::atoi(paramOf(def, "buttons").c_str());
   int length = std::atoi(paramOf(def, "length").c_str());
@@ -88,7 +71,7 @@ struct LevelWalk {
   void visit(const ChildPlacement& p, const std::string& path, int depth) {
     const ClassDef* def = lib.find(p.className);
     if (!def || depth > 16) return;  // unknown classes are the loader's to report
-    const PropClass* pc = propClass(p.className);
+    std::optional<Component> pc = propComponent(*def);
     std::vector<Hold> hs;
     if (pc) {
       auto own = p.params.find("holds");
@@ -127,14 +110,14 @@ struct LevelWalk {
     }
   }
 
-  void entry(const PropClass& pc, const ClassDef& def, const std::string& path) {
-    if (pc.component == Component::Table) return;
+  void entry(Component pc, const ClassDef& def, const std::string& path) {
+    if (pc == Component::Table) return;
     const nlohmann::json* e = nullptr;
     if (data.is_object())
       if (auto it = data.find(path); it != data.end()) e = &*it;
     std::vector<DataProblem> found;
     std::vector<int> out;
-    if (pc.component == Component::Sequence) {
+    if (pc == Component::Sequence) {
       readAnswer(e, std::atoi(paramOf(def, "buttons").c_str()), std::atoi(paramOf(def, "length").c_str()), out, found);
     } else {
       readTileTarget(e, out, found);
@@ -148,21 +131,13 @@ struct LevelWalk {
 
 std::vector<std::string> checkPropClasses(const Library& lib) {
   std::vector<std::string> out;
-  std::set<std::string> registered;
-  for (const PropClass& p : propClasses()) {
-    registered.insert(p.name);
-    const ClassDef* def = lib.find(p.name);
-    if (!def) {
-      out.push_back("content/library: the prop class " + std::string(p.name) + " is not defined in any class file");
-      continue;
-    }
+  for (const auto& [name, def] : lib.all()) {
+    std::optional<Component> c = propComponent(*def);
+    if (!c) continue;
     std::vector<std::string> problems;
-    checkClass(*def, p.component, problems);
+    checkClass(*def, *c, problems);
     for (const auto& m : problems) out.push_back(def->source + ": class " + def->name + ": " + m);
   }
-  for (const auto& [name, def] : lib.all())
-    if (ownFile(def->source) && def->params.count("kind") && !registered.count(name))
-      out.push_back(def->source + ": class " + name + ": has a prop table (params.kind) but no prop behaviour");
   return out;
 }
 

@@ -323,8 +323,8 @@ void parseSteps(const std::string& text, PropTable& out, std::vector<std::string
 }
 
 const std::vector<std::string>& propKinds() {
-  static const std::vector<std::string> k = {"plain", "locked", "clue_once", "multi", "stepped",
-                                             "click", "host",   "sequence"};
+  static const std::vector<std::string> k = {"plain", "locked", "clue_once", "multi",    "stepped",
+                                             "click", "host",   "tile_host", "sequence"};
   return k;
 }
 
@@ -332,7 +332,7 @@ PropTable parseTable(const std::map<std::string, std::string>& params, std::vect
   PropTable t;
   auto kind = params.find("kind");
   if (kind == params.end()) {
-    errors.push_back("params: 'kind' is missing (one of plain, locked, clue_once, multi, stepped, click, host, sequence)");
+    errors.push_back("params: 'kind' is missing (one of plain, locked, clue_once, multi, stepped, click, host, tile_host, sequence)");
   } else if (std::find(propKinds().begin(), propKinds().end(), kind->second) == propKinds().end()) {
     std::string hint = content::detail::nearest(kind->second, propKinds());
     errors.push_back("params.kind: unknown kind '" + kind->second + "'" +
@@ -590,12 +590,13 @@ void checkTable(const ClassDef& def, const PropTable& t, std::vector<std::string
     }
     need(lockOns == static_cast<int>(stops.size()) - 1 && lockOffs == lockOns, "one lock_on and lock_off per segment");
   }
-  if (k == "click" || k == "host") {
+  bool host = k == "host" || k == "tile_host";
+  if (k == "click" || host) {
     int listens = 0;
     for (const auto& [frame, actions] : t.steps) listens += countVerb(actions, Verb::Listen);
     need(listens > 0, "a click prop listens for clicks on some child");
   }
-  if (k == "host") {
+  if (host) {
     need(std::binary_search(stops.begin(), stops.end(), 2), "the open view, frame 2, is a stop");
     bool listensM1 = false;
     if (auto it = t.steps.find(1); it != t.steps.end())
@@ -605,7 +606,7 @@ void checkTable(const ClassDef& def, const PropTable& t, std::vector<std::string
   }
   if (auto panel = def.params.find("panel"); panel != def.params.end()) {
     int f = std::atoi(panel->second.c_str());
-    need(k == "host", "only a host has an open view (params.panel)");
+    need(host, "only a host has an open view (params.panel)");
     need(f >= 2 && f <= frames && std::binary_search(stops.begin(), stops.end(), f),
          "params.panel: '" + panel->second + "' is not a frame after 1 where the prop stops");
   }

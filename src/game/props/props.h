@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,9 @@ class Library;
 namespace lk::props {
 
 // Registers every prop class of the game with its component.
-void registerPropClasses(ClassRegistry& reg, game::LevelDataChecks& checks);
+// Registers every class of the library that declares a prop kind, and the
+// check of the level data props read.
+void registerPropClasses(ClassRegistry& reg, game::LevelDataChecks& checks, const Library& lib);
 
 // Checks the prop classes of the library: each registered class is defined
 // and its table is sound. One message per problem, naming the file and the
@@ -45,13 +48,11 @@ std::vector<std::string> checkPropClasses(const Library& lib);
 void checkPropLevelData(int level, const nlohmann::json& data, const Library& lib,
                         std::vector<std::string>& problems);
 
+// The component a class of the library declares by its params.kind:
+// "sequence" buttons, a "tile_host", any other kind a table prop (whose
+// check names an unknown kind); none for a class without a kind.
 enum class Component { Table, Sequence, TileHost };
-struct PropClass {
-  const char* name;
-  Component component;
-};
-// Every class registerPropClasses registers.
-const std::vector<PropClass>& propClasses();
+std::optional<Component> propComponent(const ClassDef& def);
 
 class TableProp : public Clip, public game::OpenViewHost {
  public:

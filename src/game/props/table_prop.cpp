@@ -380,59 +380,28 @@ std::unique_ptr<Clip> makeTableProp() { return std::make_unique<TableProp>(); }
 std::unique_ptr<Clip> makeSequenceButtons() { return std::make_unique<SequenceButtons>(); }
 std::unique_ptr<Clip> makeTileHost() { return std::make_unique<TileHost>(); }
 
-const std::vector<PropClass>& propClasses() {
-  using C = Component;
-  static const std::vector<PropClass> all = {
-      // Animated props.
-      {"HYRTHGDF_564", C::Table}, {"Symbol106_387", C::Table}, {"Symbol120_441", C::Table},
-      {"Symbol122_457", C::Table}, {"Symbol129_493", C::Table}, {"Symbol130_471", C::Table},
-      {"Symbol140_691", C::Table}, {"Symbol142_533", C::Table}, {"Symbol144_551", C::Table},
-      {"Symbol145_619", C::Table}, {"Symbol146_526", C::Table}, {"Symbol154_692", C::Table},
-      {"Symbol155_711", C::Table}, {"Symbol156_540", C::Table}, {"Symbol188_231", C::Table},
-      {"Symbol20copy_697", C::Table}, {"Symbol214_1087", C::Table}, {"Symbol215_1034", C::Table},
-      {"Symbol221_1001", C::Table}, {"Symbol222_973", C::Table}, {"Symbol223_980", C::Table},
-      {"Symbol232_1353", C::Table}, {"Symbol23_85", C::Table}, {"Symbol2copy16_631", C::Table},
-      {"Symbol2gggg_726", C::Table}, {"Symbol315_598", C::Table}, {"Symbol36_201", C::Table},
-      {"Symbol52copy_246", C::Table}, {"Symbol56_253", C::Table}, {"Symbol5copy2_379", C::Table},
-      {"Symbol5copy8_575", C::Table}, {"Symbol61_291", C::Table}, {"Symbol65_338", C::Table},
-      {"Symbol6copy11_683", C::Table}, {"Symbol77_275", C::Table}, {"Symbol80_270", C::Table},
-      {"Symbol81_281", C::Table}, {"Symbol87_362", C::Table}, {"Symbol89_624", C::Table},
-      {"Symbol94_364", C::Table}, {"Symbol95_383", C::Table}, {"dfgdgdfsgfg_420", C::Table},
-      {"grdce84_584", C::Table},
-      // Sequence buttons.
-      {"Symbol211_317", C::Sequence}, {"Symbol245_351", C::Sequence}, {"Symbol262_392", C::Sequence},
-      {"Symbol39copy_844", C::Sequence}, {"Symbol9copy_292", C::Sequence},
-      // Hosts.
-      {"Symbol1copy126_1179", C::Table}, {"Symbol396_861", C::Table}, {"Symbol427_1013", C::Table},
-      {"Symbol436_1196", C::TileHost}, {"Symbol6copy16_756", C::Table}, {"Symbol379_788", C::Table},
-      {"Symbol429_1072", C::Table}, {"Symbol118_1360", C::Table},
-      // Other click props.
-      {"Symbol124_489", C::Table}, {"Symbol152_637", C::Table}, {"Symbol158_712", C::Table},
-      {"Symbol1copy93_987", C::Table}, {"Symbol211_959", C::Table}, {"Symbol228_948", C::Table},
-      {"Symbol316_611", C::Table}, {"Symbol424_1055", C::Table}, {"Symbol5copy22_1043", C::Table},
-      {"Symbol5copy9_716", C::Table}, {"Symbol6copy27_966", C::Table}, {"Symbol174_608", C::Table},
-      {"Symbol3copy21_643", C::Table}, {"Symbol173_556", C::Table}, {"Symbol57_254", C::Table},
-      {"Symbol372_777", C::Table}, {"Symbol230_956", C::Table}, {"Tween135copy_989", C::Table},
-      {"Symbol1copy41_732", C::Table}, {"Symbol51_233", C::Table}, {"Symbol187_565", C::Table},
-      {"Symbol45_222", C::Table}, {"Symbol83_280", C::Table}, {"Symbol148_657", C::Table},
-      {"Symbol150_667", C::Table}, {"Symbol151_671", C::Table}, {"Symbol220_1271", C::Table},
-      {"Symbol47_184", C::Table}, {"Symbol76_229", C::Table},
-  };
-  return all;
+std::optional<Component> propComponent(const ClassDef& def) {
+  auto kind = def.params.find("kind");
+  if (kind == def.params.end()) return std::nullopt;
+  if (kind->second == "sequence") return Component::Sequence;
+  if (kind->second == "tile_host") return Component::TileHost;
+  return Component::Table;
 }
 
-void registerPropClasses(ClassRegistry& reg, game::LevelDataChecks& checks) {
+void registerPropClasses(ClassRegistry& reg, game::LevelDataChecks& checks, const Library& lib) {
   checks.add(checkPropLevelData);
-  for (const PropClass& p : propClasses()) {
-    switch (p.component) {
+  for (const auto& [name, def] : lib.all()) {
+    std::optional<Component> c = propComponent(*def);
+    if (!c) continue;
+    switch (*c) {
       case Component::Table:
-        reg.add(p.name, makeTableProp);
+        reg.add(name, makeTableProp);
         break;
       case Component::Sequence:
-        reg.add(p.name, makeSequenceButtons);
+        reg.add(name, makeSequenceButtons);
         break;
       case Component::TileHost:
-        reg.add(p.name, makeTileHost);
+        reg.add(name, makeTileHost);
         break;
     }
   }

@@ -74,7 +74,7 @@ void GameScreen::onSwipe(int offsetX) {
   if (!grid || !canTurn(grid->x(), offsetX)) return;
   contextOf(*this).data.enablefalse();
   num_x = grid->x() + offsetX * kPageWidth;
-  stage()->tween(grid, TweenTo{.x = num_x}, kPageTurnSeconds, Ease::Out, [this] { cl_fun(); });
+  stage()->tween(grid, TweenTo{.x = num_x}, kPageTurnSeconds, Ease::Out, [this] { cl_fun(); }, this);
 }
 
 void GameScreen::btnfun() { turnByArrow(+1); }
@@ -85,7 +85,7 @@ void GameScreen::turnByArrow(int dir) {
   if (!grid) return;
   contextOf(*this).data.enablefalse();
   num_x = grid->x() + dir * kPageWidth;
-  stage()->tween(grid, TweenTo{.x = num_x}, kPageTurnSeconds, Ease::Out, [this] { cl_btn(); });
+  stage()->tween(grid, TweenTo{.x = num_x}, kPageTurnSeconds, Ease::Out, [this] { cl_btn(); }, this);
 }
 
 void GameScreen::cl_fun() {

@@ -141,7 +141,7 @@ void GameScreen::on_down(Clip* c) {
   TweenTo to;
   to.x = kStageWidth / 2;
   to.y = kStageHeight / 2 - 100;
-  st->tween(c, to, kMoveSeconds, Ease::Out, [this] { on_zoom(); });
+  st->tween(c, to, kMoveSeconds, Ease::Out, [this] { on_zoom(); }, this);
 }
 
 void GameScreen::on_zoom() {
@@ -161,7 +161,7 @@ void GameScreen::on_zoom() {
   }
   // A clip too small to reach the limit in a hundred steps still grows to
   // where the steps took it, and the zoom ends like any other.
-  st->tween(c, sizeTo(*c, mclip_width, mclip_height), kSizeSeconds, Ease::Out, [this] { zoom_end(); });
+  st->tween(c, sizeTo(*c, mclip_width, mclip_height), kSizeSeconds, Ease::Out, [this] { zoom_end(); }, this);
 }
 
 void GameScreen::zoom_end() {
@@ -182,8 +182,8 @@ void GameScreen::zoom_out() {
   }
   contextOf(*this).data.enablefalse();
   // A zoom-out may come while the clip is still on its way in (the door
-  // opening mid-zoom): what the zoom-in had left to do is dropped.
-  st->cancelTweens(c);
+  // opening mid-zoom): the shrink takes the size over from the growth, and
+  // a move still under way only ends (its next step checks the phase).
   zoomPhase = ZoomPhase::Shrinking;
   if (Clip* back = child("back_mc")) {
     if (Clip* close = back->child("close_btn")) {
@@ -194,7 +194,7 @@ void GameScreen::zoom_out() {
     }
   }
   double sw = props.get(c, "sw", c->width()), sh = props.get(c, "sh", c->height());
-  st->tween(c, sizeTo(*c, sw, sh), kSizeSeconds, Ease::Out, [this] { off_zoom(); });
+  st->tween(c, sizeTo(*c, sw, sh), kSizeSeconds, Ease::Out, [this] { off_zoom(); }, this);
 }
 
 void GameScreen::off_zoom() {
@@ -212,7 +212,7 @@ void GameScreen::off_zoom() {
   TweenTo to;
   to.x = props.get(c, "px", c->x());
   to.y = props.get(c, "py", c->y());
-  st->tween(c, to, kMoveSeconds, Ease::Out, [this] { zoom_end(); });
+  st->tween(c, to, kMoveSeconds, Ease::Out, [this] { zoom_end(); }, this);
 }
 
 }  // namespace lk::game

@@ -13,13 +13,13 @@
 
 namespace lk::game {
 
-void registerGameClasses(ClassRegistry& reg, LevelDataChecks& checks) {
+void registerGameClasses(ClassRegistry& reg, LevelDataChecks& checks, const Library& lib) {
   reg.add(RootClip::kClass, [] { return std::make_unique<RootClip>(); });
   registerScreenClasses(reg);
   registerPickupClasses(reg);
   registerZoomClasses(reg);
   registerExtrasClasses(reg);
-  props::registerPropClasses(reg, checks);
+  props::registerPropClasses(reg, checks, lib);
   props::registerLockClasses(reg, checks);
   minigames::registerMiniGamesA(reg, checks);
   minigames::registerMiniGamesB(reg, checks);

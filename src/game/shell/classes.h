@@ -3,14 +3,16 @@
 
 namespace lk {
 class ClassRegistry;
+class Library;
 }
 
 namespace lk::game {
 
 class LevelDataChecks;
 
-// Registers every behaviour class, and adds the checks of the level data
-// those behaviours read.
-void registerGameClasses(ClassRegistry& reg, LevelDataChecks& checks);
+// Registers every behaviour class (the game's own and those the library's
+// classes declare, such as props by their kind), and adds the checks of the
+// level data those behaviours read.
+void registerGameClasses(ClassRegistry& reg, LevelDataChecks& checks, const Library& lib);
 
 }  // namespace lk::game

@@ -1,0 +1,193 @@
+// Every shipped room as a player meets it: what takes a finger is big enough
+// to be hit with one, and nothing that takes input lies over another thing
+// that takes input (or over the door's handle) unless the room says it covers it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "content/loader.h"
+#include "game/core/data.h"
+#include "game/screen/game_screen.h"
+#include "runtime/geometry.h"
+#include "runtime/stage.h"
+#include "test_support.h"
+
+using namespace lk;
+using namespace lk::game;
+
+namespace {
+
+const content::Content& shipped() {
+  static content::Content c = [] {
+    content::Content out;
+    std::vector<content::LoadError> errors;
+    if (!content::loadContent(lk::testing::shippedContent(), out, errors)) std::abort();
+    return out;
+  }();
+  return c;
+}
+
+// The smallest thing a finger can hit reliably, in stage units.
+constexpr double kFinger = 44;
+
+bool takesInput(const Clip& c) {
+  return c.hasListeners(PointerEventType::Press) || c.hasListeners(PointerEventType::Click) ||
+         c.hasListeners(PointerEventType::Release);
+}
+
+std::string pathOf(const Clip* c, const Clip* top) {
+  std::string p;
+  for (; c && c != top; c = c->parent()) p = c->name() + (p.empty() ? "" : "." + p);
+  return p;
+}
+
+void collect(Clip* c, std::vector<Clip*>& out) {
+  if (!c->visible() || !c->mouseEnabled()) return;
+  if (takesInput(*c)) out.push_back(c);
+  if (!c->mouseChildren()) return;
+  for (const auto& ch : c->children()) collect(ch.get(), out);
+}
+
+class Rooms : public lk::testing::LiveGame {
+ public:
+  Rooms() {
+    start(shipped());
+    data().game_level = 100;
+  }
+
+  // The clips of the level that take a finger, outside the zoomables'
+  // insides unless `inside` names one.
+  std::vector<Clip*> inputs(const Clip* inside = nullptr) {
+    std::vector<Clip*> all, out;
+    for (const auto& ch : g()->children()) collect(ch.get(), all);
+    for (Clip* c : all) {
+      bool inZoomable = false;
+      for (const Clip* a = c->parent(); a && a != g(); a = a->parent()) inZoomable = inZoomable || isZoomable(a->name());
+      if (inside ? inside->isAncestorOf(c) : !inZoomable) out.push_back(c);
+    }
+    return out;
+  }
+
+  static bool isZoomable(const std::string& name) {
+    for (const char* prefix : {"hint", "solve"}) {
+      size_t n = std::strlen(prefix);
+      if (name.size() > n && name.compare(0, n, prefix) == 0 &&
+          std::all_of(name.begin() + n, name.end(), [](char ch) { return std::isdigit(static_cast<unsigned char>(ch)); }))
+        return true;
+    }
+    return false;
+  }
+
+  std::vector<Clip*> zoomables() {
+    std::vector<Clip*> out;
+    for (const auto& ch : g()->children())
+      if (isZoomable(ch->name()) && ch->visible()) out.push_back(ch.get());
+    return out;
+  }
+};
+
+std::string small(const Clip* c, const Clip* top, int level) {
+  Rect b = c->stageBounds();
+  if (b.w >= kFinger && b.h >= kFinger) return "";
+  char buf[160];
+  std::snprintf(buf, sizeof buf, "room %d: %s is %.0f x %.0f\n", level, pathOf(c, top).c_str(), b.w, b.h);
+  return buf;
+}
+
+TEST(Rooms, EverythingThatTakesAFingerIsFingerSized) {
+  Rooms r;
+  std::string faults;
+  for (int level = 1; level <= 100; ++level) {
+    r.enter(level);
+    r.wait(100);
+    for (Clip* c : r.inputs()) faults += small(c, r.g(), level);
+    for (Clip* z : r.zoomables()) {
+      std::string name = z->name();
+      if (!r.click(name)) continue;  // covered until something is done in the room
+      r.wait(1100);
+      for (Clip* c : r.inputs(r.at(name))) faults += small(c, r.g(), level);
+      EXPECT_TRUE(r.click("back_mc.close_btn")) << "room " << level << ": " << name << " zoomed has no close button";
+      r.wait(1100);
+    }
+  }
+  EXPECT_EQ(faults, "");
+}
+
+// Does some point of the area lie where a finger would hit the clip?
+bool takesAPointOf(const Clip& a, const Rect& rb) {
+  Rect ra = a.stageBounds();
+  double x0 = std::max(ra.x, rb.x), x1 = std::min(ra.x + ra.w, rb.x + rb.w);
+  double y0 = std::max(ra.y, rb.y), y1 = std::min(ra.y + ra.h, rb.y + rb.h);
+  for (double y = y0 + 1; y < y1; y += 2)
+    for (double x = x0 + 1; x < x1; x += 2)
+      if (geom::pointOnClip(a, x, y)) return true;
+  return false;
+}
+
+// Does some point lie where a finger would hit both clips?
+bool bothTakeThePoint(const Clip& a, const Clip& b) {
+  Rect ra = a.stageBounds(), rb = b.stageBounds();
+  double x0 = std::max(ra.x, rb.x), x1 = std::min(ra.x + ra.w, rb.x + rb.w);
+  double y0 = std::max(ra.y, rb.y), y1 = std::min(ra.y + ra.h, rb.y + rb.h);
+  for (double y = y0 + 1; y < y1; y += 2)
+    for (double x = x0 + 1; x < x1; x += 2)
+      if (geom::pointOnClip(a, x, y) && geom::pointOnClip(b, x, y)) return true;
+  return false;
+}
+
+bool within(const std::string& path, const std::string& outer) {
+  return path == outer || (path.size() > outer.size() && path.compare(0, outer.size(), outer) == 0 &&
+                           path[outer.size()] == '.');
+}
+
+TEST(Rooms, NothingThatTakesAFingerLiesOverAnotherOrOverTheDoor) {
+  Rooms r;
+  std::string faults;
+  for (int level = 1; level <= 100; ++level) {
+    r.enter(level);
+    r.wait(100);
+    const auto& declared = shipped().levelCovers.count(level) ? shipped().levelCovers.at(level)
+                                                               : std::map<std::string, std::vector<std::string>>{};
+    auto coversOnPurpose = [&](const std::string& a, const std::string& b) {
+      for (const auto& [lid, hidden] : declared)
+        for (const auto& h : hidden)
+          if ((within(a, lid) && within(b, h)) || (within(b, lid) && within(a, h))) return true;
+      return false;
+    };
+    std::vector<Clip*> in = r.inputs();
+    Clip* door = r.at("door");
+    ASSERT_NE(door, nullptr) << "room " << level;
+    // The leaf (150 x 260 from the door's origin, standing on the floor) and
+    // the frame over and beside it.
+    double lx, ty, rx, by;
+    door->localToStage(0, 0, lx, ty);
+    door->localToStage(150, 260, rx, by);
+    const double trim = 16;
+    Rect d{lx - trim, ty - trim, rx - lx + 2 * trim, by - ty + trim};
+    for (size_t i = 0; i < in.size(); ++i) {
+      std::string pi = pathOf(in[i], r.g());
+      if (!door->isAncestorOf(in[i]) && takesAPointOf(*in[i], d) && !coversOnPurpose(pi, "door")) {
+        Rect b = in[i]->stageBounds();
+        char where[96];
+        std::snprintf(where, sizeof where, " (x %.0f..%.0f, y %.0f..%.0f; the door and its frame: x %.0f..%.0f)", b.x,
+                      b.x + b.w, b.y, b.y + b.h, d.x, d.x + d.w);
+        faults += "room " + std::to_string(level) + ": " + pi + " lies over the door" + where + "\n";
+      }
+      for (size_t j = i + 1; j < in.size(); ++j) {
+        if (in[i]->isAncestorOf(in[j]) || in[j]->isAncestorOf(in[i])) continue;
+        std::string pj = pathOf(in[j], r.g());
+        if (coversOnPurpose(pi, pj) || !bothTakeThePoint(*in[i], *in[j])) continue;
+        faults += "room " + std::to_string(level) + ": " + pi + " and " + pj + " overlap\n";
+      }
+    }
+  }
+  EXPECT_EQ(faults, "");
+}
+
+}  // namespace
