@@ -1,6 +1,9 @@
 #include "app/driver.h"
 
 #include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -17,11 +20,14 @@
 #include "app/game.h"
 #include "game/shell/root.h"
 #include "content/loader.h"
+#include "content/reader.h"
 #include "platform/core/file_store.h"
 #include "platform/core/house_ads.h"
 #include "platform/core/screenshot.h"
+#include "runtime/decimal.h"
 #include "runtime/geometry.h"
 #include "runtime/headless.h"
+#include "runtime/text_checks.h"
 #include "game/screen/game_screen.h"
 
 namespace fs = std::filesystem;
@@ -53,12 +59,7 @@ std::string joinFrom(const std::vector<std::string>& w, size_t from) {
   return s;
 }
 
-bool parseNumber(const std::string& s, double& out) {
-  if (s.empty()) return false;
-  char* end = nullptr;
-  out = std::strtod(s.c_str(), &end);
-  return *end == '\0';
-}
+bool parseNumber(const std::string& s, double& out) { return parseDecimal(s, out); }
 
 std::string fmtNumber(double v) {
   if (std::fabs(v - std::round(v)) < 1e-9) return std::to_string(static_cast<long long>(std::llround(v)));
@@ -92,6 +93,7 @@ bool isClipProp(const std::string& s) {
 }  // namespace
 
 struct Driver::Impl {
+  using Args = std::vector<std::string>;  // the words of a command after its name
   DriverOptions opt;
   content::Content content;
   bool contentOk = false;
@@ -376,6 +378,7 @@ struct Driver::Impl {
   std::string value(const std::string& expr) {
     if (expr.rfind("Data.", 0) == 0) {
       std::string v;
+      stage();
       if (!game->context().data.get(expr.substr(5), v)) fail("Data has no field '" + expr.substr(5) + "'");
       return v;
     }
@@ -430,29 +433,38 @@ struct Driver::Impl {
 
   // --- commands ------------------------------------------------------------
 
-  void writeStore(const std::vector<std::string>& w) {
+  void writeStore(const Args& a) {
     if (game) fail("store seeds the save before start");
     fs::path file = storeDir / (std::string(game::RootClip::kSaveRecord) + ".json");
-    if (w.size() == 2 && w[1] == "none") {
+    if (a[0] == "none") {
+      if (a.size() != 1) fail("store none takes nothing after it");
       std::error_code ec;
       fs::remove(file, ec);
       return;
     }
-    std::ofstream out(file, std::ios::binary);
-    if (w.size() >= 2 && w[1] == "raw") {
-      out << joinFrom(w, 2);
+    if (a[0] == "raw") {
+      // Bytes as they are: this is how a broken save is made.
+      std::ofstream out(file, std::ios::binary | std::ios::trunc);
+      out << joinFrom(a, 1);
+      if (!out) fail("cannot write " + file.string());
       return;
     }
     nlohmann::json j = nlohmann::json::object();
-    for (size_t i = 1; i < w.size(); ++i) {
-      size_t eq = w[i].find('=');
-      if (eq == std::string::npos) fail("store takes key=value pairs, none, or raw TEXT");
-      std::string k = w[i].substr(0, eq), v = w[i].substr(eq + 1);
+    for (const std::string& pair : a) {
+      size_t eq = pair.find('=');
+      if (eq == std::string::npos || eq == 0)
+        fail("store takes KEY=VALUE pairs, none, or raw TEXT; not '" + shortened(pair) + "'");
+      std::string k = pair.substr(0, eq), v = pair.substr(eq + 1);
+      if (!validUtf8(k)) fail("the key of '" + shortened(pair) + "' is not UTF-8 text (use store raw for bytes)");
+      if (!validUtf8(v)) fail("the value of '" + shortened(pair) + "' is not UTF-8 text (use store raw for bytes)");
+      if (j.contains(k)) fail("the key '" + shortened(k) + "' is given twice");
       double d;
-      if (parseNumber(v, d)) j[k] = d;
+      if (parseDecimal(v, d)) j[k] = d;
       else j[k] = v;
     }
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << j.dump();
+    if (!out) fail("cannot write " + file.string());
   }
 
   void call(const std::string& target) {
@@ -473,6 +485,7 @@ struct Driver::Impl {
         {"gameMc.start_fun", [](Impl& d) { d.gameScreen()->start_fun(); }},
         {"gameMc.zoom_out", [](Impl& d) { d.gameScreen()->zoom_out(); }},
     };
+    stage();
     auto it = ops.find(target);
     if (it == ops.end()) {
       std::string known;
@@ -489,168 +502,260 @@ struct Driver::Impl {
     return g;
   }
 
-  void run(const std::vector<std::string>& w) {
-    const std::string& cmd = w[0];
-    auto need = [&](size_t n, const char* usage) {
-      if (w.size() < n) fail(std::string("usage: ") + usage);
+  // --- the commands: one row each, checked before it runs ------------------
+
+  static constexpr size_t kAnyCount = SIZE_MAX;
+  struct Command {
+    const char* name;
+    size_t minArgs, maxArgs;
+    const char* usage;
+    void (Impl::*run)(const Args&);
+  };
+
+  static const std::vector<Command>& commands() {
+    static const std::vector<Command> table = {
+        {"store", 1, kAnyCount, "store KEY=VALUE ... | store none | store raw TEXT", &Impl::cmdStore},
+        {"settings", 1, 1, "settings FILE (relative to the script)", &Impl::cmdSettings},
+        {"seed", 1, 1, "seed N (a whole number from 0)", &Impl::cmdSeed},
+        {"start", 0, 0, "start", &Impl::cmdStart},
+        {"click", 1, 2, "click PATH [TIMES]", &Impl::cmdClick},
+        {"press", 2, 2, "press X Y", &Impl::cmdPointer},
+        {"release", 2, 2, "release X Y", &Impl::cmdPointer},
+        {"move", 2, 2, "move X Y", &Impl::cmdPointer},
+        {"leave", 0, 0, "leave", &Impl::cmdLeave},
+        {"drag", 2, 2, "drag FROM TO", &Impl::cmdDrag},
+        {"swipe", 2, 2, "swipe +1|-1 PATH", &Impl::cmdSwipe},
+        {"wait", 1, 1, "wait MS", &Impl::cmdWait},
+        {"focus", 1, 1, "focus lost|gained", &Impl::cmdFocus},
+        {"expect", 1, kAnyCount, "expect WHAT [<|>] VALUE", &Impl::cmdExpect},
+        {"print", 1, 1, "print VALUE | print sounds|links|ads", &Impl::cmdPrint},
+        {"screenshot", 1, 1, "screenshot FILE.png", &Impl::cmdScreenshot},
+        {"dump", 0, 1, "dump [PATH]", &Impl::cmdDump},
+        {"goto", 2, 2, "goto PATH FRAME|LABEL", &Impl::cmdGoto},
+        {"set", 2, kAnyCount, "set Data.FIELD VALUE | set root.solveN true|false", &Impl::cmdSet},
+        {"call", 1, 1, "call Data.OPERATION | root.OPERATION | gameMc.OPERATION", &Impl::cmdCall},
     };
-    if (cmd == "store") {
-      need(2, "store key=value ... | store none | store raw TEXT");
-      writeStore(w);
-    } else if (cmd == "settings") {
-      need(2, "settings FILE (relative to the script)");
-      if (game) fail("settings come before start");
-      fs::path f = w[1];
-      if (f.is_relative() && !scriptDir.empty()) f = scriptDir / f;
-      std::vector<content::LoadError> errs;
-      content::Settings s;
-      if (!content::loadSettings(f.string(), s, errs)) fail(content::describe(errs, 5));
-      settingsOverride = s;
-      haveOverride = true;
-      std::string warning;
-      ads = std::make_unique<HouseAds>(HouseAds::fromSettings(s.raw, &warning));
-      if (!s.adsEnabled) ads = std::make_unique<HouseAds>(std::vector<HouseAd>{}, false);
-    } else if (cmd == "seed") {
-      need(2, "seed N");
-      double d;
-      if (!parseNumber(w[1], d)) fail("seed takes a number");
-      seed = static_cast<uint64_t>(d);
-      if (game) game->stage().random().seed(*seed);
-    } else if (cmd == "start") {
-      start();
-    } else if (cmd == "click") {
-      need(2, "click PATH [TIMES]");
-      int times = 1;
-      if (w.size() >= 3) times = std::atoi(w[2].c_str());
-      for (int i = 0; i < times; ++i) {
-        Clip* c = needClip(w[1]);
-        needFingerSized(c, w[1]);
-        auto [x, y] = touchPoint(c);
-        tap(x, y);
-      }
-    } else if (cmd == "press" || cmd == "release" || cmd == "move") {
-      need(3, "press|release|move X Y");
-      double x, y;
-      if (!parseNumber(w[1], x) || !parseNumber(w[2], y)) fail("X and Y must be numbers");
-      if (cmd == "press") stage().pointerDown(x, y);
-      else if (cmd == "release") stage().pointerUp(x, y);
-      else stage().pointerMove(x, y);
-    } else if (cmd == "leave") {
-      stage().pointerLeave();
-    } else if (cmd == "drag") {
-      need(3, "drag FROM TO");
-      Clip* a = needClip(w[1]);
-      Clip* b = needClip(w[2]);
-      needFingerSized(a, w[1]);
-      needFingerSized(b, w[2]);
-      auto [x0, y0] = touchPoint(a);
-      auto [x1, y1] = touchPoint(b, false);
-      stage().pointerMove(x0, y0);
-      stage().pointerDown(x0, y0);
-      const int steps = 12;
-      for (int i = 1; i <= steps; ++i) {
-        stage().pointerMove(x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps);
-      }
-      stage().pointerUp(x1, y1);
-    } else if (cmd == "swipe") {
-      need(3, "swipe +1|-1 PATH");
-      int dir = std::atoi(w[1].c_str()) >= 0 ? 1 : -1;
-      Clip* c = needClip(w[2]);
-      std::string why;
-      auto pts = touchPoints(c, true, why);
-      if (pts.empty()) fail(why);
-      const double len = 160;
-      // Start where the whole flick stays on the stage.
-      auto p = pts.front();
-      for (auto& q : pts) {
-        double end = q.first + dir * len;
-        if (end >= 1 && end <= kStageWidth - 1) {
-          p = q;
-          break;
-        }
-      }
-      double x1 = std::clamp(p.first + dir * len, 1.0, kStageWidth - 1);
-      stage().pointerMove(p.first, p.second);
-      stage().pointerDown(p.first, p.second);
-      for (int i = 1; i <= 8; ++i) stage().pointerMove(p.first + (x1 - p.first) * i / 8, p.second);
-      stage().pointerUp(x1, p.second);
-    } else if (cmd == "wait") {
-      need(2, "wait MS");
-      double ms;
-      if (!parseNumber(w[1], ms) || ms < 0) fail("wait takes milliseconds");
-      stage().advance(ms);
-    } else if (cmd == "focus") {
-      need(2, "focus lost|gained");
-      if (w[1] != "lost" && w[1] != "gained") fail("focus lost or focus gained");
-      stage();
-      game->focusChanged(w[1] == "gained");
-      stage().collect();
-    } else if (cmd == "expect") {
-      need(2, "expect WHAT VALUE");
-      expect(w);
-    } else if (cmd == "print") {
-      need(2, "print WHAT");
-      std::string v;
-      if (w[1] == "sounds") {
-        v = joinList({audio.played.begin() + static_cast<long>(soundsSeen), audio.played.end()});
-        soundsSeen = audio.played.size();
-      } else if (w[1] == "links") {
-        v = joinList({links.opened.begin() + static_cast<long>(linksSeen), links.opened.end()});
-        linksSeen = links.opened.size();
-      } else if (w[1] == "ads") {
-        v = joinList({ads->requests().begin() + static_cast<long>(adsSeen), ads->requests().end()});
-        adsSeen = ads->requests().size();
-      } else {
-        v = value(w[1]);
-      }
-      printed.push_back(w[1] + " = " + v);
-      std::printf("%s = %s\n", w[1].c_str(), v.c_str());
-    } else if (cmd == "screenshot") {
-      need(2, "screenshot FILE.png");
-      fs::path out = w[1];
-      if (out.has_parent_path()) {
-        std::error_code ec;
-        fs::create_directories(out.parent_path(), ec);
-      }
-      std::string err;
-      if (!screenshotPng(stage(), out.string(), &err, ads.get())) fail("screenshot: " + err);
-    } else if (cmd == "dump") {
-      Clip* c = w.size() >= 2 ? needClip(w[1]) : root();
-      std::ostringstream out;
-      dump(c, 0, out);
-      printed.push_back(out.str());
-      std::printf("%s", out.str().c_str());
-    } else if (cmd == "goto") {
-      need(3, "goto PATH FRAME|LABEL");
-      Clip* c = needClip(w[1]);
-      double f;
-      if (parseNumber(w[2], f)) {
-        if (f < 1 || f > c->totalFrames())
-          fail(pathOf(c) + " has frames 1.." + std::to_string(c->totalFrames()) + ", not " + w[2]);
-        c->gotoAndStop(static_cast<int>(f));
-      } else if (!c->gotoAndStop(w[2])) {
-        fail(pathOf(c) + " has no label '" + w[2] + "'");
-      }
-      stage().collect();
-    } else if (cmd == "set") {
-      need(3, "set Data.FIELD VALUE | set root.solveN true|false");
-      std::string v = joinFrom(w, 2);
-      if (w[1].rfind("Data.", 0) == 0) {
-        std::string err;
-        if (!game->context().data.set(w[1].substr(5), v, err)) fail(err);
-      } else if (w[1].rfind("root.", 0) == 0 && root()->flag(w[1].substr(5))) {
-        if (v != "true" && v != "false") fail(w[1] + " takes true or false");
-        *root()->flag(w[1].substr(5)) = v == "true";
-      } else {
-        fail("set works on Data.FIELD and root.solve1..3, not " + w[1]);
-      }
-    } else if (cmd == "call") {
-      need(2, "call Data.OPERATION | root.OPERATION");
-      call(w[1]);
-    } else {
-      fail("unknown command '" + cmd + "'");
+    return table;
+  }
+
+  // The word the command was given as (commands that share a row need it).
+  std::string current;
+
+  void run(const std::vector<std::string>& w) {
+    const Command* cmd = nullptr;
+    for (const Command& c : commands())
+      if (w[0] == c.name) cmd = &c;
+    if (!cmd) {
+      std::vector<std::string> names;
+      for (const Command& c : commands()) names.push_back(c.name);
+      std::string hint = content::detail::nearest(w[0], names);
+      fail("unknown command '" + shortened(w[0]) + "'" + (hint.empty() ? "" : " (did you mean '" + hint + "'?)"));
+    }
+    Args args(w.begin() + 1, w.end());
+    if (args.size() < cmd->minArgs || args.size() > cmd->maxArgs) {
+      std::string count = args.size() < cmd->minArgs ? "too few arguments" : "too many arguments";
+      fail(count + "; usage: " + cmd->usage);
+    }
+    current = w[0];
+    (this->*cmd->run)(args);
+  }
+
+  // Numbers as a person writes them: decimal, finite, nothing after them.
+  static double number(const std::string& word, const char* what) {
+    double d;
+    if (!parseDecimal(word, d)) fail(std::string(what) + " must be a number, not '" + shortened(word) + "'");
+    return d;
+  }
+
+  static uint64_t wholeNumber(const std::string& word, const char* what, uint64_t lo, uint64_t hi) {
+    uint64_t n = 0;
+    bool ok = !word.empty() && word.size() <= 20;
+    for (char c : word) {
+      if (c < '0' || c > '9') ok = false;
+      if (!ok) break;
+      uint64_t digit = static_cast<uint64_t>(c - '0');
+      if (n > (UINT64_MAX - digit) / 10) ok = false;
+      else n = n * 10 + digit;
+    }
+    if (!ok || n < lo || n > hi)
+      fail(std::string(what) + " must be a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) +
+           ", not '" + shortened(word) + "'");
+    return n;
+  }
+
+  void cmdStore(const Args& a) { writeStore(a); }
+
+  void cmdSettings(const Args& a) {
+    if (game) fail("settings come before start");
+    fs::path f = a[0];
+    if (f.is_relative() && !scriptDir.empty()) f = scriptDir / f;
+    std::vector<content::LoadError> errs;
+    content::Settings s;
+    if (!content::loadSettings(f.string(), s, errs)) fail(content::describe(errs, 5));
+    settingsOverride = s;
+    haveOverride = true;
+    std::string warning;
+    ads = std::make_unique<HouseAds>(HouseAds::fromSettings(s.raw, &warning));
+    if (!s.adsEnabled) ads = std::make_unique<HouseAds>(std::vector<HouseAd>{}, false);
+  }
+
+  void cmdSeed(const Args& a) {
+    seed = wholeNumber(a[0], "the seed", 0, UINT64_MAX);
+    if (game) game->stage().random().seed(*seed);
+  }
+
+  void cmdStart(const Args&) { start(); }
+
+  // A count of taps that is a typing slip (a million) should not hang the run.
+  static constexpr uint64_t kMaxTaps = 10000;
+
+  void cmdClick(const Args& a) {
+    uint64_t times = a.size() == 2 ? wholeNumber(a[1], "the number of taps", 1, kMaxTaps) : 1;
+    for (uint64_t i = 0; i < times; ++i) {
+      Clip* c = needClip(a[0]);
+      needFingerSized(c, a[0]);
+      auto [x, y] = touchPoint(c);
+      tap(x, y);
     }
   }
+
+  void cmdPointer(const Args& a) {
+    double x = number(a[0], "X"), y = number(a[1], "Y");
+    if (current == "press") stage().pointerDown(x, y);
+    else if (current == "release") stage().pointerUp(x, y);
+    else stage().pointerMove(x, y);
+  }
+
+  void cmdLeave(const Args&) { stage().pointerLeave(); }
+
+  void cmdDrag(const Args& a) {
+    Clip* from = needClip(a[0]);
+    Clip* to = needClip(a[1]);
+    needFingerSized(from, a[0]);
+    needFingerSized(to, a[1]);
+    auto [x0, y0] = touchPoint(from);
+    auto [x1, y1] = touchPoint(to, false);
+    stage().pointerMove(x0, y0);
+    stage().pointerDown(x0, y0);
+    const int steps = 12;
+    for (int i = 1; i <= steps; ++i) stage().pointerMove(x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps);
+    stage().pointerUp(x1, y1);
+  }
+
+  void cmdSwipe(const Args& a) {
+    int dir;
+    if (a[0] == "+1" || a[0] == "1") dir = 1;
+    else if (a[0] == "-1") dir = -1;
+    else fail("unknown swipe direction '" + shortened(a[0]) + "' (use +1 or -1)");
+    Clip* c = needClip(a[1]);
+    std::string why;
+    auto pts = touchPoints(c, true, why);
+    if (pts.empty()) fail(why);
+    const double len = 160;
+    // Start where the whole flick stays on the stage.
+    auto p = pts.front();
+    for (auto& q : pts) {
+      double end = q.first + dir * len;
+      if (end >= 1 && end <= kStageWidth - 1) {
+        p = q;
+        break;
+      }
+    }
+    double x1 = std::clamp(p.first + dir * len, 1.0, kStageWidth - 1);
+    stage().pointerMove(p.first, p.second);
+    stage().pointerDown(p.first, p.second);
+    for (int i = 1; i <= 8; ++i) stage().pointerMove(p.first + (x1 - p.first) * i / 8, p.second);
+    stage().pointerUp(x1, p.second);
+  }
+
+  // One wait is at most an hour of game time: more is a slip that would
+  // keep the run going for minutes.
+  static constexpr double kMaxWaitMs = 3600 * 1000;
+
+  void cmdWait(const Args& a) {
+    double ms = number(a[0], "the wait");
+    if (ms < 0 || ms > kMaxWaitMs) fail("the wait must be from 0 to " + fmtNumber(kMaxWaitMs) + " ms, not " + a[0]);
+    stage().advance(ms);
+  }
+
+  void cmdFocus(const Args& a) {
+    if (a[0] != "lost" && a[0] != "gained") fail("focus lost or focus gained, not '" + shortened(a[0]) + "'");
+    stage();
+    game->focusChanged(a[0] == "gained");
+    stage().collect();
+  }
+
+  void cmdExpect(const Args& a) {
+    std::vector<std::string> w{"expect"};
+    w.insert(w.end(), a.begin(), a.end());
+    expect(w);
+  }
+
+  void cmdPrint(const Args& a) {
+    std::string v;
+    if (a[0] == "sounds") {
+      v = joinList({audio.played.begin() + static_cast<long>(soundsSeen), audio.played.end()});
+      soundsSeen = audio.played.size();
+    } else if (a[0] == "links") {
+      v = joinList({links.opened.begin() + static_cast<long>(linksSeen), links.opened.end()});
+      linksSeen = links.opened.size();
+    } else if (a[0] == "ads") {
+      v = joinList({ads->requests().begin() + static_cast<long>(adsSeen), ads->requests().end()});
+      adsSeen = ads->requests().size();
+    } else {
+      v = value(a[0]);
+    }
+    printed.push_back(a[0] + " = " + v);
+    std::printf("%s = %s\n", a[0].c_str(), v.c_str());
+  }
+
+  void cmdScreenshot(const Args& a) {
+    fs::path out = a[0];
+    if (out.has_parent_path()) {
+      std::error_code ec;
+      fs::create_directories(out.parent_path(), ec);
+    }
+    std::string err;
+    if (!screenshotPng(stage(), out.string(), &err, ads.get())) fail("screenshot: " + err);
+  }
+
+  void cmdDump(const Args& a) {
+    Clip* c = a.empty() ? root() : needClip(a[0]);
+    std::ostringstream out;
+    dump(c, 0, out);
+    printed.push_back(out.str());
+    std::printf("%s", out.str().c_str());
+  }
+
+  void cmdGoto(const Args& a) {
+    Clip* c = needClip(a[0]);
+    const std::string& target = a[1];
+    bool numeric = !target.empty() && (std::isdigit(static_cast<unsigned char>(target[0])) || target[0] == '-' ||
+                                       target[0] == '+' || target[0] == '.');
+    if (numeric) {
+      auto f = wholeNumber(target, "the frame", 1, static_cast<uint64_t>(std::max(1, c->totalFrames())));
+      c->gotoAndStop(static_cast<int>(f));
+    } else if (!c->gotoAndStop(target)) {
+      fail(pathOf(c) + " has no label '" + shortened(target) + "'");
+    }
+    stage().collect();
+  }
+
+  void cmdSet(const Args& a) {
+    std::string v = joinFrom(a, 1);
+    if (a[0].rfind("Data.", 0) == 0) {
+      std::string err;
+      stage();
+      if (!game->context().data.set(a[0].substr(5), v, err)) fail(err);
+    } else if (a[0].rfind("root.", 0) == 0 && root()->flag(a[0].substr(5))) {
+      if (v != "true" && v != "false") fail(a[0] + " takes true or false");
+      *root()->flag(a[0].substr(5)) = v == "true";
+    } else {
+      fail("set works on Data.FIELD and root.solve1..3, not " + shortened(a[0]));
+    }
+  }
+
+  void cmdCall(const Args& a) { call(a[0]); }
 
   void expect(const std::vector<std::string>& w) {
     const std::string& what = w[1];

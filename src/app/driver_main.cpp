@@ -1,21 +1,25 @@
 // latchkey-driver [--content DIR] [--settings FILE] [--quiet] [--finger N] SCRIPT...
 // Runs each scenario script headless; prints one summary line per script, or
 // the failing line and what it saw (exit status 1).
+#include <SDL.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/driver.h"
+#include "content/locate.h"
 
+#ifndef LATCHKEY_CONTENT_FROM_BIN
+#define LATCHKEY_CONTENT_FROM_BIN ""
+#endif
 #ifndef LATCHKEY_CONTENT_DIR
-#define LATCHKEY_CONTENT_DIR "content"
+#define LATCHKEY_CONTENT_DIR ""
 #endif
 
 int main(int argc, char** argv) {
   lk::tools::DriverOptions opt;
-  opt.contentDir = LATCHKEY_CONTENT_DIR;
-  if (const char* env = std::getenv("LATCHKEY_CONTENT")) opt.contentDir = env;
   std::vector<std::string> scripts;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -45,6 +49,23 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: latchkey-driver [--content DIR] [--settings FILE] [--quiet] [--finger N] SCRIPT...\n");
     return 1;
   }
+  // The same search as the game's: --content, LATCHKEY_CONTENT, installed
+  // beside the program, the build's source tree.
+  lk::content::ContentSearch search;
+  search.option = opt.contentDir;
+  if (const char* env = std::getenv("LATCHKEY_CONTENT")) search.environment = env;
+  if (char* base = SDL_GetBasePath()) {
+    search.programDir = base;
+    SDL_free(base);
+  }
+  search.fromProgram = LATCHKEY_CONTENT_FROM_BIN;
+  search.buildTree = LATCHKEY_CONTENT_DIR;
+  lk::content::ContentFound found = lk::content::locateContent(search);
+  if (found.dir.empty()) {
+    std::fprintf(stderr, "latchkey-driver: %s\n", lk::content::notFoundMessage(found).c_str());
+    return 1;
+  }
+  opt.contentDir = found.dir;
   lk::tools::Driver driver(opt);
   int status = 0;
   for (const auto& s : scripts) {

@@ -1,65 +1,246 @@
-// latchkey: the game in a window.
-//   latchkey [--content DIR] [--save-dir DIR] [--size WxH]
-//            [--startup-probe] [--idle-probe SECONDS]
-// The probes are for measuring: the first prints the time from start to the
-// first drawn title and quits; the second sits on the title and prints how
-// many frames were redrawn after the first.
+// latchkey: the game in a window. `latchkey --help` lists the options.
 #include <SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <string>
 
 #include "app/game.h"
 #include "content/loader.h"
+#include "content/locate.h"
+#include "platform/core/cairo_painter.h"
+#include "platform/core/class_picture.h"
 #include "platform/core/file_store.h"
 #include "platform/core/house_ads.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/sdl/sdl_window.h"
+#include "game/screen/back_key.h"
+
+#ifndef LATCHKEY_VERSION
+#define LATCHKEY_VERSION "unknown"
+#endif
+#ifndef LATCHKEY_CONTENT_FROM_BIN
+#define LATCHKEY_CONTENT_FROM_BIN ""
+#endif
+#ifndef LATCHKEY_CONTENT_DIR
+#define LATCHKEY_CONTENT_DIR ""
+#endif
+
+namespace {
+
+constexpr const char* kUsage = R"(Usage: latchkey [OPTION]...
+Latchkey, an escape-the-room game of 100 rooms.
+
+  --fullscreen          start filling the screen
+  --windowed            start in a window (the default)
+  --fit MODE            how the picture fills the window: auto (stretched while
+                        the window is upright like a phone, letterboxed when it
+                        is wider; the default), stretch or letterbox
+  --content DIR         play the game's content from DIR
+  --save-dir DIR        keep the saved progress in DIR
+  --size WxH            the window's size (default 480x800)
+  --startup-probe       print the time until the title is drawn, then quit
+  --idle-probe SECONDS  rest on the title, print how many pictures were drawn
+                        after the first, then quit
+  -h, --help            show this help and quit
+  --version             show the version and quit
+
+Keys: Escape (or a Back key) does what the screen's back or close button does;
+Enter or Space resumes from the pause; F11 or Alt+Enter switches fullscreen.
+
+Environment: LATCHKEY_CONTENT=DIR as --content; SDL_VIDEODRIVER=dummy runs the
+game without a display (it shows nothing).
+)";
+
+struct Options {
+  std::string content, saveDir;
+  std::optional<lk::Fit> fit;
+  bool fullscreen = false;
+  int width = 0, height = 0;
+  bool startupProbe = false;
+  double idleProbe = 0;
+};
+
+// Exit 2 with the option named, as command-line tools do.
+int badUsage(const std::string& what) {
+  std::fprintf(stderr, "latchkey: %s (see latchkey --help)\n", what.c_str());
+  return 2;
+}
+
+// Parses the command line; returns -1 to go on, else the exit status.
+int parseOptions(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i], value;
+    bool inlineValue = false;
+    if (a.rfind("--", 0) == 0) {
+      size_t eq = a.find('=');
+      if (eq != std::string::npos) {
+        value = a.substr(eq + 1);
+        a = a.substr(0, eq);
+        inlineValue = true;
+      }
+    }
+    auto takesValue = [&](const std::string& opt) {
+      if (a != opt) return false;
+      if (!inlineValue) {
+        if (i + 1 >= argc) throw std::string(opt + " needs a value");
+        value = argv[++i];
+      }
+      if (value.empty()) throw std::string(opt + " needs a value");
+      return true;
+    };
+    auto flag = [&](const std::string& opt) {
+      if (a != opt) return false;
+      if (inlineValue) throw std::string(opt + " takes no value");
+      return true;
+    };
+    try {
+      if (flag("--help") || a == "-h") {
+        std::fputs(kUsage, stdout);
+        return 0;
+      } else if (flag("--version")) {
+        std::printf("latchkey %s\n", LATCHKEY_VERSION);
+        return 0;
+      } else if (flag("--fullscreen")) {
+        o.fullscreen = true;
+      } else if (flag("--windowed")) {
+        o.fullscreen = false;
+      } else if (takesValue("--fit")) {
+        lk::Fit f;
+        if (!lk::parseFit(value, f)) throw std::string("--fit: '" + value + "' is not auto, stretch or letterbox");
+        o.fit = f;
+      } else if (takesValue("--content")) {
+        o.content = value;
+      } else if (takesValue("--save-dir")) {
+        o.saveDir = value;
+      } else if (takesValue("--size")) {
+        int w = 0, h = 0;
+        char rest = 0;
+        if (std::sscanf(value.c_str(), "%dx%d%c", &w, &h, &rest) != 2 || w < lk::SdlWindow::kMinWidth ||
+            h < lk::SdlWindow::kMinHeight || w > 16384 || h > 16384)
+          throw std::string("--size: '" + value + "' is not WIDTHxHEIGHT of at least " +
+                            std::to_string(lk::SdlWindow::kMinWidth) + "x" + std::to_string(lk::SdlWindow::kMinHeight));
+        o.width = w;
+        o.height = h;
+      } else if (flag("--startup-probe")) {
+        o.startupProbe = true;
+      } else if (takesValue("--idle-probe")) {
+        char* end = nullptr;
+        double s = std::strtod(value.c_str(), &end);
+        if (!end || *end || !(s > 0 && s <= 3600))
+          throw std::string("--idle-probe: '" + value + "' is not a number of seconds (up to 3600)");
+        o.idleProbe = s;
+      } else if (!a.empty() && a[0] == '-') {
+        throw std::string("unknown option '" + a + "'");
+      } else {
+        throw std::string("unexpected argument '" + a + "'");
+      }
+    } catch (const std::string& what) {
+      return badUsage(what);
+    }
+  }
+  return -1;
+}
+
+std::string programDir() {
+  std::string dir;
+  if (char* base = SDL_GetBasePath()) {
+    dir = base;
+    SDL_free(base);
+  }
+  return dir;
+}
+
+// SDL falls back to a driver that shows nothing when it finds no display;
+// the player would see no game at all, so that is only done when asked for.
+bool headlessUnasked() {
+  const char* drv = SDL_GetCurrentVideoDriver();
+  if (!drv) return true;
+  bool headless = !std::strcmp(drv, "offscreen") || !std::strcmp(drv, "dummy") || !std::strcmp(drv, "evdev");
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return headless && !(asked && *asked);
+}
+
+void sayNoDisplay(const char* sdlError) {
+  std::fprintf(stderr,
+               "latchkey: no display to show the game on%s%s; start it from a desktop session (DISPLAY or "
+               "WAYLAND_DISPLAY), or set SDL_VIDEODRIVER=dummy to run it without a picture\n",
+               sdlError ? ": " : "", sdlError ? sdlError : "");
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   auto t0 = std::chrono::steady_clock::now();
-  std::string contentDir = LATCHKEY_CONTENT_DIR;
-  if (const char* env = std::getenv("LATCHKEY_CONTENT")) contentDir = env;
-  std::string saveDir;
-  int w = 0, h = 0;
-  bool startupProbe = false;
-  double idleProbe = 0;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    if (a == "--content" && i + 1 < argc) contentDir = argv[++i];
-    else if (a == "--save-dir" && i + 1 < argc) saveDir = argv[++i];
-    else if (a == "--size" && i + 1 < argc) std::sscanf(argv[++i], "%dx%d", &w, &h);
-    else if (a == "--startup-probe") startupProbe = true;
-    else if (a == "--idle-probe" && i + 1 < argc) idleProbe = std::atof(argv[++i]);
-    else {
-      std::fprintf(stderr, "usage: latchkey [--content DIR] [--save-dir DIR] [--size WxH]\n");
-      return 1;
-    }
+  Options opt;
+  if (int status = parseOptions(argc, argv, opt); status >= 0) return status;
+
+  lk::content::ContentSearch search;
+  search.option = opt.content;
+  if (const char* env = std::getenv("LATCHKEY_CONTENT")) search.environment = env;
+  search.programDir = programDir();
+  search.fromProgram = LATCHKEY_CONTENT_FROM_BIN;
+  search.buildTree = LATCHKEY_CONTENT_DIR;
+  lk::content::ContentFound found = lk::content::locateContent(search);
+  if (found.dir.empty()) {
+    std::fprintf(stderr, "latchkey: %s\n", lk::content::notFoundMessage(found).c_str());
+    return 1;
+  }
+
+  // The name the desktop matches the window to its menu entry by.
+  SDL_SetHint("SDL_VIDEO_X11_WMCLASS", "latchkey");
+  SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", "latchkey");
+  SDL_SetHint(SDL_HINT_APP_NAME, "Latchkey");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    sayNoDisplay(SDL_GetError());
+    return 1;
+  }
+  if (headlessUnasked()) {
+    sayNoDisplay(nullptr);
+    SDL_Quit();
+    return 1;
   }
 
   lk::content::Content content;
   std::vector<lk::content::LoadError> errors;
-  if (!lk::content::loadContent(contentDir, content, errors)) {
+  if (!lk::content::loadContent(found.dir, content, errors)) {
     std::fprintf(stderr, "latchkey: the game's content is broken:\n%s\n", lk::content::describe(errors).c_str());
+    SDL_Quit();
     return 1;
   }
+  lk::Fit fit = lk::Fit::Auto;
+  if (!lk::parseFit(content.settings.fit, fit)) {
+    std::fprintf(stderr, "latchkey: %s: window.fit: '%s' is not auto, stretch or letterbox\n",
+                 content.settings.file.c_str(), content.settings.fit.c_str());
+    SDL_Quit();
+    return 1;
+  }
+  if (opt.fit) fit = *opt.fit;
 
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr, "latchkey: cannot start the display: %s\n", SDL_GetError());
-    return 1;
-  }
   lk::SdlWindow window;
   std::string err;
-  if (!window.open("Latchkey", w, h, &err)) {
+  if (!window.open("Latchkey", opt.width, opt.height, &err)) {
     std::fprintf(stderr, "latchkey: cannot open the window: %s\n", err.c_str());
     SDL_Quit();
     return 1;
   }
+  window.setFit(fit);
+  if (opt.fullscreen && !window.setFullscreen(true))
+    std::fprintf(stderr, "latchkey: cannot fill the screen (%s); playing in a window\n", SDL_GetError());
+  {
+    lk::CairoPainter icon(64, 64);
+    if (lk::drawClassPicture(content.library, lk::kIconClass, icon, &err))
+      window.setIcon(icon.pixels(), icon.width(), icon.height(), icon.stride());
+    else
+      std::fprintf(stderr, "latchkey: no window icon: %s\n", err.c_str());
+  }
   lk::SdlAudio audio;
-  if (saveDir.empty()) saveDir = lk::defaultSaveDir();
+  std::string saveDir = opt.saveDir.empty() ? lk::defaultSaveDir() : opt.saveDir;
   lk::FileStore store(saveDir);
   lk::SdlLinkOpener links;
   lk::SdlDevice device;
@@ -86,6 +267,10 @@ int main(int argc, char** argv) {
   }
 
   lk::Stage& stage = game.stage();
+  window.setKeyHandler([&](lk::KeyAction k) {
+    if (k == lk::KeyAction::Back) lk::game::back(stage);
+    else lk::game::confirm(stage);
+  });
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   uint64_t last = SDL_GetPerformanceCounter();
   uint64_t idleStart = last;
@@ -98,21 +283,21 @@ int main(int argc, char** argv) {
     // After a stall (a suspended device, a debugger) the game goes on from
     // where it was instead of racing through the missed time.
     stage.advance(std::min(ms, 250.0));
-    window.setCursorHand(stage.wantsHandCursor());
+    window.updateCursor(stage);
     window.present(stage);
     if (first) {
       first = false;
       framesAtFirst = window.framesDrawn();
       idleStart = SDL_GetPerformanceCounter();
-      if (startupProbe) {
+      if (opt.startupProbe) {
         double startMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         std::printf("startup-ms %.1f\n", startMs);
         break;
       }
     }
-    if (idleProbe > 0 && (SDL_GetPerformanceCounter() - idleStart) / freq >= idleProbe) {
+    if (opt.idleProbe > 0 && (SDL_GetPerformanceCounter() - idleStart) / freq >= opt.idleProbe) {
       std::printf("idle-redraws %llu in %.1f s\n",
-                  static_cast<unsigned long long>(window.framesDrawn() - framesAtFirst), idleProbe);
+                  static_cast<unsigned long long>(window.framesDrawn() - framesAtFirst), opt.idleProbe);
       break;
     }
     // Sleep until the next tick is due or input arrives.

@@ -31,6 +31,8 @@ struct Settings {
   std::string bannerUnit, interstitialUnit;  // "publisher/placement"
   std::vector<std::string> walkthroughs;     // ten links, one per block of ten levels
   std::map<std::string, std::string> storeLinks;  // store-link class name -> link
+  std::string fit = "auto";                  // window.fit: how the stage fills a window
+  std::string file;                          // where these were read from
   nlohmann::json raw;                        // the whole file (house adverts and the like)
 };
 

@@ -39,7 +39,7 @@ bool loadSettings(const std::string& file, Settings& out, std::vector<LoadError>
   json doc;
   if (!readJsonFile(file, doc, errors)) return false;
   Ctx ctx{file, &errors};
-  Obj o(ctx, doc, "", {"ads", "walkthroughs", "stores"});
+  Obj o(ctx, doc, "", {"ads", "walkthroughs", "stores", "window"});
   if (!o.ok()) return false;
   Settings s;
   s.raw = doc;
@@ -116,7 +116,14 @@ bool loadSettings(const std::string& file, Settings& out, std::vector<LoadError>
     }
   }
 
+  // How the stage fills a window; the window build knows the words.
+  if (const json* w = o.get("window")) {
+    Obj win(ctx, *w, "window", {"fit"});
+    if (win.ok() && win.get("fit")) win.string("fit", s.fit);
+  }
+
   if (errors.size() != before) return false;
+  s.file = file;
   out = std::move(s);
   return true;
 }

@@ -28,6 +28,12 @@ class StageOverlay {
   virtual void paint(Painter& p) const = 0;
   // Changes whenever the overlay's picture changes.
   virtual uint64_t overlayRevision() const = 0;
+  // Whether a tap at the stage point would work a button of the overlay.
+  virtual bool wantsHandCursor(double x, double y) const {
+    (void)x;
+    (void)y;
+    return false;
+  }
 };
 
 // One full picture of the stage (480 x 800 authored units), with the overlay on top.

@@ -343,6 +343,35 @@ bool Stage::wantsHandCursor() const {
   return false;
 }
 
+bool Stage::reachable(const Clip* c) const {
+  if (!c || !c->visible_ || !c->mouseEnabled_) return false;
+  const Clip* top = c;
+  for (const Clip* p = c->parent_; p; p = p->parent_) {
+    if (!p->visible_ || !p->mouseChildren_) return false;
+    top = p;
+  }
+  return top == root_.get();
+}
+
+bool Stage::tap(Clip* c) {
+  if (down_ || !reachable(c)) return false;
+  Rect b = c->stageBounds();
+  double x = b.x + b.w / 2, y = b.y + b.h / 2;
+  ClipHandle h = c->handle_;
+  ++dispatchDepth_;
+  dispatch(c, PointerEventType::Press, x, y);
+  // The press may have moved the button on (or away): the rest of the tap
+  // reaches it only where a finger's would.
+  Clip* t = h.get();
+  bool still = reachable(t);
+  if (still) dispatch(t, PointerEventType::Release, x, y);
+  dispatchStage(PointerEventType::StageRelease, x, y);
+  if (still && (t = h.get())) dispatch(t, PointerEventType::Click, x, y);
+  --dispatchDepth_;
+  collect();
+  return true;
+}
+
 bool Stage::onStage(PointerEventType type, ClipHandle owner, const std::string& key, PointerHandler fn) {
   for (const auto& l : stageListeners_)
     if (l.type == type && l.owner == owner && l.key == key) return false;

@@ -116,6 +116,15 @@ class Stage {
   // The topmost clip drawn at the point, whatever its input switches say.
   Clip* topDrawnAt(double x, double y) const;
   bool wantsHandCursor() const;
+  // Whether a tap could reach the clip: it is on this stage, it and every
+  // ancestor are visible, it takes input and every ancestor lets input
+  // through to its children (so the input lock stops it).
+  bool reachable(const Clip* c) const;
+  // A tap delivered straight to the clip, as a finger's would be (press,
+  // release, release on the stage, click), for keys that stand for a
+  // button. Nothing happens, and false is returned, while a pointer is down
+  // or the clip cannot be reached.
+  bool tap(Clip* c);
   // Stage-wide listeners, bound to an owner clip that they die with.
   bool onStage(PointerEventType type, ClipHandle owner, const std::string& key, PointerHandler fn);
   void offStage(PointerEventType type, ClipHandle owner, const std::string& key);

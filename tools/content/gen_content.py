@@ -14,6 +14,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from lkart import klass, place, write_json  # noqa: E402
+import app_icon  # noqa: E402
 import doors  # noqa: E402
 import items  # noqa: E402
 import level_select  # noqa: E402
@@ -59,6 +60,9 @@ def settings():
             'Symbol201_43': PUBLISHER + '/games',
             'Symbol21_6': PUBLISHER + '/store/lighthouse',
         },
+        # An upright window stretches the stage as a phone does; a wider one
+        # letterboxes it ("stretch" and "letterbox" force one or the other).
+        'window': {'fit': 'auto'},
     }
 
 
@@ -95,6 +99,7 @@ def generate(out):
     write_json(os.path.join(out, 'root.json'), {'classes': [root_class()]})
     write_json(os.path.join(out, 'library', 'ui.json'), {'art_defs': ui.art_defs(), 'classes': ui.classes()})
     write_json(os.path.join(out, 'library', 'doors.json'), {'classes': doors.classes()})
+    write_json(os.path.join(out, 'library', 'app_icon.json'), {'classes': app_icon.classes()})
     write_json(os.path.join(out, 'library', 'items.json'), {'art_defs': items.art_defs(), 'classes': items.classes()})
     room_classes, levels = rooms.build()
     for name, classes in room_contents.library_files().items():

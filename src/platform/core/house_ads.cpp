@@ -118,22 +118,39 @@ void HouseAds::showInterstitial() {
   ++revision_;
 }
 
-bool HouseAds::press(double x, double y, LinkOpener* links) {
+HouseAds::Spot HouseAds::spotAt(double x, double y) const {
   if (interstitialShown_) {
-    Rect close = kInterstitialClose;
-    if (close.contains(x, y)) {
+    if (kInterstitialClose.contains(x, y)) return Spot::Close;
+    if (Rect{60, 560, 360, 80}.contains(x, y)) return Spot::InterstitialPlay;
+    return Spot::Cover;  // a full-screen advert takes every press
+  }
+  if (bannerShown_ && bannerRect().contains(x, y)) return Spot::Banner;
+  return Spot::None;
+}
+
+bool HouseAds::press(double x, double y, LinkOpener* links) {
+  switch (spotAt(x, y)) {
+    case Spot::None:
+      return false;
+    case Spot::Close:
       interstitialShown_ = false;
       ++revision_;
-    } else if (Rect{60, 560, 360, 80}.contains(x, y) && links && !ads_[interstitialAd_].link.empty()) {
-      links->open(ads_[interstitialAd_].link);
-    }
-    return true;  // a full-screen advert takes every press
+      break;
+    case Spot::InterstitialPlay:
+      if (links && !ads_[interstitialAd_].link.empty()) links->open(ads_[interstitialAd_].link);
+      break;
+    case Spot::Banner:
+      if (links && !ads_[bannerAd_].link.empty()) links->open(ads_[bannerAd_].link);
+      break;
+    case Spot::Cover:
+      break;
   }
-  if (bannerShown_ && bannerRect().contains(x, y)) {
-    if (links && !ads_[bannerAd_].link.empty()) links->open(ads_[bannerAd_].link);
-    return true;
-  }
-  return false;
+  return true;
+}
+
+bool HouseAds::wantsHandCursor(double x, double y) const {
+  Spot s = spotAt(x, y);
+  return s != Spot::None && s != Spot::Cover;
 }
 
 void HouseAds::paint(Painter& p) const {

@@ -46,6 +46,8 @@ class HouseAds : public AdNetwork, public StageOverlay {
   // A press at a stage point: true when an advert took it (the game then
   // does not see it). Tapping an advert opens its game's store page.
   bool press(double x, double y, LinkOpener* links);
+  // Over the banner (all of it is its button) and the interstitial's buttons.
+  bool wantsHandCursor(double x, double y) const override;
   // Changes whenever the adverts' picture changes.
   uint64_t revision() const { return revision_; }
 
@@ -60,6 +62,10 @@ class HouseAds : public AdNetwork, public StageOverlay {
   static Rect bannerRect();
 
  private:
+  // What a press at a stage point lands on.
+  enum class Spot { None, Banner, Close, InterstitialPlay, Cover };
+  Spot spotAt(double x, double y) const;
+
   std::vector<HouseAd> ads_;
   bool enabled_;
   bool bannerShown_ = false, cached_ = false, interstitialShown_ = false;

@@ -11,6 +11,14 @@
 
 namespace lk {
 
+bool parseFit(const std::string& text, Fit& out) {
+  if (text == "auto") out = Fit::Auto;
+  else if (text == "stretch") out = Fit::Stretch;
+  else if (text == "letterbox") out = Fit::Letterbox;
+  else return false;
+  return true;
+}
+
 SdlWindow::SdlWindow() = default;
 
 SdlWindow::~SdlWindow() {
@@ -34,6 +42,8 @@ bool SdlWindow::open(const std::string& title, int w, int h, std::string* err) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
+  // A phone's back button is the game's back key, not a way out of the app.
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   if (!SDL_WasInit(SDL_INIT_VIDEO)) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("cannot start SDL video");
     ownsVideo_ = true;
@@ -61,6 +71,7 @@ bool SdlWindow::open(const std::string& title, int w, int h, std::string* err) {
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) return fail("cannot open the window");
+  SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
@@ -87,12 +98,82 @@ void SdlWindow::pixelSize(int& w, int& h) const {
   windowSize(w, h);
 }
 
-// Stretch-to-fit: width and height are scaled separately.
-void SdlWindow::stagePoint(double wx, double wy, double& sx, double& sy) const {
+void SdlWindow::setIcon(const uint32_t* argb, int w, int h, int stride) {
+  if (!window_ || !argb || w <= 0 || h <= 0) return;
+  // SDL wants straight alpha; cairo's pixels are premultiplied.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return;
+  for (int y = 0; y < h; ++y) {
+    const uint32_t* in = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uint8_t*>(argb) + size_t(y) * stride);
+    uint32_t* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + size_t(y) * s->pitch);
+    for (int x = 0; x < w; ++x) {
+      uint32_t p = in[x], a = p >> 24;
+      auto un = [a](uint32_t c) { return a ? std::min<uint32_t>(255, (c * 255 + a / 2) / a) : 0; };
+      out[x] = (a << 24) | (un((p >> 16) & 255) << 16) | (un((p >> 8) & 255) << 8) | un(p & 255);
+    }
+  }
+  SDL_SetWindowIcon(window_, s);
+  SDL_FreeSurface(s);
+}
+
+void SdlWindow::setFit(Fit f) {
+  if (f == fit_) return;
+  fit_ = f;
+  dirty_ = true;
+}
+
+bool SdlWindow::fullscreen() const {
+  return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+bool SdlWindow::setFullscreen(bool on) {
+  if (!window_) return false;
+  if (on == fullscreen()) return true;
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
+  dirty_ = true;
+  return true;
+}
+
+bool SdlWindow::letterboxed() const {
+  if (fit_ != Fit::Auto) return fit_ == Fit::Letterbox;
   int w, h;
   windowSize(w, h);
-  sx = w > 0 ? wx * kStageWidth / w : wx;
-  sy = h > 0 ? wy * kStageHeight / h : wy;
+  return w > 0 && h < w * kUprightRatio;
+}
+
+Rect SdlWindow::stageView() const {
+  int w, h;
+  windowSize(w, h);
+  if (w <= 0 || h <= 0 || !letterboxed()) return Rect{0, 0, static_cast<double>(w), static_cast<double>(h)};
+  double scale = std::min(w / kStageWidth, h / kStageHeight);
+  double vw = kStageWidth * scale, vh = kStageHeight * scale;
+  return Rect{(w - vw) / 2, (h - vh) / 2, vw, vh};
+}
+
+void SdlWindow::stagePoint(double wx, double wy, double& sx, double& sy) const {
+  Rect v = stageView();
+  sx = v.w > 0 ? (wx - v.x) * kStageWidth / v.w : wx;
+  sy = v.h > 0 ? (wy - v.y) * kStageHeight / v.h : wy;
+}
+
+// Fingers come in fractions of the window.
+void SdlWindow::fingerPoint(double nx, double ny, double& sx, double& sy) const {
+  int w, h;
+  windowSize(w, h);
+  stagePoint(nx * w, ny * h, sx, sy);
+}
+
+void SdlWindow::handleKey(const SDL_Event& e) {
+  SDL_Keycode k = e.key.keysym.sym;
+  bool enter = k == SDLK_RETURN || k == SDLK_KP_ENTER;
+  if (k == SDLK_F11 || (enter && (e.key.keysym.mod & KMOD_ALT))) {
+    if (!e.key.repeat) setFullscreen(!fullscreen());
+    return;
+  }
+  // A key held down asks once.
+  if (e.key.repeat || !onKey_) return;
+  if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) onKey_(KeyAction::Back);
+  else if (enter || k == SDLK_SPACE) onKey_(KeyAction::Confirm);
 }
 
 void SdlWindow::focusChanged(bool gained, const std::function<void(bool)>& onFocus) {
@@ -142,33 +223,42 @@ bool SdlWindow::handleEvent(const SDL_Event& e, Stage& st, const std::function<v
       }
       break;
 
+    case SDL_KEYDOWN:
+      handleKey(e);
+      break;
+
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;
       stagePoint(e.motion.x, e.motion.y, sx, sy);
+      lastX_ = sx;
+      lastY_ = sy;
       input_.mouseMove(st, sx, sy);
-      if (!input_.usedTouch()) setCursorHand(st.wantsHandCursor());
+      if (!input_.usedTouch()) updateCursor(st);
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
       stagePoint(e.button.x, e.button.y, sx, sy);
       input_.mouseDown(st, sx, sy);
-      if (!input_.usedTouch()) setCursorHand(st.wantsHandCursor());
+      updateCursor(st);
       break;
     case SDL_MOUSEBUTTONUP:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
       stagePoint(e.button.x, e.button.y, sx, sy);
       input_.mouseUp(st, sx, sy);
-      if (!input_.usedTouch()) setCursorHand(st.wantsHandCursor());
+      updateCursor(st);
       break;
 
     case SDL_FINGERDOWN:
-      input_.fingerDown(st, e.tfinger.fingerId, e.tfinger.x * kStageWidth, e.tfinger.y * kStageHeight);
+      fingerPoint(e.tfinger.x, e.tfinger.y, sx, sy);
+      input_.fingerDown(st, e.tfinger.fingerId, sx, sy);
       break;
     case SDL_FINGERMOTION:
-      input_.fingerMove(st, e.tfinger.fingerId, e.tfinger.x * kStageWidth, e.tfinger.y * kStageHeight);
+      fingerPoint(e.tfinger.x, e.tfinger.y, sx, sy);
+      input_.fingerMove(st, e.tfinger.fingerId, sx, sy);
       break;
     case SDL_FINGERUP:
-      input_.fingerUp(st, e.tfinger.fingerId, e.tfinger.x * kStageWidth, e.tfinger.y * kStageHeight);
+      fingerPoint(e.tfinger.x, e.tfinger.y, sx, sy);
+      input_.fingerUp(st, e.tfinger.fingerId, sx, sy);
       break;
 
     default:
@@ -193,18 +283,24 @@ void SdlWindow::waitEvents(int timeoutMs) {
 
 bool SdlWindow::present(const Stage& st) {
   if (!renderer_) return false;
-  int pw, ph;
+  int pw, ph, ww, wh;
   pixelSize(pw, ph);
-  if (pw <= 0 || ph <= 0) return false;  // minimised: nothing to show
-  if (pw != texW_ || ph != texH_ || !texture_) {
+  windowSize(ww, wh);
+  if (pw <= 0 || ph <= 0 || ww <= 0 || wh <= 0) return false;  // minimised: nothing to show
+  // The stage's place in pixels (the window may have more pixels than points).
+  Rect v = stageView();
+  double fx = static_cast<double>(pw) / ww, fy = static_cast<double>(ph) / wh;
+  SDL_Rect dst{static_cast<int>(std::lround(v.x * fx)), static_cast<int>(std::lround(v.y * fy)),
+               std::max(1, static_cast<int>(std::lround(v.w * fx))), std::max(1, static_cast<int>(std::lround(v.h * fy)))};
+  if (dst.w != texW_ || dst.h != texH_ || !texture_) {
     if (texture_) SDL_DestroyTexture(texture_);
     // Cairo's ARGB32 is SDL's ARGB8888: both are native-endian 32-bit words.
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, pw, ph);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, dst.w, dst.h);
     if (!texture_) return false;
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
-    texW_ = pw;
-    texH_ = ph;
-    painter_ = std::make_unique<CairoPainter>(pw, ph);
+    texW_ = dst.w;
+    texH_ = dst.h;
+    painter_ = std::make_unique<CairoPainter>(dst.w, dst.h);
     dirty_ = true;
   }
   uint64_t overlayRev = overlay_ ? overlay_->overlayRevision() : 0;
@@ -213,8 +309,9 @@ bool SdlWindow::present(const Stage& st) {
   renderStage(st, *painter_, background_, overlay_);
   lastOverlayRevision_ = overlayRev;
   SDL_UpdateTexture(texture_, nullptr, painter_->pixels(), painter_->stride());
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
   SDL_RenderPresent(renderer_);
   lastRevision_ = st.revision();
   dirty_ = false;
@@ -222,12 +319,17 @@ bool SdlWindow::present(const Stage& st) {
   return true;
 }
 
+void SdlWindow::updateCursor(const Stage& st) {
+  bool overOverlay =
+      overlay_ && PointerInput::onStageArea(lastX_, lastY_) && overlay_->wantsHandCursor(lastX_, lastY_);
+  setCursorHand(!input_.usedTouch() && (st.wantsHandCursor() || overOverlay));
+}
+
 void SdlWindow::setCursorHand(bool hand) {
   if (hand == handShown_ || !window_) return;
-  SDL_Cursor* c = hand ? hand_ : arrow_;
-  if (!c) return;
-  SDL_SetCursor(c);
   handShown_ = hand;
+  // A system without these cursors keeps the one it has.
+  if (SDL_Cursor* c = hand ? hand_ : arrow_) SDL_SetCursor(c);
 }
 
 }  // namespace lk

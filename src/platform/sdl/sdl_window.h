@@ -1,9 +1,11 @@
 // The game's window on SDL2: touch and mouse input mapped to the stage,
 // focus changes, and presenting the picture only when it changed.
 //
-// The authored 480 x 800 stage is stretched to fill the window, separately
-// in width and height, as the game asks; the picture is rendered at the
-// window's own pixel size, so it stays crisp at any size.
+// The authored 480 x 800 stage is stretched to fill an upright window,
+// separately in width and height, as on a phone; a window or screen that is
+// wider than that (or any window, when asked) shows it letterboxed instead,
+// whole and undistorted, centred between black bars. The picture is
+// rendered at the window's own pixel size, so it stays crisp at any size.
 #pragma once
 
 #include <cstdint>
@@ -26,8 +28,29 @@ class Stage;
 class CairoPainter;
 class StageOverlay;
 
+// How the stage fills the window.
+enum class Fit {
+  Auto,       // stretched while the window is upright like a phone, else letterboxed
+  Stretch,    // always stretched to fill, separately in width and height
+  Letterbox,  // always whole, at one scale, centred
+};
+// "auto", "stretch", "letterbox"; false for anything else.
+bool parseFit(const std::string& text, Fit& out);
+
+// What a key asks of the game (the window handles fullscreen itself).
+enum class KeyAction {
+  Back,     // Escape, or a phone's or a browser's back key
+  Confirm,  // Enter or Space
+};
+
 class SdlWindow {
  public:
+  // The smallest window the player can make, in screen points.
+  static constexpr int kMinWidth = 240, kMinHeight = 400;
+  // Windows at least this much taller than wide count as upright (4:3
+  // tablets and phones).
+  static constexpr double kUprightRatio = 1.25;
+
   SdlWindow();
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
@@ -36,6 +59,21 @@ class SdlWindow {
   // A resizable window of w x h (480 x 800 when either is 0 or less),
   // shrunk to 432 x 720, or further, when the display is smaller.
   bool open(const std::string& title, int w, int h, std::string* err);
+  // The window's icon, from premultiplied ARGB pixels (as the cairo painter
+  // makes them); rows are `stride` bytes apart.
+  void setIcon(const uint32_t* argb, int w, int h, int stride);
+
+  void setFit(Fit f);
+  Fit fit() const { return fit_; }
+  // Fills the screen (at the desktop's resolution) or goes back to a window.
+  bool setFullscreen(bool on);
+  bool fullscreen() const;
+  // Where the stage is drawn, in window points (x, y, w, h).
+  Rect stageView() const;
+
+  // Keys that mean something to the game (F11 and Alt+Enter toggle
+  // fullscreen here, and go no further).
+  void setKeyHandler(std::function<void(KeyAction)> f) { onKey_ = std::move(f); }
   bool isOpen() const { return window_ != nullptr; }
 
   // Handles every pending event: pointer input goes to the stage in authored
@@ -56,6 +94,10 @@ class SdlWindow {
   uint64_t framesDrawn() const { return framesDrawn_; }
 
   void setCursorHand(bool hand);
+  // The hand where the stage or the overlay under the pointer offers a tap.
+  void updateCursor(const Stage& st);
+  // Whether the hand is asked for (where the system has one, it shows).
+  bool handCursorShown() const { return handShown_; }
   void setBackground(Color c) { background_ = c; }
   bool focused() const { return focused_; }
 
@@ -70,6 +112,9 @@ class SdlWindow {
 
  private:
   void stagePoint(double wx, double wy, double& sx, double& sy) const;
+  void fingerPoint(double nx, double ny, double& sx, double& sy) const;
+  bool letterboxed() const;
+  void handleKey(const SDL_Event& e);
   void focusChanged(bool gained, const std::function<void(bool)>& onFocus);
 
   SDL_Window* window_ = nullptr;
@@ -90,7 +135,11 @@ class SdlWindow {
   uint64_t framesDrawn_ = 0;
   bool focused_ = true;
 
-  PointerInput input_;
+  PointerInput input_;  // one pointer at a time: the mouse, or the first finger down
+  double lastX_ = -1, lastY_ = -1;  // the mouse, in stage units
+
+  Fit fit_ = Fit::Auto;
+  std::function<void(KeyAction)> onKey_;
 };
 
 }  // namespace lk
