@@ -4,7 +4,8 @@
 #                           (emscripten, headless Chromium and its driver)
 set -euo pipefail
 pkgs=(cmake g++ make pkg-config libsdl2-dev libsdl2-mixer-dev libcairo2-dev nlohmann-json3-dev
-      libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core python3)
+      libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core python3
+      desktop-file-utils appstream dpkg-dev)
 if [ "${1:-}" = "--web" ]; then
   pkgs+=(emscripten chromium chromium-driver python3-selenium)
 elif [ -n "${1:-}" ]; then

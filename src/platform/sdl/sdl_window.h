@@ -15,6 +15,7 @@
 
 #include "platform/core/pointer_input.h"
 #include "runtime/art.h"
+#include "runtime/render.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -26,7 +27,6 @@ namespace lk {
 
 class Stage;
 class CairoPainter;
-class StageOverlay;
 
 // How the stage fills the window.
 enum class Fit {
@@ -83,8 +83,9 @@ class SdlWindow {
   // Sleeps until an event arrives or timeoutMs pass, leaving the event queued.
   void waitEvents(int timeoutMs);
 
-  // Draws the stage when its picture changed since the last draw, or the
-  // window was resized or uncovered. Returns whether it drew.
+  // Draws what changed in the stage's picture since the last draw, and
+  // shows it; shows the picture again when the window was resized or
+  // uncovered. Returns whether it showed anything.
   bool present(const Stage& st);
   // Drawn over the stage (the adverts); null for none.
   void setOverlay(const StageOverlay* o) { overlay_ = o; }
@@ -128,9 +129,8 @@ class SdlWindow {
   bool ownsVideo_ = false;
 
   Color background_{0, 0, 0, 1};
-  uint64_t lastRevision_ = 0;
+  DamageRenderer damage_;
   const StageOverlay* overlay_ = nullptr;
-  uint64_t lastOverlayRevision_ = 0;
   bool dirty_ = true;
   uint64_t framesDrawn_ = 0;
   bool focused_ = true;
