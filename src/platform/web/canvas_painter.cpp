@@ -203,7 +203,8 @@ int CanvasPainter::layerCanvas(size_t depth) {
   return id;
 }
 
-void CanvasPainter::beginLayer() {
+void CanvasPainter::beginLayer(const Glow* glow) {
+  (void)glow;  // the halo is read back from the group itself at its end
   size_t depth = 0;
   for (const Level& l : levels_)
     if (l.kind == Kind::Layer) ++depth;
