@@ -2,6 +2,7 @@
 // the SDL window and sound (run with the dummy drivers).
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <sstream>
 
 #include "platform/core/file_store.h"
@@ -241,6 +243,55 @@ TEST_F(FileStoreTest, ReadOnlyFolderStillGivesTheProgressAndKeepsItInMemory) {
   EXPECT_EQ(result, 0) << "step " << result << " failed";
   EXPECT_EQ(slurp(dir / "vtlrj.json"), R"({"saved":"saved","game_level":37})");
   EXPECT_EQ(fs::directory_iterator(dir)->path().filename(), "vtlrj.json");
+}
+
+// A child saves over and over and is killed at random instants, as a
+// phone's system kills a game: every time, the record reads back whole and
+// the saved level never goes down.
+TEST_F(FileStoreTest, KilledWhileSavingTheRecordStaysWholeAndNeverGoesBack) {
+  ASSERT_TRUE(open()) << error;
+  std::mt19937 rng(20261224);
+  std::uniform_int_distribution<int> instant(0, 20000);  // microseconds after the child starts
+  double last = 0;
+  int killedWhileWriting = 0;
+  const int kTrials = 60;
+  for (int trial = 0; trial < kTrials; ++trial) {
+    SCOPED_TRACE("trial " + std::to_string(trial));
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      FileStore store(dir.string());
+      std::string err, warn;
+      auto rec = store.open("vtlrj", &err, &warn);
+      if (!rec) ::_exit(3);
+      for (double level = last + 1;; ++level) {
+        rec->set("saved", StoreValue{std::string("saved")}, &err);
+        rec->set("game_level", StoreValue{level}, &err);
+      }
+    }
+    ::usleep(static_cast<useconds_t>(instant(rng)));
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself with " << status;
+    if (fs::exists(dir / ".vtlrj.json.tmp")) ++killedWhileWriting;
+
+    auto rec = open();
+    ASSERT_TRUE(rec) << error;
+    EXPECT_TRUE(warning.empty()) << warning;
+    EXPECT_FALSE(fs::exists(dir / "vtlrj.json.unreadable-1"));
+    auto level = rec->get("game_level");
+    if (!level) {
+      EXPECT_EQ(last, 0) << "the level was saved before and is gone";
+      continue;
+    }
+    double now = std::get<double>(*level);
+    EXPECT_GE(now, last);
+    last = now;
+  }
+  EXPECT_GT(last, 0) << "no child ever saved: the test means nothing";
+  std::printf("%d kills, %d of them in the middle of a write, level %.0f reached\n", kTrials, killedWhileWriting,
+              last);
 }
 
 #ifdef LATCHKEY_TEST_SDL
