@@ -58,8 +58,11 @@ TEST(HouseAdverts, RecordRequestsAndTakeTapsOnlyWhereShown) {
   HouseAds ads({HouseAd{"Door Two", "More rooms", Color{0.2, 0.5, 0.3, 1}, "https://example.org/door-two"}}, true);
   RecordingLinks links;
   EXPECT_FALSE(ads.press(240, 770, &links));  // no banner yet
+  EXPECT_FALSE(ads.wantsHandCursor(240, 770));
   ads.init(true);
   ads.showBanner("pub/banner", 468, 60);
+  EXPECT_TRUE(ads.wantsHandCursor(240, 770));  // the whole banner is its button
+  EXPECT_FALSE(ads.wantsHandCursor(240, 700));
   EXPECT_TRUE(ads.press(240, 770, &links));
   EXPECT_FALSE(ads.press(240, 400, &links));
   EXPECT_EQ(links.opened, (std::vector<std::string>{"https://example.org/door-two"}));
@@ -68,6 +71,9 @@ TEST(HouseAdverts, RecordRequestsAndTakeTapsOnlyWhereShown) {
   ads.showInterstitial();
   EXPECT_TRUE(ads.interstitialShown());
   EXPECT_TRUE(ads.press(240, 400, &links));  // a full-screen advert takes every press
+  EXPECT_FALSE(ads.wantsHandCursor(240, 400));  // ...but only its buttons are buttons
+  EXPECT_TRUE(ads.wantsHandCursor(240, 600));
+  EXPECT_TRUE(ads.wantsHandCursor(435, 65));
   EXPECT_TRUE(ads.press(435, 65, &links));   // its close button
   EXPECT_FALSE(ads.interstitialShown());
   EXPECT_EQ(ads.requests(), (std::vector<std::string>{"banner", "interstitial"}));

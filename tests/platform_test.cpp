@@ -23,6 +23,7 @@
 #include "platform/sdl/sdl_device.h"
 #include "platform/sdl/sdl_window.h"
 #include "runtime/registry.h"
+#include "runtime/render.h"
 #include "runtime/stage.h"
 #endif
 
@@ -415,6 +416,105 @@ TEST_F(SdlTest, WindowMapsInputStretchedAndDrawsOnlyOnChange) {
   e = SDL_Event{};
   e.type = SDL_QUIT;
   EXPECT_FALSE(win.handleEvent(e, st, onFocus));
+}
+
+TEST_F(SdlTest, WideWindowsLetterboxAndKeysReachTheGameOrTheWindow) {
+  Library lib;
+  ClassDef root;
+  root.name = "Root";
+  lib.add(root);
+  ClassRegistry reg;
+  Stage st(lib, reg);
+  ASSERT_TRUE(st.start("Root"));
+
+  SdlWindow win;
+  std::string err;
+  ASSERT_TRUE(win.open("test", 800, 500, &err)) << err;
+  int w, h;
+  win.windowSize(w, h);
+  ASSERT_GT(w, h);
+  auto moveTo = [&](int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    win.handleEvent(e, st, nullptr);
+  };
+  // Wider than upright: the stage keeps its shape, centred between bars.
+  Rect v = win.stageView();
+  EXPECT_NEAR(v.h, h, 0.5);
+  EXPECT_NEAR(v.w, h * 480.0 / 800.0, 0.5);
+  EXPECT_NEAR(v.x, (w - v.w) / 2, 0.5);
+  moveTo(w / 2, h / 2);
+  EXPECT_NEAR(st.pointerX(), 240, 2);
+  EXPECT_NEAR(st.pointerY(), 400, 2);
+  moveTo(2, h / 2);  // on a bar: off the stage
+  EXPECT_LT(st.pointerX(), 0);
+  win.setFit(Fit::Stretch);
+  moveTo(w / 4, h / 2);
+  EXPECT_NEAR(st.pointerX(), 120, 2);
+  win.setFit(Fit::Letterbox);
+  EXPECT_TRUE(win.present(st));
+
+  // Keys: the game's actions once per press; fullscreen stays in the window.
+  std::vector<KeyAction> asked;
+  win.setKeyHandler([&](KeyAction k) { asked.push_back(k); });
+  auto key = [&](SDL_Keycode k, Uint16 mod = 0, bool repeat = false) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = k;
+    e.key.keysym.mod = mod;
+    e.key.repeat = repeat ? 1 : 0;
+    win.handleEvent(e, st, nullptr);
+  };
+  key(SDLK_ESCAPE);
+  key(SDLK_AC_BACK);
+  key(SDLK_ESCAPE, 0, true);
+  key(SDLK_RETURN);
+  key(SDLK_KP_ENTER);
+  key(SDLK_SPACE);
+  key(SDLK_a);
+  EXPECT_EQ(asked, (std::vector<KeyAction>{KeyAction::Back, KeyAction::Back, KeyAction::Confirm,
+                                           KeyAction::Confirm, KeyAction::Confirm}));
+  asked.clear();
+  bool before = win.fullscreen();
+  key(SDLK_F11);
+  EXPECT_NE(win.fullscreen(), before);
+  key(SDLK_RETURN, KMOD_LALT);
+  EXPECT_EQ(win.fullscreen(), before);
+  key(SDLK_F11, 0, true);  // held: no flicker
+  EXPECT_EQ(win.fullscreen(), before);
+  EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(SdlTest, HandCursorOverTheStagesAndTheOverlaysButtons) {
+  Library lib;
+  ClassDef root;
+  root.name = "Root";
+  lib.add(root);
+  ClassRegistry reg;
+  Stage st(lib, reg);
+  ASSERT_TRUE(st.start("Root"));
+  struct Banner : StageOverlay {
+    void paint(Painter&) const override {}
+    uint64_t overlayRevision() const override { return 1; }
+    bool wantsHandCursor(double, double y) const override { return y > 740; }
+  } banner;
+  SdlWindow win;
+  std::string err;
+  ASSERT_TRUE(win.open("test", 480, 800, &err)) << err;
+  win.setOverlay(&banner);
+  int w, h;
+  win.windowSize(w, h);
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = w / 2;
+  e.motion.y = h * 770 / 800;
+  win.handleEvent(e, st, nullptr);
+  EXPECT_TRUE(win.handCursorShown());
+  e.motion.y = h / 2;
+  win.handleEvent(e, st, nullptr);
+  EXPECT_FALSE(win.handCursorShown());
 }
 
 #endif  // LATCHKEY_TEST_SDL

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <vector>
 #include <string>
 
 #include <unistd.h>
@@ -367,6 +369,82 @@ TEST_F(RenderTest, ScreenshotWritesTheStageAsPng) {
   EXPECT_FALSE(screenshotPng(*stage, (dir / "no" / "such" / "dir.png").string(), &err));
   EXPECT_NE(err.find("no/such/dir.png"), std::string::npos) << err;
   std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace lk
+
+namespace lk {
+namespace {
+
+// The damage-driven picture against a whole redraw, pixel for pixel.
+::testing::AssertionResult sameAsWhole(const Stage& st, const CairoPainter& drawn) {
+  CairoPainter whole(drawn.width(), drawn.height());
+  renderStage(st, whole);
+  for (int y = 0; y < drawn.height(); ++y)
+    for (int x = 0; x < drawn.width(); ++x)
+      if (drawn.pixel(x, y) != whole.pixel(x, y))
+        return ::testing::AssertionFailure() << "pixel (" << x << "," << y << ") is " << std::hex << drawn.pixel(x, y)
+                                             << ", a whole redraw has " << whole.pixel(x, y);
+  return ::testing::AssertionSuccess();
+}
+
+long long areaOf(const std::vector<PixelBox>& boxes) {
+  long long a = 0;
+  for (const PixelBox& b : boxes) a += b.area();
+  return a;
+}
+
+TEST_F(RenderTest, DamageRedrawsOnlyWhatChangedAndMatchesAWholeRedraw) {
+  // An odd pixel size, so stage boxes fall between pixels.
+  const int w = 333, h = 555;
+  CairoPainter p(w, h);
+  DamageRenderer dr;
+  ASSERT_EQ(areaOf(dr.render(*stage, p, w, h)), static_cast<long long>(w) * h);  // the first picture is whole
+  EXPECT_TRUE(dr.render(*stage, p, w, h).empty());                              // nothing changed
+
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool drawsNothing;
+  };
+  Glow halo, inner;
+  halo.blurX = halo.blurY = 20;
+  inner.inner = true;
+  inner.blurX = inner.blurY = 12;
+  const Step steps[] = {
+      {"a box moves", [&] { clip("box")->setX(130); }, false},
+      {"a move undone within the tick", [&] { clip("box")->setX(131); clip("box")->setX(130); }, true},
+      {"a box shows its other frame", [&] { clip("box")->gotoAndStop(2); }, false},
+      {"a child of a moved parent", [&] { clip("pair")->setY(380); }, false},
+      {"a box under its sibling comes on top", [&] { clip("pair")->bringToFront(clip("pair.a")); }, false},
+      {"a group fades", [&] { clip("pair")->setAlpha(0.5); }, false},
+      {"a child moves inside the faded group", [&] { clip("pair.b")->setX(40); }, false},
+      {"an outer glow", [&] { clip("box")->setGlow(halo); }, false},
+      {"a glowing box moves", [&] { clip("box")->setY(120); }, false},
+      {"an inner glow replaces it", [&] { clip("box")->setGlow(inner); }, false},
+      {"text changes", [&] { clip("label")->setText("WIDE WWWW\nM"); }, false},
+      {"a clip is hidden", [&] { clip("label")->setVisible(false); }, false},
+      {"a clip is removed", [&] { clip("pair")->discardChild(clip("pair.a")); }, false},
+      {"a clip is added", [&] { stage->root()->addChild(stage->create("Box")); }, false},
+      {"the backdrop moves a fraction of a pixel", [&] { clip("back")->setX(0.4); }, false},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    s.change();
+    stage->collect();
+    const std::vector<PixelBox>& boxes = dr.render(*stage, p, w, h);
+    if (s.drawsNothing) {
+      EXPECT_TRUE(boxes.empty());
+    } else {
+      EXPECT_FALSE(boxes.empty());
+    }
+    EXPECT_TRUE(sameAsWhole(*stage, p));
+  }
+  // A small change redraws a small part of the picture.
+  clip("box")->setX(131);
+  EXPECT_LT(areaOf(dr.render(*stage, p, w, h)), static_cast<long long>(w) * h / 4);
+  EXPECT_TRUE(sameAsWhole(*stage, p));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // dispatch as a finger meets it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -319,6 +320,37 @@ TEST(Pointer, MouseSwitchesDecideTheTargetOrLetThePressThrough) {
   a->setVisible(false);
   EXPECT_EQ(p.stage->topDrawnAt(10, 10), nullptr);
   EXPECT_EQ(p.stage->pick(300, 300), nullptr);
+}
+
+TEST(Pointer, AKeyTapReachesAButtonOnlyWhereAFingerCould) {
+  PointerWorld p;
+  Clip* b = p.h->child("b");
+  for (auto t : {PointerEventType::Press, PointerEventType::Release, PointerEventType::Click})
+    p.listen(b, t, t == PointerEventType::Press ? "press" : t == PointerEventType::Release ? "release" : "click");
+  EXPECT_TRUE(p.stage->tap(b));
+  EXPECT_EQ(p.seen, (std::vector<std::string>{"press@b", "release@b", "click@b"}));
+
+  // Each switch that stops a finger stops the key too.
+  struct Case {
+    const char* what;
+    std::function<void()> block, unblock;
+  };
+  const Case cases[] = {
+      {"holder locked", [&] { p.h->setMouseChildren(false); }, [&] { p.h->setMouseChildren(true); }},
+      {"button off", [&] { b->setMouseEnabled(false); }, [&] { b->setMouseEnabled(true); }},
+      {"holder hidden", [&] { p.h->setVisible(false); }, [&] { p.h->setVisible(true); }},
+      {"a finger down", [&] { p.stage->pointerDown(400, 400); }, [&] { p.stage->pointerUp(400, 400); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    p.seen.clear();
+    c.block();
+    EXPECT_FALSE(p.stage->tap(b));
+    c.unblock();
+    EXPECT_TRUE(p.seen.empty());
+  }
+  EXPECT_FALSE(p.stage->tap(nullptr));
+  EXPECT_TRUE(p.stage->tap(b));
 }
 
 TEST(Pointer, AShakyTapStillClicksAndAFlickIsASwipe) {

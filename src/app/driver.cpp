@@ -22,12 +22,15 @@
 #include "content/loader.h"
 #include "content/reader.h"
 #include "platform/core/file_store.h"
+#include "platform/core/cairo_painter.h"
 #include "platform/core/house_ads.h"
 #include "platform/core/screenshot.h"
 #include "runtime/decimal.h"
 #include "runtime/geometry.h"
 #include "runtime/headless.h"
+#include "runtime/render.h"
 #include "runtime/text_checks.h"
+#include "game/screen/back_key.h"
 #include "game/screen/game_screen.h"
 
 namespace fs = std::filesystem;
@@ -117,6 +120,13 @@ struct Driver::Impl {
   std::vector<std::string> printed;
   fs::path scriptDir;
 
+  // Pictures kept for comparing damage-driven drawing with whole redraws.
+  std::unique_ptr<CairoPainter> damagePicture, wholePicture;
+  DamageRenderer damageRenderer;
+  uint64_t comparedRevision = 0;
+  uint64_t comparedOverlay = 0;
+  uint64_t picturesCompared = 0;
+
   explicit Impl(DriverOptions o) : opt(std::move(o)) {
     std::vector<content::LoadError> errors;
     contentOk = content::loadContent(opt.contentDir, content, errors);
@@ -147,6 +157,10 @@ struct Driver::Impl {
     seed.reset();
     checks = 0;
     printed.clear();
+    damagePicture.reset();
+    wholePicture.reset();
+    damageRenderer.invalidate();
+    picturesCompared = 0;
     if (!storeDir.empty()) {
       std::error_code ec;
       fs::remove_all(storeDir, ec);
@@ -520,6 +534,7 @@ struct Driver::Impl {
         {"swipe", 2, 2, "swipe +1|-1 PATH", &Impl::cmdSwipe},
         {"wait", 1, 1, "wait MS", &Impl::cmdWait},
         {"focus", 1, 1, "focus lost|gained", &Impl::cmdFocus},
+        {"key", 1, 1, "key escape|back|enter|space", &Impl::cmdKey},
         {"expect", 1, kAnyCount, "expect WHAT [<|>] VALUE", &Impl::cmdExpect},
         {"print", 1, 1, "print VALUE | print sounds|links|ads", &Impl::cmdPrint},
         {"screenshot", 1, 1, "screenshot FILE.png", &Impl::cmdScreenshot},
@@ -668,7 +683,10 @@ struct Driver::Impl {
   void cmdWait(const Args& a) {
     double ms = number(a[0], "the wait");
     if (ms < 0 || ms > kMaxWaitMs) fail("the wait must be from 0 to " + fmtNumber(kMaxWaitMs) + " ms, not " + a[0]);
-    stage().advance(ms);
+    if (opt.compareWidth > 0)
+      advanceComparing(ms);
+    else
+      stage().advance(ms);
   }
 
   void cmdFocus(const Args& a) {
@@ -676,6 +694,15 @@ struct Driver::Impl {
     stage();
     game->focusChanged(a[0] == "gained");
     stage().collect();
+  }
+
+  // The keys the window passes to the game: a keyboard's, a phone's or a
+  // browser's back key, and the keys that resume from the pause. A key may
+  // do nothing; what follows checks what it did.
+  void cmdKey(const Args& a) {
+    if (a[0] == "escape" || a[0] == "back") game::back(stage());
+    else if (a[0] == "enter" || a[0] == "space") game::confirm(stage());
+    else fail("key escape, back, enter or space, not '" + shortened(a[0]) + "'");
   }
 
   void cmdExpect(const Args& a) {
@@ -796,6 +823,63 @@ struct Driver::Impl {
     compare(what, value(what), op, want);
   }
 
+  // Brings the damage-driven picture up to date and compares it with a
+  // whole redraw; only runs when something may have changed.
+  void comparePictures() {
+    if (opt.compareWidth <= 0 || opt.compareHeight <= 0 || !game) return;
+    const Stage& st = game->stage();
+    uint64_t overlayRev = ads ? ads->overlayRevision() : 0;
+    if (damagePicture && st.revision() == comparedRevision && overlayRev == comparedOverlay) return;
+    if (!damagePicture) {
+      damagePicture = std::make_unique<CairoPainter>(opt.compareWidth, opt.compareHeight);
+      wholePicture = std::make_unique<CairoPainter>(opt.compareWidth, opt.compareHeight);
+      damageRenderer.invalidate();
+    }
+    comparedRevision = st.revision();
+    comparedOverlay = overlayRev;
+    const std::vector<PixelBox>& boxes =
+        damageRenderer.render(st, *damagePicture, opt.compareWidth, opt.compareHeight, kStageBackground, ads.get());
+    renderStage(st, *wholePicture, kStageBackground, ads.get());
+    ++picturesCompared;
+    const uint32_t* a = damagePicture->pixels();
+    const uint32_t* b = wholePicture->pixels();
+    size_t rowA = static_cast<size_t>(damagePicture->stride() / 4), rowB = static_cast<size_t>(wholePicture->stride() / 4);
+    for (int y = 0; y < opt.compareHeight; ++y) {
+      for (int x = 0; x < opt.compareWidth; ++x) {
+        uint32_t pa = a[y * rowA + x], pb = b[y * rowB + x];
+        if (pa == pb) continue;
+        // Both pictures are kept for a look.
+        std::string drawnPng = (fs::temp_directory_path() / "latchkey-damage-drawn.png").string();
+        std::string wholePng = (fs::temp_directory_path() / "latchkey-damage-whole.png").string();
+        damagePicture->writePng(drawnPng);
+        wholePicture->writePng(wholePng);
+        char buf[200];
+        std::snprintf(buf, sizeof buf,
+                      "the picture drawn from changes differs from a whole redraw at pixel (%d, %d): %08x against "
+                      "%08x, tick %llu",
+                      x, y, static_cast<unsigned>(pa), static_cast<unsigned>(pb),
+                      static_cast<unsigned long long>(st.ticks()));
+        std::string redrawn;
+        for (const PixelBox& r : boxes)
+          redrawn += " " + std::to_string(r.x0) + "," + std::to_string(r.y0) + "-" + std::to_string(r.x1) + "," +
+                     std::to_string(r.y1);
+        fail(buf + std::string("; redrawn:") + (redrawn.empty() ? " nothing" : redrawn) + " (pictures: " + drawnPng +
+             ", " + wholePng + ")");
+      }
+    }
+  }
+
+  // Waits tick by tick, comparing pictures after each one.
+  void advanceComparing(double ms) {
+    Stage& st = stage();
+    int64_t target = st.nowUs() + static_cast<int64_t>(std::llround(ms * 1000));
+    while (st.nowUs() + static_cast<int64_t>(std::llround(st.msToNextTick() * 1000)) <= target) {
+      st.tickOnce();
+      comparePictures();
+    }
+    st.advance(static_cast<double>(target - st.nowUs()) / 1000.0);
+  }
+
   DriverResult runLines(const std::string& text, const std::string& name) {
     DriverResult res;
     if (!contentOk) {
@@ -822,6 +906,7 @@ struct Driver::Impl {
       ++commands;
       try {
         run(w);
+        comparePictures();
       } catch (const Failure& f) {
         res.status = 1;
         res.line = lineNo;
@@ -834,6 +919,7 @@ struct Driver::Impl {
     double ms = game ? game->stage().nowMs() : 0;
     res.message = "ok " + name + ": " + std::to_string(commands) + " commands, " + std::to_string(checks) +
                   " checks, " + fmtNumber(ms) + " ms of game time";
+    if (opt.compareWidth > 0) res.message += ", " + std::to_string(picturesCompared) + " pictures compared";
     res.printed = printed;
     return res;
   }

@@ -19,6 +19,10 @@ struct DriverOptions {
   std::string settingsFile;  // replaces content/settings.json when set
   bool quiet = false;        // no notes from the game on stderr
   double minTarget = 0;      // when set, what click and drag touch must be at least this wide and high
+  // After every command and every tick, the picture drawn from the changes
+  // alone is compared, pixel for pixel, with a whole redraw at this size
+  // (0 x 0: no comparing); a difference fails the line.
+  int compareWidth = 0, compareHeight = 0;
 };
 
 struct DriverResult {

@@ -1,4 +1,4 @@
-// latchkey-driver [--content DIR] [--settings FILE] [--quiet] [--finger N] SCRIPT...
+// latchkey-driver [--content DIR] [--settings FILE] [--quiet] [--finger N] [--compare-damage WxH] SCRIPT...
 // Runs each scenario script headless; prints one summary line per script, or
 // the failing line and what it saw (exit status 1).
 #include <SDL.h>
@@ -27,6 +27,18 @@ int main(int argc, char** argv) {
       (a == "--content" ? opt.contentDir : opt.settingsFile) = argv[++i];
     } else if (a == "--quiet") {
       opt.quiet = true;
+    } else if (a == "--compare-damage" && i + 1 < argc) {
+      // WxH: compare the picture drawn from changes with whole redraws.
+      std::string size = argv[++i];
+      int w = 0, h = 0;
+      char x = 0, extra = 0;
+      if (std::sscanf(size.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || x != 'x' || w <= 0 || h <= 0 ||
+          w > 4096 || h > 4096) {
+        std::fprintf(stderr, "latchkey-driver: --compare-damage takes a size such as 480x800, not %s\n", size.c_str());
+        return 1;
+      }
+      opt.compareWidth = w;
+      opt.compareHeight = h;
     } else if (a == "--finger" && i + 1 < argc) {
       char* end = nullptr;
       opt.minTarget = std::strtod(argv[++i], &end);
@@ -36,7 +48,7 @@ int main(int argc, char** argv) {
         return 1;
       }
     } else if (a == "--help" || a == "-h") {
-      std::printf("usage: latchkey-driver [--content DIR] [--settings FILE] [--quiet] [--finger N] SCRIPT...\n");
+      std::printf("usage: latchkey-driver [--content DIR] [--settings FILE] [--quiet] [--finger N] [--compare-damage WxH] SCRIPT...\n");
       return 0;
     } else if (!a.empty() && a[0] == '-') {
       std::fprintf(stderr, "latchkey-driver: unknown option %s\n", a.c_str());
@@ -46,7 +58,7 @@ int main(int argc, char** argv) {
     }
   }
   if (scripts.empty()) {
-    std::fprintf(stderr, "usage: latchkey-driver [--content DIR] [--settings FILE] [--quiet] [--finger N] SCRIPT...\n");
+    std::fprintf(stderr, "usage: latchkey-driver [--content DIR] [--settings FILE] [--quiet] [--finger N] [--compare-damage WxH] SCRIPT...\n");
     return 1;
   }
   // The same search as the game's: --content, LATCHKEY_CONTENT, installed

@@ -3,8 +3,11 @@
 // cairo one without touching the runtime.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "runtime/art.h"
 
@@ -20,6 +23,24 @@ struct Glow {
   bool knockout = false;
 };
 
+// A box of device pixels, [x0, x1) x [y0, y1).
+struct PixelBox {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool empty() const { return x1 <= x0 || y1 <= y0; }
+  long long area() const { return empty() ? 0 : static_cast<long long>(x1 - x0) * (y1 - y0); }
+};
+
+// A glow's blur radius in device pixels along one axis, at that axis's
+// stage scale, and how many blur passes it takes.
+inline int glowRadius(double blur, double scale) {
+  double r = (std::isfinite(blur) ? std::fabs(blur) : 0) * (std::isfinite(scale) ? std::fabs(scale) : 0) / 2;
+  return static_cast<int>(std::lround(std::min(r, 256.0)));
+}
+inline int glowPasses(const Glow& g) { return std::clamp(g.quality, 1, 3); }
+// How far, in device pixels, a glow's halo reaches beyond the pixels it
+// surrounds, and how far in the pixels that decide it lie.
+inline int glowReach(const Glow& g, double blur, double scale) { return glowRadius(blur, scale) * glowPasses(g) + 2; }
+
 class Painter {
  public:
   virtual ~Painter() = default;
@@ -27,6 +48,17 @@ class Painter {
   // Start and end one picture of the whole stage (authored units).
   virtual void beginFrame(double stageW, double stageH, Color background) = 0;
   virtual void endFrame() = 0;
+  // Starts a picture that keeps the last one everywhere outside the boxes
+  // and paints only inside them, starting from the background. What is
+  // drawn inside them may depend on pixels up to `reach` device pixels
+  // around them (a glow's halo). A backend that cannot keep its picture
+  // redraws it all.
+  virtual void beginRegions(double stageW, double stageH, Color background, const std::vector<PixelBox>& boxes,
+                            int reach) {
+    (void)boxes;
+    (void)reach;
+    beginFrame(stageW, stageH, background);
+  }
 
   virtual void save() = 0;
   virtual void restore() = 0;
@@ -39,8 +71,10 @@ class Painter {
 
   // Everything drawn between beginLayer and endLayer is composed as one group:
   // faded by alpha as a whole and, when glow is given, surrounded (or filled,
-  // for an inner glow) by a soft halo of the group's shape.
-  virtual void beginLayer() = 0;
+  // for an inner glow) by a soft halo of the group's shape. The glow the
+  // layer will end with is told at its start, since its halo reaches pixels
+  // around what is drawn.
+  virtual void beginLayer(const Glow* glow) = 0;
   virtual void endLayer(double alpha, const Glow* glow) = 0;
 
   // Static art (a room's backdrop) may be cached by the backend under `key`,

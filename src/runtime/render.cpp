@@ -1,8 +1,12 @@
 #include "runtime/render.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "runtime/clip.h"
 #include "runtime/stage.h"
@@ -90,15 +94,22 @@ uint64_t cacheKey(const Clip& c) {
   return h;
 }
 
+// A box sure to hold every glyph of a line as the painter draws it. The
+// estimate the hit tests use is an average width; here every byte may be a
+// glyph (a bad byte is drawn as one) as wide as the widest, about one em,
+// and ascenders, descenders and the outline get room, so neither a cached
+// picture nor a redrawn region ever cuts a glyph.
+Rect textInkBox(const std::string& text, const TextStyle& style, double x, double y) {
+  if (text.empty()) return Rect{};
+  double size = std::fabs(style.size);
+  double w = static_cast<double>(text.size()) * size * 1.05;
+  double left = style.align == TextAlign::Left ? x : style.align == TextAlign::Center ? x - w / 2 : x - w;
+  double pad = size * 0.1 + std::fabs(style.outlineWidth) + 1;
+  return Rect{left - pad, y - 1.2 * size - pad, w + 2 * pad, 1.7 * size + 2 * pad};
+}
+
 Rect shapeBox(const Shape& s) {
-  if (s.kind == Shape::Kind::Text) {
-    if (s.text.empty()) return Rect{};
-    // The estimate ignores ascenders, descenders and the outline: pad it so
-    // a cached picture never cuts a glyph.
-    Rect r = approxTextBounds(s.text, s.style, s.x, s.y);
-    double pad = std::fabs(s.style.size) * 0.35 + std::fabs(s.style.outlineWidth);
-    return Rect{r.x - pad, r.y - pad, r.w + 2 * pad, r.h + 2 * pad};
-  }
+  if (s.kind == Shape::Kind::Text) return textInkBox(s.text, s.style, s.x, s.y);
   if (s.path.empty()) return Rect{};
   Rect r = s.path.bounds();
   double h = (!s.stroke.none() && s.lineWidth > 0) ? s.lineWidth / 2 : 0;
@@ -125,46 +136,381 @@ Rect ownArtBounds(const Clip& c) {
   return Rect{box.x - 1, box.y - 1, box.w + 2, box.h + 2};
 }
 
-void renderClip(const Clip& c, Painter& p) {
-  if (!c.visible() || !(c.alpha() > 0)) return;
-  Matrix m = c.localMatrix();
-  if (degenerate(m)) return;
-  const std::optional<Glow>& glow = c.glow();
-  bool glows = glow && glow->alpha > 0 && glow->strength > 0;
-  bool layered = c.alpha() < 1 || glows;
+namespace {
+
+// A clip's own text field, line by line, in its space.
+Rect textFieldBox(const TextField& t) {
+  Rect box;
+  if (t.text.empty()) return box;
+  double lh = t.lineHeight > 0 ? t.lineHeight : t.style.size * 1.25;
+  double y = t.y;
+  size_t start = 0;
+  for (;;) {
+    size_t nl = t.text.find('\n', start);
+    size_t len = (nl == std::string::npos ? t.text.size() : nl) - start;
+    if (len > 0) box = box.united(textInkBox(t.text.substr(start, len), t.style, t.x, y));
+    if (nl == std::string::npos) break;
+    start = nl + 1;
+    y += lh;
+  }
+  return box;
+}
+
+bool glows(const Clip& c) {
+  const std::optional<Glow>& g = c.glow();
+  return g && g->alpha > 0 && g->strength > 0;
+}
+
+// Would the walk draw this clip (and its subtree) at all?
+bool shows(const Clip& c) { return c.visible() && c.alpha() > 0 && !degenerate(c.localMatrix()); }
+
+// What a redraw of some regions needs from the list of drawn items: where
+// each item is (in the walk's order) and which stage boxes are redrawn.
+struct Cull {
+  const std::vector<DamageRenderer::Item>& items;
+  const std::vector<Rect>& boxes;
+  size_t next = 0;
+  bool hits(const Rect& r) const {
+    if (r.empty()) return false;
+    for (const Rect& b : boxes)
+      if (r.intersects(b)) return true;
+    return false;
+  }
+};
+
+// The one walk that paints: everything when cull is null, else only the
+// items that reach a redrawn box (the painter clips to the boxes).
+void paintClip(const Clip& c, Painter& p, Cull* cull) {
+  if (!shows(c)) return;
+  const DamageRenderer::Item* item = nullptr;
+  if (cull) {
+    if (cull->next >= cull->items.size() || cull->items[cull->next].clip != &c) {
+      cull = nullptr;  // the list is not this tree's: draw it all
+    } else {
+      item = &cull->items[cull->next];
+      if (!cull->hits(item->tree)) {
+        cull->next = item->end;
+        return;
+      }
+      ++cull->next;
+    }
+  }
+  bool glowing = glows(c);
+  bool layered = c.alpha() < 1 || glowing;
 
   p.save();
-  p.transform(m);
-  if (layered) p.beginLayer();
+  p.transform(c.localMatrix());
+  if (layered) p.beginLayer(glowing ? &*c.glow() : nullptr);
 
   const ClassDef* d = c.def();
-  if (d && d->staticArt) {
-    uint64_t key = cacheKey(c);
-    Rect box = ownArtBounds(c);
-    if (!p.drawCached(key, box)) {
-      if (p.beginCache(key, box)) {
-        drawOwnArt(c, p);
-        p.endCache(key);
-      } else {
-        drawOwnArt(c, p);
-      }
-    }
+  if (item && !cull->hits(item->own)) {
+    // Its own art and text lie outside every redrawn box.
   } else {
-    drawOwnArt(c, p);
+    if (d && d->staticArt) {
+      uint64_t key = cacheKey(c);
+      Rect box = ownArtBounds(c);
+      if (!p.drawCached(key, box)) {
+        if (p.beginCache(key, box)) {
+          drawOwnArt(c, p);
+          p.endCache(key);
+        } else {
+          drawOwnArt(c, p);
+        }
+      }
+    } else {
+      drawOwnArt(c, p);
+    }
+    if (const TextField* t = c.textField()) drawTextField(*t, p);
   }
-  if (const TextField* t = c.textField()) drawTextField(*t, p);
   // Drawing runs no script, so the tree holds still while it is walked.
-  for (const auto& child : c.children()) renderClip(*child, p);
+  for (const auto& child : c.children()) paintClip(*child, p, cull);
 
-  if (layered) p.endLayer(c.alpha(), glows ? &*glow : nullptr);
+  if (layered) p.endLayer(c.alpha(), glowing ? &*c.glow() : nullptr);
   p.restore();
 }
+
+uint64_t mixBytes(uint64_t h, const void* data, size_t n) { return fnv1a(h, data, n); }
+uint64_t mixD(uint64_t h, double v) {
+  if (v == 0) v = 0;  // -0 and 0 draw alike
+  return mixBytes(h, &v, sizeof v);
+}
+uint64_t mixI(uint64_t h, int64_t v) { return mixBytes(h, &v, sizeof v); }
+
+uint64_t mixColor(uint64_t h, const Color& c) { return mixD(mixD(mixD(mixD(h, c.r), c.g), c.b), c.a); }
+
+uint64_t mixPaint(uint64_t h, const Paint& p) {
+  h = mixI(h, static_cast<int>(p.kind));
+  if (p.none()) return h;
+  h = mixColor(h, p.color);
+  if (p.kind == Paint::Kind::Solid) return h;
+  for (double v : {p.x0, p.y0, p.r0, p.x1, p.y1, p.r1}) h = mixD(h, v);
+  for (const GradientStop& st : p.stops) h = mixColor(mixD(h, st.offset), st.color);
+  return mixI(h, static_cast<int64_t>(p.stops.size()));
+}
+
+uint64_t mixText(uint64_t h, const TextField& t) {
+  h = mixBytes(h, t.text.data(), t.text.size());
+  h = mixI(h, static_cast<int64_t>(t.text.size()));
+  for (double v : {t.x, t.y, t.lineHeight, t.style.size, t.style.outlineWidth}) h = mixD(h, v);
+  h = mixI(h, (t.style.bold ? 1 : 0) + 2 * static_cast<int>(t.style.align));
+  return mixPaint(mixPaint(h, t.style.fill), t.style.outline);
+}
+
+uint64_t mixGlow(uint64_t h, const Glow& g) {
+  h = mixColor(h, g.color);
+  for (double v : {g.alpha, g.blurX, g.blurY, g.strength}) h = mixD(h, v);
+  return mixI(h, g.quality + 4 * (g.inner ? 1 : 0) + 8 * (g.knockout ? 1 : 0));
+}
+
+Rect grown(const Rect& r, double dx, double dy) {
+  if (r.empty()) return r;
+  return Rect{r.x - dx, r.y - dy, r.w + 2 * dx, r.h + 2 * dy};
+}
+
+}  // namespace
+
+void renderClip(const Clip& c, Painter& p) { paintClip(c, p, nullptr); }
 
 void renderStage(const Stage& st, Painter& p, Color background, const StageOverlay* overlay) {
   p.beginFrame(kStageWidth, kStageHeight, background);
   if (const Clip* root = st.root()) renderClip(*root, p);
   if (overlay) overlay->paint(p);
   p.endFrame();
+}
+
+// --- damage ------------------------------------------------------------------
+
+namespace {
+
+// Builds the list of drawn items in the walk's order. An item's box is
+// taken from the last picture when its digest is unchanged, so a still
+// scene costs no bounds.
+struct Collector {
+  std::vector<DamageRenderer::Item>& out;
+  const std::vector<DamageRenderer::Item>& last;
+  const std::vector<std::pair<const Clip*, uint32_t>>& lastByClip;
+  std::vector<int32_t>& matched;
+  double scaleX, scaleY;
+  double maxReach = 0;  // device pixels, the furthest any glow's halo reaches
+
+  int32_t findLast(const Clip* c) const {
+    auto it = std::lower_bound(lastByClip.begin(), lastByClip.end(), std::make_pair(c, uint32_t{0}));
+    return it != lastByClip.end() && it->first == c ? static_cast<int32_t>(it->second) : -1;
+  }
+
+  void walk(const Clip& c, const Matrix& parent, uint64_t group, double reachX, double reachY) {
+    if (!shows(c)) return;
+    Matrix m = parent * c.localMatrix();
+    bool glowing = glows(c);
+    if (c.alpha() < 1 || glowing) {
+      // Its own art and everything inside are composed as one group.
+      const Clip* self = &c;
+      group = mixBytes(group, &self, sizeof self);
+      group = mixD(group, c.alpha());
+      if (glowing) {
+        const Glow& g = *c.glow();
+        group = mixGlow(group, g);
+        reachX += glowReach(g, g.blurX, scaleX) / scaleX;
+        reachY += glowReach(g, g.blurY, scaleY) / scaleY;
+        maxReach = std::max({maxReach, reachX * scaleX, reachY * scaleY});
+      }
+    }
+    uint64_t h = group;
+    const ClassDef* d = c.def();
+    h = mixBytes(h, &d, sizeof d);
+    h = mixI(h, c.currentFrame());
+    for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) h = mixD(h, v);
+    const TextField* t = c.textField();
+    if (t) h = mixText(h, *t);
+    h = mixD(mixD(h, reachX), reachY);
+
+    uint32_t index = static_cast<uint32_t>(out.size());
+    int32_t old = findLast(&c);
+    matched.push_back(old);
+    DamageRenderer::Item item;
+    item.clip = &c;
+    item.digest = h;
+    if (old >= 0 && last[old].digest == h) {
+      item.own = last[old].own;
+    } else {
+      Rect own = ownArtBounds(c);
+      if (t) {
+        Rect tb = textFieldBox(*t);
+        if (!tb.empty()) own = own.united(Rect{tb.x - 1, tb.y - 1, tb.w + 2, tb.h + 2});
+      }
+      item.own = grown(own.transformed(m), reachX, reachY);
+    }
+    out.push_back(item);
+    Rect tree = item.own;
+    for (const auto& child : c.children()) {
+      size_t first = out.size();
+      walk(*child, m, group, reachX, reachY);
+      if (out.size() > first) tree = tree.united(out[first].tree);
+    }
+    out[index].tree = tree;
+    out[index].end = static_cast<uint32_t>(out.size());
+  }
+};
+
+PixelBox united(const PixelBox& a, const PixelBox& b) {
+  return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+// Boxes that overlap or touch are better drawn as one.
+bool touches(const PixelBox& a, const PixelBox& b) {
+  return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
+}
+
+}  // namespace
+
+void DamageRenderer::damage(const Rect& r) {
+  if (r.empty()) return;
+  // One pixel more on every side for the antialiased edge.
+  auto px = [](double v, int limit) { return static_cast<int>(std::clamp(v, 0.0, static_cast<double>(limit))); };
+  PixelBox b;
+  b.x0 = px(std::floor(r.x * scaleX_) - 1, pixelW_);
+  b.y0 = px(std::floor(r.y * scaleY_) - 1, pixelH_);
+  b.x1 = px(std::ceil(r.right() * scaleX_) + 1, pixelW_);
+  b.y1 = px(std::ceil(r.bottom() * scaleY_) + 1, pixelH_);
+  addBox(b);
+}
+
+void DamageRenderer::addBox(PixelBox b) {
+  if (b.empty()) return;
+  // Folded into a box it touches, and the result again into any other it
+  // now touches; past the limit, the pair that wastes least is merged.
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (size_t i = 0; i < boxes_.size(); ++i) {
+      if (touches(boxes_[i], b)) {
+        b = united(boxes_[i], b);
+        boxes_[i] = boxes_.back();
+        boxes_.pop_back();
+        merged = true;
+        break;
+      }
+    }
+  }
+  boxes_.push_back(b);
+  if (boxes_.size() <= kMaxBoxes) return;
+  size_t bi = 0, bj = 1;
+  long long best = -1;
+  for (size_t i = 0; i < boxes_.size(); ++i) {
+    for (size_t j = i + 1; j < boxes_.size(); ++j) {
+      long long waste = united(boxes_[i], boxes_[j]).area() - boxes_[i].area() - boxes_[j].area();
+      if (best < 0 || waste < best) {
+        best = waste;
+        bi = i;
+        bj = j;
+      }
+    }
+  }
+  PixelBox u = united(boxes_[bi], boxes_[bj]);
+  boxes_.erase(boxes_.begin() + static_cast<std::ptrdiff_t>(bj));  // bj > bi
+  boxes_.erase(boxes_.begin() + static_cast<std::ptrdiff_t>(bi));
+  addBox(u);
+}
+
+void DamageRenderer::compare() {
+  keep_.assign(last_.size(), 0);
+  // Items drawn in both pictures with the same digest: those whose order
+  // among the others holds (the longest run of rising old positions) need
+  // nothing; the rest moved in the stacking and are redrawn.
+  lisTail_.clear();
+  lisPrev_.assign(now_.size(), -1);
+  for (size_t i = 0; i < now_.size(); ++i) {
+    int32_t j = matchedOld_[i];
+    if (j < 0) {
+      damage(now_[i].own);
+      continue;
+    }
+    keep_[j] = 1;
+    if (last_[j].digest != now_[i].digest) {
+      damage(last_[j].own);
+      damage(now_[i].own);
+      continue;
+    }
+    if (now_[i].own.empty()) continue;
+    // Patience sorting on old positions: lisTail_ holds, for each run
+    // length, the new index of the smallest old position ending one.
+    auto pos = std::lower_bound(lisTail_.begin(), lisTail_.end(), j,
+                                [&](int32_t newIdx, int32_t oldPos) { return matchedOld_[newIdx] < oldPos; });
+    if (pos != lisTail_.begin()) lisPrev_[i] = *(pos - 1);
+    if (pos == lisTail_.end())
+      lisTail_.push_back(static_cast<int32_t>(i));
+    else
+      *pos = static_cast<int32_t>(i);
+  }
+  for (size_t j = 0; j < last_.size(); ++j)
+    if (!keep_[j]) damage(last_[j].own);
+  // Walk the longest run back; the other unchanged items moved.
+  std::vector<uint8_t>& inRun = keep_;
+  inRun.assign(now_.size(), 0);
+  for (int32_t i = lisTail_.empty() ? -1 : lisTail_.back(); i >= 0; i = lisPrev_[i]) inRun[i] = 1;
+  for (size_t i = 0; i < now_.size(); ++i) {
+    int32_t j = matchedOld_[i];
+    if (j >= 0 && !inRun[i] && last_[j].digest == now_[i].digest && !now_[i].own.empty()) damage(now_[i].own);
+  }
+}
+
+void DamageRenderer::collect(const Stage& st) {
+  byClip_.clear();
+  for (size_t i = 0; i < last_.size(); ++i) byClip_.emplace_back(last_[i].clip, static_cast<uint32_t>(i));
+  std::sort(byClip_.begin(), byClip_.end());
+  now_.clear();
+  matchedOld_.clear();
+  Collector col{now_, last_, byClip_, matchedOld_, scaleX_, scaleY_};
+  if (const Clip* root = st.root()) col.walk(*root, Matrix{}, 14695981039346656037ull, 0, 0);
+  reach_ = static_cast<int>(std::ceil(col.maxReach));
+}
+
+const std::vector<PixelBox>& DamageRenderer::render(const Stage& st, Painter& p, int pixelW, int pixelH,
+                                                    Color background, const StageOverlay* overlay) {
+  boxes_.clear();
+  pixelW = std::max(1, pixelW);
+  pixelH = std::max(1, pixelH);
+  uint64_t overlayRev = overlay ? overlay->overlayRevision() : 0;
+  bool whole = !valid_ || stage_ != &st || pixelW != pixelW_ || pixelH != pixelH_ || overlayRev != overlayRevision_ ||
+               background.r != background_.r || background.g != background_.g || background.b != background_.b ||
+               background.a != background_.a;
+  if (!whole && st.revision() == stageRevision_) return boxes_;
+  stage_ = &st;
+  pixelW_ = pixelW;
+  pixelH_ = pixelH;
+  scaleX_ = pixelW / kStageWidth;
+  scaleY_ = pixelH / kStageHeight;
+  background_ = background;
+  overlayRevision_ = overlayRev;
+  stageRevision_ = st.revision();
+  if (whole) last_.clear();
+
+  collect(st);
+  if (!whole) {
+    compare();
+    long long area = 0;
+    for (const PixelBox& b : boxes_) area += b.area();
+    whole = area > kFullShare * static_cast<double>(pixelW) * pixelH;
+  }
+  std::swap(last_, now_);
+  valid_ = true;
+  if (!whole && boxes_.empty()) return boxes_;
+
+  const Clip* root = st.root();
+  if (whole) {
+    boxes_.assign(1, PixelBox{0, 0, pixelW, pixelH});
+    p.beginFrame(kStageWidth, kStageHeight, background);
+    if (root) paintClip(*root, p, nullptr);
+  } else {
+    stageBoxes_.clear();
+    for (const PixelBox& b : boxes_)
+      stageBoxes_.push_back(Rect{b.x0 / scaleX_, b.y0 / scaleY_, (b.x1 - b.x0) / scaleX_, (b.y1 - b.y0) / scaleY_});
+    p.beginRegions(kStageWidth, kStageHeight, background, boxes_, reach_);
+    Cull cull{last_, stageBoxes_};
+    if (root) paintClip(*root, p, &cull);
+  }
+  if (overlay) overlay->paint(p);
+  p.endFrame();
+  return boxes_;
 }
 
 }  // namespace lk

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "runtime/art.h"
 #include "runtime/painter.h"
@@ -49,5 +50,67 @@ void renderClip(const Clip& c, Painter& p);
 // in the clip's space, padded for strokes and antialiasing. The renderer
 // gives it to the painter's cache of static art.
 Rect ownArtBounds(const Clip& c);
+
+// Keeps one painter's picture of a stage up to date by drawing only what
+// changed since the last picture it made.
+//
+// Each picture is compared with the last one as a list of what is drawn, in
+// drawing order: every clip that shows, with the box its own art and text
+// cover on the stage and a digest of everything that decides their pixels
+// (class, frame, the full transform, the faded or glowing groups it is
+// drawn inside, its text). A clip that appeared, went, changed, or moved in
+// the drawing order damages its old and new boxes; the damage is redrawn,
+// clipped, from the background up, and everything else is left as it was.
+// A tick whose changes undo each other (a ball pushed into a wall and back)
+// draws nothing.
+class DamageRenderer {
+ public:
+  // Brings the painter's picture (pixelW x pixelH device pixels) up to date
+  // with the stage and the overlay. Returns the boxes it redrew, merged
+  // (empty when nothing changed). The first picture, and the first after
+  // invalidate(), is drawn whole.
+  const std::vector<PixelBox>& render(const Stage& st, Painter& p, int pixelW, int pixelH,
+                                      Color background = kStageBackground, const StageOverlay* overlay = nullptr);
+  // The painter's picture was lost or replaced: draw the next one whole.
+  void invalidate() { valid_ = false; }
+
+  // Boxes merged into at most this many; damage covering more than
+  // kFullShare of the stage is drawn as a whole picture.
+  static constexpr size_t kMaxBoxes = 12;
+  static constexpr double kFullShare = 0.6;
+
+  struct Item {
+    const Clip* clip = nullptr;
+    uint64_t digest = 0;
+    Rect own;       // stage box of the clip's own art and text, grown by the halos around it
+    Rect tree;      // the same for the clip and everything drawn inside it
+    uint32_t end = 0;  // index after the last item of its subtree
+  };
+
+ private:
+  void collect(const Stage& st);
+  void damage(const Rect& r);
+  void addBox(PixelBox b);
+  void compare();
+  void mergeBoxes();
+
+  bool valid_ = false;
+  const Stage* stage_ = nullptr;
+  int pixelW_ = 0, pixelH_ = 0;
+  double scaleX_ = 1, scaleY_ = 1;
+  int reach_ = 0;  // device pixels around a redrawn box its pixels depend on
+  Color background_;
+  uint64_t overlayRevision_ = 0;
+  uint64_t stageRevision_ = 0;
+  std::vector<Item> last_, now_;
+  // Scratch kept between pictures so a steady frame allocates nothing.
+  std::vector<std::pair<const Clip*, uint32_t>> byClip_;
+  std::vector<int32_t> matchedOld_;
+  std::vector<int32_t> lisTail_;
+  std::vector<int32_t> lisPrev_;
+  std::vector<uint8_t> keep_;
+  std::vector<PixelBox> boxes_;
+  std::vector<Rect> stageBoxes_;
+};
 
 }  // namespace lk

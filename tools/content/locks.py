@@ -397,9 +397,11 @@ def nine_dial_safe():
                  children=children)
 
 
-def arrow_lock(name, n, set_name, style, back_from=None):
+def arrow_lock(name, n, set_name, style, back_from=None, captions=None):
     """V2: dials turned only by the arrow keys a1..aK (forward above, back below)."""
-    pts = grid(n, 3 if n > 4 else 4, row_gap=70 if n > 4 else 14)
+    if n > 4:
+        return banded_arrow_lock(name, n, set_name, style, back_from, captions)
+    pts = grid(n, 4)
     w = max(p[0] for p in pts) - min(p[0] for p in pts) + DW + 40
     rows = sorted(set(p[1] for p in pts))
     h = rows[-1] - rows[0] + DH + 40 + 56 + (56 if back_from else 0)
@@ -418,6 +420,58 @@ def arrow_lock(name, n, set_name, style, back_from=None):
             k += 1
             x, y = pts[i]
             children.append(place('G_LockArrowDown', 'a%d' % k, x=x, y=y + DH / 2 + 30))
+    return klass(name, stops=[1], art=[layer(shapes)], children=children)
+
+
+def banded_arrow_lock(name, n, set_name, style, back_from, captions):
+    """Six dials in two rows of three, each row on a band of its own that
+    holds its keys: a caption, the forward keys over the dials and, for the
+    dials that also turn back, the back keys under them. The bands keep the
+    second row's forward keys from reading as the first row's back keys."""
+    per = 3
+    rows = [list(range(i, min(n, i + per))) for i in range(0, n, per)]
+    key = 48
+    cap_h = 22 if captions else 0
+    pad, band_gap = 8, 18
+    layout, y = [], 0
+    for r, idx in enumerate(rows):
+        top = y
+        y += pad + cap_h
+        up_y = y + key / 2
+        y += key + 6
+        dial_y = y + DH / 2
+        y += DH
+        down_y = None
+        if back_from and any(i + 1 >= back_from for i in idx):
+            y += 6
+            down_y = y + key / 2
+            y += key
+        y += pad
+        layout.append((idx, top, y, up_y, dial_y, down_y))
+        y += band_gap
+    inner_h = y - band_gap
+    row_w = per * DW + (per - 1) * GAP
+    w = row_w + 40
+    h = inner_h + 40
+    off = -h / 2 + 20
+    shapes = plate(w, h, style)
+    children, keys_up, keys_down = [], [], []
+    for r, (idx, top, bottom, up_y, dial_y, down_y) in enumerate(layout):
+        shapes.append(rect(-row_w / 2 - 10, top + off, row_w + 20, bottom - top, r=12, fill=alpha('#000000', 0.16),
+                           stroke=alpha('#000000', 0.35), lw=1.5, hit=False))
+        if captions:
+            shapes.append(text(captions[r], 0, top + off + pad + 15, size=15, bold=True, align='center',
+                               fill=shade(STYLES[style][0], -0.7), hit=False))
+        for c, i in enumerate(idx):
+            x = -row_w / 2 + DW / 2 + c * (DW + GAP)
+            shapes.append(rect(x - DW / 2 - 5, dial_y + off - DH / 2 - 5, DW + 10, DH + 10, r=10,
+                               fill=alpha('#000000', 0.22), hit=False))
+            children.append(place('G_Dial_' + set_name, 'b%d' % (i + 1), x=x, y=dial_y + off))
+            keys_up.append((x, up_y + off))
+            if down_y is not None and i + 1 >= back_from:
+                keys_down.append((x, down_y + off))
+    for k, (x, y) in enumerate(keys_up + keys_down):
+        children.append(place('G_LockArrowUp' if k < len(keys_up) else 'G_LockArrowDown', 'a%d' % (k + 1), x=x, y=y))
     return klass(name, stops=[1], art=[layer(shapes)], children=children)
 
 
@@ -514,7 +568,7 @@ def classes():
     out.append(nine_dial_safe())
     out.append(lock_box('Symbol158_459', 5, 10, 10, 'steel'))
     out.append(lock_box('Symbol7copy6_541', 8, 12, 12, 'wood'))
-    out.append(arrow_lock('Symbol363_738', 6, 'DIG', 'steel', back_from=4))
+    out.append(arrow_lock('Symbol363_738', 6, 'DIG', 'steel', back_from=4, captions=('CELLAR No.', 'VINTAGE')))
     out.append(arrow_lock('Symbol363_936', 6, 'DIG', 'wood', back_from=4))
     out.append(arrow_lock('Symbol373_757', 4, 'ARR', 'brass'))
     out.append(brush_lock())

@@ -16,6 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+from panel_rules import add_rules, check_links  # noqa: E402
 from lkart import (alpha, circle, klass, layer, lin, n, place, poly, rad, rect, round_line, shade,  # noqa: E402
                    soft_disc_shadow, soft_shadow, text, write_json, ellipse)
 
@@ -106,6 +107,7 @@ def tray_classes():
                     lw=4),
                rect(-w / 2 + 12, -w / 2 + 12, w - 24, w - 24, r=18, fill=lin(0, -w / 2, 0, w / 2, '#e6bf8a', '#d2a26a'),
                     stroke=alpha('#6e4525', 0.6), lw=2)]
+    check_links('Symbol3copy17_866', TRAY_ARR, tray_pos, r_tok)
     for a, b in edges_of(TRAY_ARR):
         shapes += groove(tray_pos(a), tray_pos(b))
     for k in range(1, 22):
@@ -127,7 +129,7 @@ def tray_classes():
 
 DOOR_ARR = [[], [6, 8, 5], [3, 8, 5], [4, 8, 2], [7, 8, 3], [2, 1], [1, 7], [6, 4, 8], [7, 2, 1, 4, 3]]
 DOOR_RING = [1, 6, 7, 4, 3, 2, 5]
-DOOR_R = 58
+DOOR_R = 84
 # Zone k sits on socket DOOR_ZONE[k] (the hub, 8, ends blank).
 DOOR_ZONE = [None, 6, 5, 2, 3, 1, 7, 4, 8]
 DOOR_TOKEN_COLOURS = ['#e2483d', '#f08a24', '#e0b81a', '#3fae4a', '#2fa3b5', '#3a7fd6', '#8e52c4']
@@ -143,7 +145,7 @@ def door_pos(k):
 
 def door_classes():
     out = []
-    r_tok = 23
+    r_tok = 22
     children = []
     for z in range(1, 9):
         sx, sy = door_pos(DOOR_ZONE[z])
@@ -151,7 +153,7 @@ def door_classes():
         if z < 8:
             # The painted number beside the socket, outside the ring, where no disc ever stands.
             d = math.hypot(sx, sy)
-            tx, ty = sx / d * (DOOR_R + 44), sy / d * (DOOR_R + 44)
+            tx, ty = sx / d * (DOOR_R + 40), sy / d * (DOOR_R + 40)
             shapes += [circle(tx, ty, 13, fill=DOOR_TOKEN_COLOURS[z - 1], stroke='#ffffff', lw=2),
                        text(str(z), tx, ty + 6, size=16, bold=True, align='center', fill='#ffffff')]
         else:
@@ -168,24 +170,18 @@ def door_classes():
         soft_disc_shadow(0, 0, r_tok, a=0.3, spread=4, dy=2) +
         [circle(0, 0, r_tok, fill=rad(-7, -8, 1, 0, 0, r_tok, '#f4efe6', '#cfc6b8'), stroke='#8d8271', lw=2)])]))
     children.append(place('G_DoorBlank', 'b8', x=0, y=0))
-    R = DOOR_R + 62
+    R = DOOR_R + 58
     shapes = soft_disc_shadow(0, 0, R, a=0.35, spread=8, dy=5)
     shapes += [circle(0, 0, R, fill=rad(-30, -40, 5, 0, 0, R, '#7d8a99', '#4e5a68'), stroke='#2c333b', lw=4),
-               circle(0, 0, DOOR_R + 26, stroke=alpha('#ffffff', 0.25), lw=2)]
+               circle(0, 0, DOOR_R + 24, stroke=alpha('#ffffff', 0.25), lw=2)]
+    # The links, light on the dark board and clear between the discs: a
+    # disc moves only along one of them.
+    check_links('Tween115_698', DOOR_ARR, door_pos, r_tok)
     for a, b in edges_of(DOOR_ARR):
-        shapes += groove(door_pos(a), door_pos(b), w=10, colour='#39424d')
+        shapes += groove(door_pos(a), door_pos(b), w=10, colour='#d8dee6')
     for k in range(1, 9):
         x, y = door_pos(k)
         shapes.append(circle(x, y, r_tok + 3, fill='#2f3842'))
-    # Arrows around the ring: the way each disc travels.
-    for i in range(7):
-        t = math.radians(-90 + (i + 0.5) * 360 / 7)
-        rr = DOOR_R + 25
-        cx, cy = rr * math.cos(t), rr * math.sin(t)
-        tx, ty = -math.sin(t), math.cos(t)
-        shapes.append(poly([(cx + tx * 7, cy + ty * 7), (cx - tx * 5 + math.cos(t) * 6, cy - ty * 5 + math.sin(t) * 6),
-                            (cx - tx * 5 - math.cos(t) * 6, cy - ty * 5 - math.sin(t) * 6)],
-                           fill='#ffd35a', hit=False))
     out.append(klass('Tween115_698', stops=[1], art=[layer(shapes)], children=children))
     return out
 
@@ -237,6 +233,7 @@ def garden_classes():
     R = GARDEN_R + 58
     shapes = [ellipse(0, 8, R + 6, R, fill=alpha('#000000', 0.18), hit=False),
               circle(0, 0, R, fill=rad(-40, -50, 10, 0, 0, R, '#9fd17a', '#5f9f45'), stroke='#3f6e2c', lw=4)]
+    check_links('Tween30_1340', GARDEN_ARR, garden_pos, 38)
     for a, b in edges_of(GARDEN_ARR):
         shapes += groove(garden_pos(a), garden_pos(b), w=22, colour='#d9c49a')
     for k in range(1, 8):
@@ -543,7 +540,7 @@ def art_defs():
 
 
 def classes():
-    return tray_classes() + door_classes() + garden_classes() + soko_classes() + tile_classes()
+    return add_rules(tray_classes() + door_classes() + garden_classes() + soko_classes() + tile_classes())
 
 
 def main():

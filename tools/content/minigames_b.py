@@ -13,6 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+from panel_rules import add_rules  # noqa: E402
 from lkart import (alpha, circle, ellipse, klass, layer, lin, place, poly, rad, rect, shade,  # noqa: E402
                    soft_shadow, star_pts, text, thick_line, write_json, arc_pts, round_line, soft_disc_shadow)
 
@@ -285,6 +286,8 @@ Z_LISTS = {1: [2, 3, 4], 2: [1, 4, 9], 3: [1, 4, 6, 7], 4: [1, 2, 3, 7, 9, 12], 
            7: [3, 4, 6, 10, 11, 12], 8: [5, 11, 12], 9: [2, 4, 5, 12], 10: [6, 7, 11], 11: [7, 8, 10, 12],
            12: [4, 5, 7, 8, 9, 11]}
 ZONES = {1: ([9, 12], PINK), 2: ([3, 4, 7], YELLOW), 3: ([1, 2, 5, 8], GREEN), 4: ([6, 10, 11], BLUE)}
+# Each zone's colour also carries a letter, on its pieces and on its patches.
+ZONE_LETTERS = {1: 'P', 2: 'Y', 3: 'G', 4: 'B'}
 PIECE_ZONE = {i: (1 if i <= 2 else 2 if i <= 5 else 3 if i <= 9 else 4) for i in range(1, 13)}
 Z_PAD = 34
 
@@ -313,13 +316,18 @@ def zone_piece(frame):
     return [circle(2, 4, Z_TILE / 2, fill=alpha('#000000', 0.25), hit=False),
             circle(0, 0, Z_TILE / 2, fill=rad(-8, -10, 2, 0, 0, Z_TILE / 2, shade(c, 0.5), shade(c, -0.15)),
                    stroke=shade(c, -0.55), lw=2.5),
-            circle(0, 0, 10, fill=alpha('#ffffff', 0.55), stroke=alpha(shade(c, -0.5), 0.6), lw=1.5, hit=False)]
+            circle(0, 0, 12, fill=alpha('#ffffff', 0.8), stroke=alpha(shade(c, -0.5), 0.6), lw=1.5, hit=False),
+            text(ZONE_LETTERS[frame], 0, 6, size=16, bold=True, align='center', fill='#2b2320', hit=False)]
 
 
 def zone_shapes(z):
     slots, c = ZONES[z]
-    return [rect(z_pos(s)[0] - Z_PAD, z_pos(s)[1] - Z_PAD, 2 * Z_PAD, 2 * Z_PAD, r=14, fill=alpha(c, 0.55),
-                 stroke=shade(c, -0.35), lw=2) for s in slots]
+    out = []
+    for s in slots:
+        x, y = z_pos(s)
+        out += [rect(x - Z_PAD, y - Z_PAD, 2 * Z_PAD, 2 * Z_PAD, r=14, fill=alpha(c, 0.55), stroke=shade(c, -0.35), lw=2),
+                text(ZONE_LETTERS[z], x - Z_PAD + 4, y - Z_PAD + 12, size=11, bold=True, fill='#2b2320', hit=False)]
+    return out
 
 
 def zones_board():
@@ -541,7 +549,7 @@ def track():
 
 
 def classes():
-    return one_stroke() + portrait_board() + hooks_board() + zones_board() + memory_big() + memory_small() + track()
+    return add_rules(one_stroke() + portrait_board() + hooks_board() + zones_board() + memory_big() + memory_small() + track())
 
 
 def main():

@@ -18,6 +18,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+from panel_rules import add_rules  # noqa: E402
 from lkart import (alpha, arc_pts, circle, klass, layer, lin, mix, place, poly, rad, rect, shade,  # noqa: E402
                    soft_shadow, soft_disc_shadow, text, thick_line, write_json)
 
@@ -463,7 +464,9 @@ def neighbour_row():
                   rect(-w / 2, -hgt / 2, w, hgt, r=10, fill=lin(0, -hgt / 2, 0, hgt / 2, shade(col, 0.3), col,
                                                                  shade(col, -0.25)), stroke=INK, lw=2),
                   rect(-w / 2 + 6, -hgt / 2 + 6, w - 12, 18, r=6, fill=alpha('#ffffff', 0.3), hit=False),
-                  circle(0, 14, 10, fill=alpha('#ffffff', 0.35), stroke=alpha(INK, 0.5), lw=1.2, hit=False)]
+                  circle(0, 14, 13, fill=alpha('#ffffff', 0.8), stroke=alpha(INK, 0.6), lw=1.2, hit=False),
+                  # The colour's letter, as on the rainbow mural, for players who cannot tell the colours apart.
+                  text(name[0].upper(), 0, 20, size=17, bold=True, align='center', fill=INK, hit=False)]
         classes.append(klass('G_RowTile_' + name, art=[layer(shapes)]))
     kids = [place('G_RowTile_' + name, 'b%d' % (i + 1), x=-3 * 62 + 62 * i) for i, (name, _) in
             enumerate(ROW_COLOURS)]
@@ -609,8 +612,8 @@ def linked_sliders():
 
 
 def classes():
-    return rotating_tiles() + ball_mazes() + empty_spot() + picture_swap() + neighbour_row() + sliding_blocks() + \
-        linked_sliders()
+    return add_rules(rotating_tiles() + ball_mazes() + empty_spot() + picture_swap() + neighbour_row() + sliding_blocks() + \
+        linked_sliders())
 
 
 def main():

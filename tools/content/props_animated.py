@@ -232,6 +232,7 @@ def wall_hatch():
                       fill=lin(cx - 12, -22, cx + 12, 10, shade(COL[c], 0.5), COL[c], shade(COL[c], -0.4)),
                       stroke=shade(COL[c], -0.6), lw=1.2),
                  poly([(cx - 5, -16), (cx + 2, -16), (cx - 4, -6)], fill=alpha(WHITE, 0.7), hit=False)]
+        gems += colour_letter(c, cx, 32)
     leaf = metal_panel(-w / 2, 0, w, h, '#b7bec8', r=4) + [
         polyline([(-w / 2 + 10, 20), (w / 2 - 10, 20)], stroke=alpha('#3b3f46', 0.35), lw=2, hit=False),
         polyline([(-w / 2 + 10, h - 20), (w / 2 - 10, h - 20)], stroke=alpha('#3b3f46', 0.35), lw=2, hit=False),
@@ -298,25 +299,25 @@ def dustbin():
 
 # ====================================================================== L7
 
+TORCH_WINDOW = (-85, -65, 150, 130)  # the picture's window in Symbol5copy8_575: x, y, w, h
+
+
 def torch_picture():
     """Symbol5copy8_575 (rooms 7, 83): a dark framed picture with an unlit
     torch in a bracket beside it. The torch lights (2-10) and its light
-    spreads over the picture (11-26); frame 27 shows the painted arrows
-    (up, 120, 240 degrees in both rows) above a brass plate "2 7 1 9".
-    190 x 150 around the origin."""
-    fw, fh = 150, 130
+    spreads over the picture (11-26); frame 27 shows the picture. The
+    picture itself is the room's: the frame's window (TORCH_WINDOW) is
+    open, so a card stacked behind the prop is what the light shows (the
+    arrows in room 7, the code in room 83). 190 x 150 around the origin."""
+    x, y, fw, fh = TORCH_WINDOW
+    gold = lin(0, -80, 0, 80, '#d9a84a', '#8a5a18')
     frame = [shadow(-10, fh / 2 + 8, 160, 10),
-             rect(-fw / 2 - 10 - 10, -fh / 2 - 10, fw + 20, fh + 20, r=4, fill=lin(0, -80, 0, 80, '#d9a84a', '#8a5a18'),
-                  stroke='#4a2a08', lw=2),
-             rect(-fw / 2 - 10, -fh / 2, fw, fh, fill='#f3ead2')]
+             rect(x - 10, y - 10, fw + 20, 10, fill=gold), rect(x - 10, y + fh, fw + 20, 10, fill=gold),
+             rect(x - 10, y, 10, fh, fill=gold), rect(x + fw, y, 10, fh, fill=gold),
+             rect(x - 10, y - 10, fw + 20, fh + 20, r=4, stroke='#4a2a08', lw=2),
+             rect(x, y, fw, fh, stroke='#4a2a08', lw=1, hit=False)]
     pic = []
-    for row in range(2):
-        for col, ang in enumerate((0, 120, 240)):
-            cx, cy = -85 + 25 + col * 50, -42 + row * 44
-            pic += [circle(cx, cy, 18, fill='#e4d6b0', stroke='#8a6a3a', lw=1, hit=False),
-                    arrow_icon(ang, cx, cy, 13, '#b3261e')]
-    pic += plaque(-48, 30, 56, 24, '2 7 1 9', size=15)
-    dark = [rect(-fw / 2 - 10, -fh / 2, fw, fh, fill='#0e0c12')]
+    dark = [rect(x, y, fw, fh, fill='#0e0c12')]
     bracket = [rect(72, -10, 8, 40, r=2, fill='#4a4a52', stroke='#22222a', lw=1),
                poly([(66, -22), (86, -22), (80, -6), (72, -6)], fill='#6a4a2a', stroke='#2a1a0a', lw=1)]
     flame = [poly([(76, -50), (84, -30), (80, -22), (72, -22), (68, -30)], fill=lin(0, -50, 0, -22, '#fff6a0', '#ff8a1e'),
@@ -973,6 +974,14 @@ def cylinder_cradle():
 
 # ===================================================================== L33
 
+def colour_letter(colour, cx, cy):
+    """A colour's letter on a white tag (R, O, Y, G, B, P, as on the colour
+    dials), so that a clue given in colours can be read without telling
+    them apart."""
+    return [rect(cx - 10, cy - 10, 20, 20, r=4, fill='#fffaf0', stroke='#2b2320', lw=1.2, hit=False),
+            text(colour[0].upper(), cx, cy + 5.5, size=15, bold=True, align='center', fill='#2b2320', hit=False)]
+
+
 def lantern():
     """Symbol146_526 (room 33, in the lantern panel): an old lantern. Oil is
     poured (2-8), the wick lights (9-13) and its three panes glow (14-19);
@@ -991,6 +1000,7 @@ def lantern():
             out.append(rect(x, -56, 28, 116, fill=alpha(col, 0.85 if lit else 0.6), stroke='#111', lw=2))
             if lit:
                 out.append(glow(x + 14, 0, 40, COL[c], 0.35))
+                out += colour_letter(c, x + 14, 30)
         return out
     flame = [poly([(0, -14), (6, 2), (0, 8), (-6, 2)], fill=lin(0, -14, 0, 8, '#fff6a0', '#ff8a1e'), hit=False)]
     can = [rect(-10, -8, 20, 18, r=4, fill='#b3261e', stroke='#5a0a08', lw=1), polyline([(8, -6), (24, -20)],

@@ -368,9 +368,11 @@ def chest_of_drawers():
         art.append(still(front, 1, a - 1, y=y + 42))
         art += moves(front, [(a, {'y': y + 42}), (b, {'y': y + 44, 'scaleY': 0.2})])
         art.append(still(front, b + 1, 115, y=y + 44, scaleY=0.2))
-    # The handle's pad is the whole drawer front (and the gap below it).
-    kids = [m1(120, 50, y=ys[0] + 23, frames=[1, 34]), m1(120, 50, y=ys[1] + 23, frames=[35, 67]),
-            m1(120, 50, y=ys[2] + 23, frames=[68, 114])]
+    # The handle's pad is the whole drawer front and a little over its
+    # neighbours (only one pad is there at a time), so that a small chest
+    # still takes a finger.
+    kids = [m1(120, 64, y=ys[0] + 21, frames=[1, 34]), m1(120, 64, y=ys[1] + 21, frames=[35, 67]),
+            m1(120, 64, y=ys[2] + 21, frames=[68, 114])]
     steps = ('1: listen m1 go; 2: lock_on; 34: lock_off; 35: listen m1 go; 36: lock_on; 67: lock_off; '
              '68: listen m1 go; 69: lock_on; 114: lock_off')
     return prop('Symbol3copy21_643', 115, [1, 35, 68, 115], 'click', steps, art, children=kids, on_go='play_on')
@@ -771,15 +773,18 @@ def numbered(cls, name, number, x, y, frames=None):
 
 def lamp_buttons():
     """Symbol211_317 (room 4): four lamp buttons b1-b4, numbered 1-4, on a
-    brass plate; the right order unlocks the door. 230 x 80 around the
-    origin."""
-    cls = button_class('P_LampButton', [circle(0, 2, 22, fill=alpha('#000000', 0.3), hit=False),
-                                        circle(0, 0, 22, fill=rad(-6, -8, 0, 0, 0, 22, '#fff6c0', '#f0c040', '#b08010'),
-                                               stroke='#6a4a08', lw=1.5)], size=18, ink='#5a3a08')
+    brass plate; the right order unlocks the door. A pressed lamp lights
+    (frame 2) and stays lit; a press out of order puts them all out.
+    230 x 80 around the origin."""
+    out = [circle(0, 2, 22, fill=alpha('#000000', 0.3), hit=False),
+           circle(0, 0, 22, fill=rad(-6, -8, 0, 0, 0, 22, '#b8b0a0', '#7a705c', '#4a4234'), stroke='#3a3020', lw=1.5)]
+    lit = [glow(0, 0, 34, '#ffe070', 0.7), circle(0, 2, 22, fill=alpha('#000000', 0.3), hit=False),
+           circle(0, 0, 22, fill=rad(-6, -8, 0, 0, 0, 22, '#fffbe0', '#ffd84a', '#e0a010'), stroke='#6a4a08', lw=1.5)]
+    cls = button_class('P_LampButton', out, lit, size=18, ink='#2a2008')
     plate = [shadow(0, 40, 230, 10)] + metal_panel(-112, -34, 224, 68, '#b08a4a', r=12)
     kids = [numbered(cls, 'b%d' % (i + 1), i + 1, -78 + i * 52, 0) for i in range(4)]
     return prop('Symbol211_317', 1, [1], 'sequence', '', [still(plate, 1)], children=kids, buttons=4, length=4,
-                success='unlock_door')
+                success='unlock_door', mark='pressed', reset='buttons')
 
 
 def toy_piano():

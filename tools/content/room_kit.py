@@ -5,6 +5,17 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from lkart import klass, layer, lin, rect, shade, soft_shadow  # noqa: E402
+from props_animated import TORCH_WINDOW  # noqa: E402
+
+
+def torch_picture_card(name, shapes):
+    """What the torch picture (Symbol5copy8_575) shows once lit: a still
+    card stacked just behind it, at its place and scale, filling its
+    window. `shapes` are drawn on the card, around the window's centre."""
+    x, y, w, h = TORCH_WINDOW
+    cx, cy = x + w / 2, y + h / 2
+    card = [rect(x, y, w, h, fill='#f3ead2', hit=False)]
+    return klass(name, stops=[1], static=True, art=[layer(card), layer(shapes, frm={'x': cx, 'y': cy})])
 
 
 def gbox(name, w, h, col, children, front=None):

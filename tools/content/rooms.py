@@ -500,15 +500,6 @@ def door_surround(pal, dx, level):
     ]
 
 
-def light_switch(pal, dx):
-    sx = dx + DOOR_W + 40 if dx < 240 else dx - 40
-    sy = 350
-    return [rect(sx - 8 + 2, sy - 12 + 2, 16, 24, r=3, fill=alpha('#000000', 0.15), hit=False),
-            rect(sx - 8, sy - 12, 16, 24, r=3, fill=lin(0, sy - 12, 0, sy + 12, '#ffffff', '#dcdcdc'), stroke='#9a9a9a',
-                 lw=1),
-            rect(sx - 3, sy - 6, 6, 10, r=1.5, fill='#cfcfcf', stroke='#9a9a9a', lw=0.8)]
-
-
 # ------------------------------------------------------------ bars and plaque
 
 def top_bar_def():
@@ -588,8 +579,9 @@ def room_class(level):
         shapes += small_frames(pal, side_x, 190, rng)
     shapes += skirting(pal)
     shapes += floor_art(floor, pal, rng)
+    # No painted light switch by the door: a room shows no switch that does
+    # nothing (room 33's switch is the one that works).
     shapes += door_surround(pal, dx, level)
-    shapes += light_switch(pal, dx)
     # A soft vignette pulls the eye to the middle of the room.
     shapes.append(rect(0, CEIL_Y, 480, ROOM_Y1 - CEIL_Y, fill=rad(240, 330, 120, 240, 330, 420, alpha('#000000', 0),
                                                                    alpha('#000000', 0.22)), hit=False))

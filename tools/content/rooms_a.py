@@ -10,6 +10,8 @@ sys.path.insert(0, os.path.dirname(__file__))
 from lkart import alpha, circle, klass, layer, lin, place, poly, rect, shade, star_pts, text  # noqa: E402,F401
 from lkart import arc_pts, ellipse, polyline, rad, soft_shadow, thick_line  # noqa: E402,F401
 import ui  # noqa: E402
+import room_kit  # noqa: E402
+from props_rigs import arrow_icon  # noqa: E402
 
 ROOM_CLASSES = []
 
@@ -197,7 +199,7 @@ def level_5(pal, dx):
     # The hatch: press all four buttons under it; it opens on four gems, whose
     # colours, left to right, set the lock.
     return {'children': [
-        place('Symbol80_270', 'hatch', x=335, y=316,
+        place('Symbol80_270', 'hatch', x=300, y=316,
               params={'holds': 'panel=Symbol325_627@1-10 y=160 scale=0.85'}),
         place('Symbol190_268', 'lock1', x=280, y=575, scale=0.95),
     ], 'data': {'lock1': {'frame_arr': ['', 5, 1, 4, 3]}}}
@@ -623,6 +625,18 @@ def latch7():
                                     'on_pull': 'unlock_door'}))
 
 
+def torch_arrows():
+    """The lit picture of room 7: the arrows the tiles must show, 0, 120
+    and 240 degrees in both rows."""
+    out = []
+    for row in range(2):
+        for col, ang in enumerate((0, 120, 240)):
+            cx, cy = -50 + col * 50, -22 + row * 44
+            out += [circle(cx, cy, 18, fill='#e4d6b0', stroke='#8a6a3a', lw=1, hit=False),
+                    arrow_icon(ang, cx, cy, 13, '#b3261e')]
+    return out
+
+
 def level_7(pal, dx):
     # Shutter and arrows: the crank under the bed raises the window's roller
     # shutter over six arrow tiles; the torch lights the dark picture, whose
@@ -650,6 +664,7 @@ def level_7(pal, dx):
         place(backdrop('G_Art_007', art), None),
         place('Symbol55_251', 'tiles', x=100, y=187, scale=0.66),
         place('Symbol6copy11_683', 'board2', x=100, y=190),
+        place(room_class(room_kit.torch_picture_card('G_TorchCard_007', torch_arrows())), x=128, y=410, scale=0.72),
         place('Symbol5copy8_575', 'board1', x=128, y=410, scale=0.72),
         place('Symbol104_240', 'p5', x=244, y=452),
         place('Symbol108_245', 'p6', x=170, y=612),

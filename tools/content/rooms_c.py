@@ -8,6 +8,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 from lkart import alpha, circle, klass, layer, lin, place, poly, rect, shade, star_pts, text  # noqa: E402,F401
 from lkart import ellipse, polyline, soft_shadow, thick_line  # noqa: E402,F401
 import room_kit  # noqa: E402
+from props_rigs import plaque  # noqa: E402
 import ui  # noqa: E402,F401
 
 ROOM_CLASSES = []
@@ -331,7 +332,19 @@ def level_67(pal, dx):
 
 # ------------------------------------------------------------------ 71
 
-def spine(cx, bottom, w, h, col, digit):
+def colour_tag(cx, cy, letter, edge):
+    """A colour's letter on a small white tag, for players who cannot tell
+    the colours apart (the lock's knobs carry the same letters)."""
+    return [rect(cx - 10, cy - 10, 20, 20, r=4, fill='#fffaf0', stroke=edge, lw=1.2, hit=False),
+            text(letter, cx, cy + 5.5, size=15, bold=True, align='center', fill=INK, hit=False)]
+
+
+def spine(cx, bottom, w, h, col, digit, letter=None):
+    tag = colour_tag(cx, bottom - h + 27, letter, shade(col, -0.55)) if letter else []
+    return spine_body(cx, bottom, w, h, col, digit) + tag
+
+
+def spine_body(cx, bottom, w, h, col, digit):
     return [rect(cx - w / 2, bottom - h, w, h, r=3, fill=lin(cx - w / 2, 0, cx + w / 2, 0, shade(col, 0.2), col,
                                                              shade(col, -0.25)), stroke=shade(col, -0.55), lw=1.5,
                  hit=False),
@@ -346,14 +359,15 @@ def level_71(pal, dx):
     books = [('blue', 5), ('red', 8), ('green', 1), ('yellow', 3)]
     art = wood_board(215, 120, 230, 140, '#7a4e2e') + [rect(225, 130, 210, 120, fill='#4a2e1a', hit=False)]
     for i, (c, d) in enumerate(books):
-        art += spine(262 + i * 46, 250, 40, 104 - (i % 2) * 10, COL[c], d)
+        art += spine(262 + i * 46, 250, 40, 104 - (i % 2) * 10, COL[c], d, letter=c[0].upper())
     art += [rect(215, 248, 230, 12, fill='#7a4e2e', stroke='#3e2616', lw=1.5, hit=False)]
     shelf_cls = backdrop('G_Shelf_071', art)
     purple = backdrop('G_Book_071', [
         rect(-48, -12, 96, 34, r=3, fill=lin(0, -12, 0, 22, shade(COL['purple'], 0.2), shade(COL['purple'], -0.2)),
              stroke=shade(COL['purple'], -0.55), lw=1.5, hit=False),
         circle(0, 5, 14, fill='#fffaf0', stroke=shade(COL['purple'], -0.55), lw=1.2, hit=False),
-        text('9', 0, 12, size=20, bold=True, align='center', fill=INK, hit=False)])
+        text('9', 0, 12, size=20, bold=True, align='center', fill=INK, hit=False)] +
+        colour_tag(-32, 5, 'P', shade(COL['purple'], -0.55)))
     return {'children': [
         place(shelf_cls),
         place('Symbol402_914', 'lock1', x=330, y=370),
@@ -804,10 +818,11 @@ def level_78(pal, dx):
         domino(-14, 45, 2, 2, vertical=False, u=8) + plate(40, 45, '5', w=24, size=14)
     drawers = backdrop('G_Drawers_078', inner)
     return {'children': [
-        place(sh),
-        place('Symbol363_936', 'lock1', x=150, y=345),
-        place(drawers, x=150, y=560, scale=0.9),
-        place('Symbol3copy21_643', 'chest', x=150, y=560, scale=0.9),
+        # Shelf, lock and chest one above the other, none over another.
+        place(sh, x=20, y=14, scale=0.8),
+        place('Symbol363_936', 'lock1', x=118, y=324, scale=0.92),
+        place(drawers, x=118, y=562, scale=0.7),
+        place('Symbol3copy21_643', 'chest', x=118, y=562, scale=0.7),
     ], 'data': {'lock1': {'frame_arr': ['', 2, 6, 1, 8, 4, 7]}}}
 
 
@@ -1088,6 +1103,8 @@ def level_83(pal, dx):
     # the key to the covered picture, which shows the code.
     return {'children': [
         place('Symbol452_1304', 'lock1', x=335, y=150),
+        place(room_class(room_kit.torch_picture_card('G_TorchCard_083', plaque(-44, -16, 88, 32, '2 7 1 9', size=20))),
+              x=335, y=335),
         place('Symbol5copy8_575', 'board1', x=335, y=335),
         place('Symbol118_1360', 'host1', x=270, y=560,
               params={'holds': 'tray=Symbol1copy29_1361@2 y=-230; p55=Symbol431_1099@22 y=2'}),

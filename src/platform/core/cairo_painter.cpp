@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace lk {
 
@@ -82,6 +83,7 @@ CairoPainter::CairoPainter(int pixelWidth, int pixelHeight)
 CairoPainter::~CairoPainter() {
   dropRecordings();
   clearCache();
+  if (scratch_) cairo_surface_destroy(scratch_);
   cairo_destroy(cr_);
   cairo_surface_destroy(surface_);
   cairo_font_face_destroy(regular_);
@@ -154,11 +156,46 @@ void CairoPainter::dropRecordings() {
 // --- frame and state -------------------------------------------------------
 
 void CairoPainter::beginFrame(double stageW, double stageH, Color background) {
+  regions_.clear();
+  startPicture(surface_, stageW, stageH, background);
+}
+
+// Cairo picks its way of rasterising a shape by the part of the picture the
+// shape covers, and the pixels it yields differ a little between ways, so a
+// shape drawn under a clip or into a smaller picture is not quite the shape
+// drawn whole. Regions are therefore drawn into a scratch picture of the
+// full size, unclipped, leaving out only what cannot reach them, and just
+// the regions are copied back. Outside them the scratch picture holds
+// whatever was left there; it is never shown.
+void CairoPainter::beginRegions(double stageW, double stageH, Color background, const std::vector<PixelBox>& boxes,
+                                int reach) {
+  (void)reach;  // the scratch picture has the full size: every halo fits
+  regions_.clear();
+  for (const PixelBox& b : boxes) {
+    PixelBox c{std::max(0, b.x0), std::max(0, b.y0), std::min(width_, b.x1), std::min(height_, b.y1)};
+    if (!c.empty()) regions_.push_back(c);
+  }
+  if (!scratch_) scratch_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
+  startPicture(scratch_, stageW, stageH, background);
+}
+
+// Adds the regions, grown by so many pixels, to the clip (device space).
+void CairoPainter::clipToRegions() {
+  cairo_matrix_t m;
+  cairo_get_matrix(cr_, &m);
+  cairo_identity_matrix(cr_);
+  cairo_new_path(cr_);
+  for (const PixelBox& b : regions_) cairo_rectangle(cr_, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+  cairo_clip(cr_);
+  cairo_set_matrix(cr_, &m);
+}
+
+void CairoPainter::startPicture(cairo_surface_t* target, double stageW, double stageH, Color background) {
   // A fresh context each frame: whatever the last frame left open (or any
   // error state cairo fell into) is gone.
   dropRecordings();
   cairo_destroy(cr_);
-  cr_ = cairo_create(surface_);
+  cr_ = cairo_create(target);
   levels_.assign(1, {Level::Base, false});
   openLayers_ = 0;
 
@@ -167,11 +204,17 @@ void CairoPainter::beginFrame(double stageW, double stageH, Color background) {
   scaleX_ = sx;
   scaleY_ = sy;
 
+  // Filling pixel-aligned boxes with one colour is exact under a clip.
+  if (!regions_.empty()) {
+    cairo_save(cr_);
+    clipToRegions();
+  }
   cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
   cairo_set_source_rgba(cr_, clamp01(background.r), clamp01(background.g), clamp01(background.b),
                         clamp01(background.a));
   cairo_paint(cr_);
   cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
+  if (!regions_.empty()) cairo_restore(cr_);
   cairo_scale(cr_, sx, sy);
 
   // Unhinted outlines and metrics: text keeps its authored shape and width
@@ -197,6 +240,25 @@ void CairoPainter::endFrame() {
       cairo_restore(cr_);
     }
     levels_.pop_back();
+  }
+  if (!regions_.empty()) {
+    cairo_surface_flush(scratch_);
+    cairo_surface_flush(surface_);
+    const unsigned char* src = cairo_image_surface_get_data(scratch_);
+    unsigned char* dst = cairo_image_surface_get_data(surface_);
+    size_t sstride = static_cast<size_t>(cairo_image_surface_get_stride(scratch_));
+    size_t dstride = static_cast<size_t>(cairo_image_surface_get_stride(surface_));
+    if (src && dst) {
+      for (const PixelBox& r : regions_) {
+        size_t bytes = static_cast<size_t>(r.x1 - r.x0) * 4;
+        for (int y = r.y0; y < r.y1; ++y) {
+          size_t at = static_cast<size_t>(r.x0) * 4;
+          std::memcpy(dst + static_cast<size_t>(y) * dstride + at, src + static_cast<size_t>(y) * sstride + at, bytes);
+        }
+        cairo_surface_mark_dirty_rectangle(surface_, r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0);
+      }
+    }
+    regions_.clear();
   }
   cairo_surface_flush(surface_);
 }
@@ -360,7 +422,8 @@ void CairoPainter::drawText(const std::string& text, double x, double y, const T
 
 // --- layers and glow -------------------------------------------------------
 
-void CairoPainter::beginLayer() {
+void CairoPainter::beginLayer(const Glow* glow) {
+  (void)glow;  // the halo is worked out from the group when it ends
   cairo_push_group_with_content(cr_, CAIRO_CONTENT_COLOR_ALPHA);
   levels_.push_back({Level::Layer, levels_.back().skip});
   ++openLayers_;
@@ -554,6 +617,10 @@ bool CairoPainter::translationOnly(double& ox, double& oy) const {
 
 void CairoPainter::paintEntry(const CacheEntry& e, double ox, double oy) {
   cairo_save(cr_);
+  // A picture copied at whole pixels is the same pixels under a clip, and
+  // a big backdrop costs only the regions. Inside a layer the pixels
+  // around the regions may count (a glow), so there it is copied whole.
+  if (!regions_.empty() && openLayers_ == 0 && recording_.empty()) clipToRegions();
   cairo_identity_matrix(cr_);
   double x = std::floor(ox) + e.offX, y = std::floor(oy) + e.offY;
   cairo_set_source_surface(cr_, e.surface, x, y);

@@ -46,6 +46,9 @@ class CairoPainter : public Painter {
   void clearCache();
 
   void beginFrame(double stageW, double stageH, Color background) override;
+  // Keeps the picture outside the boxes: only inside them is anything drawn.
+  void beginRegions(double stageW, double stageH, Color background, const std::vector<PixelBox>& boxes,
+                    int reach) override;
   void endFrame() override;
   void save() override;
   void restore() override;
@@ -53,7 +56,7 @@ class CairoPainter : public Painter {
   void fillPath(const Path& path, const Paint& paint, double alpha) override;
   void strokePath(const Path& path, const Paint& paint, double lineWidth, double alpha) override;
   void drawText(const std::string& text, double x, double y, const TextStyle& style, double alpha) override;
-  void beginLayer() override;
+  void beginLayer(const Glow* glow) override;
   void endLayer(double alpha, const Glow* glow) override;
   // A cached picture is used only where the current transform is a pure
   // translation at the stage's own scale, at the sub-pixel offset it was
@@ -91,6 +94,8 @@ class CairoPainter : public Painter {
   };
 
   bool drawable() const { return !levels_.back().skip; }
+  void startPicture(cairo_surface_t* target, double stageW, double stageH, Color background);
+  void clipToRegions();
   bool setPaint(const Paint& paint, double alpha);
   bool buildPath(const Path& path);
   // Whole-stage device origin of the current transform, when it is a plain
@@ -114,6 +119,10 @@ class CairoPainter : public Painter {
   cairo_font_face_t* bold_ = nullptr;
   double scaleX_ = 1, scaleY_ = 1;
   std::vector<LevelState> levels_;
+  // Regions being redrawn (empty: the whole picture is drawn), drawn into
+  // the scratch picture.
+  std::vector<PixelBox> regions_;
+  cairo_surface_t* scratch_ = nullptr;
   int openLayers_ = 0;
 
   std::unordered_map<uint64_t, CacheEntry> cache_;

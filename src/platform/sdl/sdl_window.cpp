@@ -245,6 +245,16 @@ bool SdlWindow::handleEvent(const SDL_Event& e, Stage& st, const std::function<v
       }
       break;
 
+    case SDL_RENDER_DEVICE_RESET:
+      // The texture is gone with the device: made afresh at the next present.
+      if (texture_) SDL_DestroyTexture(texture_);
+      texture_ = nullptr;
+      dirty_ = true;
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+      dirty_ = true;
+      break;
+
     case SDL_KEYDOWN:
       handleKey(e);
       break;
@@ -339,22 +349,32 @@ bool SdlWindow::present(const Stage& st) {
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
     texW_ = dst.w;
     texH_ = dst.h;
+    painter_.reset();  // the old picture's memory goes before the new one's comes
     painter_ = std::make_unique<CairoPainter>(dst.w, dst.h);
+    damage_.invalidate();
     dirty_ = true;
   }
-  uint64_t overlayRev = overlay_ ? overlay_->overlayRevision() : 0;
-  if (!dirty_ && st.revision() == lastRevision_ && overlayRev == lastOverlayRevision_) return false;
-
-  renderStage(st, *painter_, background_, overlay_);
-  lastOverlayRevision_ = overlayRev;
-  SDL_UpdateTexture(texture_, nullptr, painter_->pixels(), painter_->stride());
+  // Only what changed is drawn and sent to the texture; the texture keeps
+  // the rest. A window shown again, uncovered or resized is shown whole.
+  const std::vector<PixelBox>& boxes = damage_.render(st, *painter_, dst.w, dst.h, background_, overlay_);
+  if (boxes.empty() && !dirty_) return false;
+  const auto* px = reinterpret_cast<const unsigned char*>(painter_->pixels());
+  int stride = painter_->stride();
+  if (dirty_) {
+    SDL_UpdateTexture(texture_, nullptr, px, stride);
+  } else {
+    for (const PixelBox& b : boxes) {
+      SDL_Rect r{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
+      SDL_UpdateTexture(texture_, &r, px + static_cast<size_t>(b.y0) * stride + static_cast<size_t>(b.x0) * 4,
+                        stride);
+    }
+  }
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
   SDL_RenderPresent(renderer_);
-  lastRevision_ = st.revision();
   dirty_ = false;
-  ++framesDrawn_;
+  if (!boxes.empty()) ++framesDrawn_;
   return true;
 }
 
@@ -365,10 +385,9 @@ void SdlWindow::updateCursor(const Stage& st) {
 
 void SdlWindow::setCursorHand(bool hand) {
   if (hand == handShown_ || !window_) return;
-  SDL_Cursor* c = hand ? hand_ : arrow_;
-  if (!c) return;
-  SDL_SetCursor(c);
   handShown_ = hand;
+  // A system without these cursors keeps the one it has.
+  if (SDL_Cursor* c = hand ? hand_ : arrow_) SDL_SetCursor(c);
 }
 
 }  // namespace lk

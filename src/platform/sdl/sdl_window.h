@@ -14,6 +14,7 @@
 #include <string>
 
 #include "runtime/art.h"
+#include "runtime/render.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -25,7 +26,6 @@ namespace lk {
 
 class Stage;
 class CairoPainter;
-class StageOverlay;
 
 // How the stage fills the window.
 enum class Fit {
@@ -82,8 +82,9 @@ class SdlWindow {
   // Sleeps until an event arrives or timeoutMs pass, leaving the event queued.
   void waitEvents(int timeoutMs);
 
-  // Draws the stage when its picture changed since the last draw, or the
-  // window was resized or uncovered. Returns whether it drew.
+  // Draws what changed in the stage's picture since the last draw, and
+  // shows it; shows the picture again when the window was resized or
+  // uncovered. Returns whether it showed anything.
   bool present(const Stage& st);
   // Drawn over the stage (the adverts); null for none.
   void setOverlay(const StageOverlay* o) { overlay_ = o; }
@@ -95,6 +96,8 @@ class SdlWindow {
   void setCursorHand(bool hand);
   // The hand where the stage or the overlay under the pointer offers a tap.
   void updateCursor(const Stage& st);
+  // Whether the hand is asked for (where the system has one, it shows).
+  bool handCursorShown() const { return handShown_; }
   void setBackground(Color c) { background_ = c; }
   bool focused() const { return focused_; }
 
@@ -126,10 +129,9 @@ class SdlWindow {
   bool ownsVideo_ = false;
 
   Color background_{0, 0, 0, 1};
-  uint64_t lastRevision_ = 0;
+  DamageRenderer damage_;
   const StageOverlay* overlay_ = nullptr;
   std::function<bool(double, double)> pressFilter_;
-  uint64_t lastOverlayRevision_ = 0;
   bool dirty_ = true;
   uint64_t framesDrawn_ = 0;
   bool focused_ = true;
