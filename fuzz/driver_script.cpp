@@ -8,7 +8,9 @@
 #include "app/driver.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static lk::tools::Driver driver([] {
+  // Made once (the content loads once) and never destroyed: the process
+  // ends without tearing the last game down.
+  static lk::tools::Driver& driver = *new lk::tools::Driver([] {
     lk::tools::DriverOptions opt;
     opt.contentDir = LATCHKEY_CONTENT_DIR;
     opt.quiet = true;
