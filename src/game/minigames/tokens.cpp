@@ -12,6 +12,7 @@
 
 #include "game/minigames/common.h"
 #include "game/core/context.h"
+#include "game/core/refused.h"
 #include "game/core/level_data.h"
 #include "content/loader.h"
 #include "game/minigames/minigames_a.h"
@@ -203,8 +204,11 @@ int TokenPuzzle::nodeOf(const Clip* c) const {
 }
 
 void TokenPuzzle::getbut(Clip* p) {
-  if (!boo) return;
   if (spec_.board == Board::Garden7 && rootFlag(*this, "solve1")) return;
+  if (!boo) {
+    game::showRefused(*p);  // a slide is under way
+    return;
+  }
   Clip* hole = child(tokenName(spec_.nodes));
   int i1 = nodeOf(p), i2 = nodeOf(hole);
   if (!i1 || !i2 || !hole) return;
@@ -221,6 +225,8 @@ void TokenPuzzle::getbut(Clip* p) {
     });
     return;
   }
+  // Not next to the hole, or the hole itself.
+  game::showRefused(*p);
 }
 
 bool TokenPuzzle::onZone(int token, int zone) const {
