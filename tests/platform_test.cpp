@@ -252,15 +252,18 @@ TEST_F(FileStoreTest, ReadOnlyFolderStillGivesTheProgressAndKeepsItInMemory) {
 TEST_F(FileStoreTest, KilledWhileSavingTheRecordStaysWholeAndNeverGoesBack) {
   ASSERT_TRUE(open()) << error;
   std::mt19937 rng(20261224);
-  std::uniform_int_distribution<int> instant(0, 20000);  // microseconds after the child starts
+  std::uniform_int_distribution<int> instant(0, 20000);  // microseconds after the child's first save
   double last = 0;
   int killedWhileWriting = 0;
   const int kTrials = 60;
   for (int trial = 0; trial < kTrials; ++trial) {
     SCOPED_TRACE("trial " + std::to_string(trial));
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
     pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
+      ::close(ready[0]);
       FileStore store(dir.string());
       std::string err, warn;
       auto rec = store.open("vtlrj", &err, &warn);
@@ -268,12 +271,23 @@ TEST_F(FileStoreTest, KilledWhileSavingTheRecordStaysWholeAndNeverGoesBack) {
       for (double level = last + 1;; ++level) {
         rec->set("saved", StoreValue{std::string("saved")}, &err);
         rec->set("game_level", StoreValue{level}, &err);
+        if (level == last + 1) {
+          // Saved once: from here on the kill may come at any instant.
+          char one = 1;
+          if (::write(ready[1], &one, 1) != 1) ::_exit(4);
+          ::close(ready[1]);
+        }
       }
     }
+    ::close(ready[1]);
+    char got = 0;
+    ssize_t n = ::read(ready[0], &got, 1);
+    ::close(ready[0]);
     ::usleep(static_cast<useconds_t>(instant(rng)));
     ::kill(pid, SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);
+    ASSERT_EQ(n, 1) << "the child never saved (status " << status << ")";
     ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself with " << status;
     if (fs::exists(dir / ".vtlrj.json.tmp")) ++killedWhileWriting;
 
@@ -282,15 +296,11 @@ TEST_F(FileStoreTest, KilledWhileSavingTheRecordStaysWholeAndNeverGoesBack) {
     EXPECT_TRUE(warning.empty()) << warning;
     EXPECT_FALSE(fs::exists(dir / "vtlrj.json.unreadable-1"));
     auto level = rec->get("game_level");
-    if (!level) {
-      EXPECT_EQ(last, 0) << "the level was saved before and is gone";
-      continue;
-    }
+    ASSERT_TRUE(level) << "the saved level is gone";
     double now = std::get<double>(*level);
-    EXPECT_GE(now, last);
+    EXPECT_GT(now, last) << "the child's first save is lost, or the level went back";
     last = now;
   }
-  EXPECT_GT(last, 0) << "no child ever saved: the test means nothing";
   std::printf("%d kills, %d of them in the middle of a write, level %.0f reached\n", kTrials, killedWhileWriting,
               last);
 }
