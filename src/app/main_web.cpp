@@ -5,6 +5,7 @@
 //   index.html                  plays the game
 //   index.html?scenario=URL     runs a driver script in the page and sets
 //                               document.title to "PASS ..." or "FAIL ..."
+//   index.html?fit=MODE         auto, stretch or letterbox, as in the window
 //   index.html?probe=startup    logs the time to the first drawn title
 //   index.html?probe=door|maze  times the frames of a busy scene on the
 //                               page's canvas and puts them in the title
@@ -94,6 +95,16 @@ int play(double startMs, const std::string& probe) {
     return 1;
   }
   g->page = std::make_unique<lk::WebPage>(g->game->stage());
+  // The settings' fit, unless the address asks for another (?fit=letterbox).
+  lk::Fit fit = lk::Fit::Auto;
+  bool askedFit = false;
+  std::string fitText = query("fit", askedFit);
+  if (!askedFit) fitText = g->content.settings.fit;
+  if (!lk::parseFit(fitText, fit)) {
+    std::fprintf(stderr, "latchkey: fit '%s' is not auto, stretch or letterbox; the stage fits as auto\n",
+                 fitText.c_str());
+  }
+  g->page->setFit(fit);
   g->page->setOverlay(g->ads.get());
   g->page->setPressFilter([g](double x, double y) { return g->ads->press(x, y, &g->links); });
   g->page->setFocusHandler([g](bool gained) { g->game->focusChanged(gained); });
