@@ -79,10 +79,13 @@ class GameScreen : public Clip {
   void upFun();
   // The pointer leaving the stage cancels a drag.
   void upFun1();
+  // Ends a drag that is under way without using its item: the screen it
+  // started on is being left, so its proxy must not follow the player.
+  void dropDrag();
   ClipHandle iobj;    // the slot the drag started from
   ClipHandle dragmc;  // the drag proxy (a tweenMc) while a drag is under way
   bool clicked = false;
-  ClipValues props;  // pos of objects, val of slots, px/py/sw/sh/hnt of zoomables
+  ClipValues props;  // pos of objects, val of slots, px/py/sw/sh/hnt/idx of zoomables
 
   // One row of the drop table: where the items it names work, and what a hit
   // does to the target.
