@@ -15,6 +15,7 @@
 
 namespace lk {
 class ClassRegistry;
+class Library;
 }
 
 namespace lk::game {
@@ -140,14 +141,18 @@ GameScreen* gameScreenOf(const Clip& c);
 
 void registerScreenClasses(ClassRegistry& reg);
 
-// The 54 pickup classes: one component, configured by the item id of each.
-void registerPickupClasses(ClassRegistry& reg);
+// The pickup classes: one component, configured by the item id each class
+// declares in content (params.pickup).
+struct PickupClass {
+  int id;  // 0 when the class's pickup param is not a whole number
+  std::string className;
+};
+std::vector<PickupClass> pickupClasses(const Library& lib);
+void registerPickupClasses(ClassRegistry& reg, const Library& lib);
+// One message per problem of a pickup class (an id that names no item, no
+// object to take), naming its file and class.
+std::vector<std::string> checkPickupClasses(const Library& lib);
 // The zoom view's close button (Symbol399copy_177).
 void registerZoomClasses(ClassRegistry& reg);
-struct PickupClass {
-  int id;
-  const char* className;
-};
-const std::vector<PickupClass>& pickupClasses();
 
 }  // namespace lk::game
