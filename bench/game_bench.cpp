@@ -5,7 +5,10 @@
 #include "app/game.h"
 #include "content/loader.h"
 #include "platform/core/cairo_painter.h"
+#include "runtime/geometry.h"
 #include "runtime/headless.h"
+#include "runtime/registry.h"
+#include "runtime/stage.h"
 #include "runtime/render.h"
 #include "game/screen/game_screen.h"
 
@@ -89,5 +92,62 @@ void BM_IdleTick(benchmark::State& st) {
   for (auto _ : st) h.game->stage().tickOnce();
 }
 BENCHMARK(BM_IdleTick)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// A frame around the whole stage and a blob inside it: their boxes overlap
+// almost everywhere and their pictures nowhere, the worst case of the exact
+// overlap test the mini-games use. Measured beside the bounding-box test it
+// refines, in the same run.
+struct OverlapScene {
+  lk::Library lib;
+  lk::ClassRegistry reg;
+  std::unique_ptr<lk::Stage> stage;
+  lk::Clip* frame = nullptr;
+  lk::Clip* blob = nullptr;
+  OverlapScene() {
+    auto shape = [](lk::Path p, bool fill, double width) {
+      lk::Shape s;
+      s.path = std::move(p);
+      if (fill) s.fill = lk::Paint::solid(lk::Color{1, 0, 0, 1});
+      else s.stroke = lk::Paint::solid(lk::Color{0, 0, 0, 1});
+      s.lineWidth = width;
+      return s;
+    };
+    lk::ClassDef f;
+    f.name = "Frame";
+    f.art.push_back(lk::ArtLayer{});
+    f.art.back().shapes = {shape(lk::Path::rect(-230, -390, 460, 780, 40), false, 6)};
+    lib.add(f);
+    lk::ClassDef b;
+    b.name = "Blob";
+    b.art.push_back(lk::ArtLayer{});
+    b.art.back().shapes = {shape(lk::Path::ellipse(0, 0, 220, 380), true, 0)};
+    lib.add(b);
+    lk::ClassDef root;
+    root.name = "Root";
+    lib.add(root);
+    stage = std::make_unique<lk::Stage>(lib, reg);
+    stage->start("Root");
+    frame = stage->root()->addChild(stage->create("Frame"));
+    blob = stage->root()->addChild(stage->create("Blob"));
+    frame->setPosition(240, 400);
+    blob->setPosition(240, 400);
+  }
+};
+
+void BM_PixelOverlapFullStage(benchmark::State& st) {
+  OverlapScene s;
+  for (auto _ : st) benchmark::DoNotOptimize(lk::geom::pixelOverlap(*s.frame, *s.blob));
+}
+BENCHMARK(BM_PixelOverlapFullStage)->Unit(benchmark::kMicrosecond);
+
+void BM_PixelOverlapBaselineBoxes(benchmark::State& st) {
+  OverlapScene s;
+  for (auto _ : st) benchmark::DoNotOptimize(s.frame->hitTestObject(s.blob));
+}
+BENCHMARK(BM_PixelOverlapBaselineBoxes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

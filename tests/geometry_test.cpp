@@ -1,7 +1,6 @@
 // Transforms, paths, hit tests and pixel overlap of clips.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -553,11 +552,10 @@ TEST_F(ClipGeometry, PointOnClip) {
   EXPECT_FALSE(geom::pointOnClip(*a, 100, 100));
 }
 
-TEST_F(ClipGeometry, FullStageOverlapIsFast) {
+TEST_F(ClipGeometry, FullStageOverlapWalksEveryRowRight) {
   // A frame around the whole stage and a blob inside it: their boxes overlap
-  // almost everywhere, their pictures nowhere, so every row is walked. A
-  // scanline fill costs well under a millisecond here, where testing every
-  // cell against the outlines would cost tens of milliseconds.
+  // almost everywhere, their pictures nowhere, so every row is walked (how
+  // fast that is, is measured by bench/ BM_PixelOverlapFullStage).
   ClassDef frame;
   frame.name = "Frame";
   frame.art.push_back(layerOf({stroked(Path::rect(-230, -390, 460, 780, 40), 6)}));
@@ -572,14 +570,6 @@ TEST_F(ClipGeometry, FullStageOverlapIsFast) {
   p->setPosition(240, 400);
   q->setPosition(240, 400);
   EXPECT_FALSE(geom::pixelOverlap(*p, *q));
-  const int runs = 50;
-  auto t0 = std::chrono::steady_clock::now();
-  bool any = false;
-  for (int i = 0; i < runs; ++i) any = geom::pixelOverlap(*p, *q) || any;
-  double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() / runs;
-  EXPECT_FALSE(any);
-  // Generous, so that a slow or instrumented build still passes.
-  EXPECT_LT(ms, 5.0);
   q->setX(248);  // now the blob's right side runs into the frame
   EXPECT_TRUE(geom::pixelOverlap(*p, *q));
   EXPECT_TRUE(geom::pixelOverlap(*q, *p));
