@@ -54,7 +54,13 @@ ChildPlacement put(const std::string& name, const std::string& cls, double x, do
 }
 
 std::string pickupClass(int id) {
-  for (const auto& p : pickupClasses())
+  static const std::vector<PickupClass> pickups = [] {
+    content::Content shipped;
+    std::vector<content::LoadError> errors;
+    content::loadContent(LATCHKEY_CONTENT_DIR, shipped, errors);
+    return pickupClasses(shipped.library);
+  }();
+  for (const auto& p : pickups)
     if (p.id == id) return p.className;
   return "";
 }
@@ -206,7 +212,7 @@ class Play : public lk::testing::LiveGame {
 TEST(DropTable, EveryItemHasOneRowOnePickupAndItsPictures) {
   const content::Content& c = testContent();
   std::set<int> pickupIds;
-  for (const auto& p : pickupClasses()) {
+  for (const auto& p : pickupClasses(c.library)) {
     EXPECT_TRUE(GameScreen::isItemId(p.id)) << p.id;
     EXPECT_TRUE(pickupIds.insert(p.id).second) << "item " << p.id << " has two pickup classes";
     const ClassDef* def = c.library.find(p.className);
@@ -231,6 +237,25 @@ TEST(DropTable, EveryItemHasOneRowOnePickupAndItsPictures) {
   const ClassDef* slot = c.library.find("G_Slot");
   ASSERT_NE(slot, nullptr);
   EXPECT_GT(slot->labelFrame("end"), 59);
+}
+
+TEST(DropTable, APickupClassIsCheckedAtLoad) {
+  const std::string bad = R"({"classes": [{"name": "G_NoItem", "params": {"pickup": "24"}},
+                                           {"name": "G_Words", "params": {"pickup": "key"}}]})";
+  lk::testing::ContentCopy copy({}, {{"zz_pickups.json", bad}});
+  content::Content c;
+  std::vector<content::LoadError> errors;
+  ASSERT_TRUE(content::loadContent(copy.dir(), c, errors)) << content::describe(errors);
+  std::vector<std::string> says = checkPickupClasses(c.library);
+  auto has = [&](const std::string& part) {
+    return std::any_of(says.begin(), says.end(), [&](const std::string& m) { return m.find(part) != std::string::npos; });
+  };
+  EXPECT_TRUE(has("library/zz_pickups.json: class G_NoItem: params.pickup: '24' is not an item id"))
+      << ::testing::PrintToString(says);
+  EXPECT_TRUE(has("class G_NoItem: a pickup needs its object"));
+  EXPECT_TRUE(has("class G_Words: params.pickup: 'key' is not an item id"));
+  lk::testing::LiveGame live;
+  EXPECT_FALSE(live.start(c)) << "the game refuses content with a broken pickup";
 }
 
 // --- picking up ---------------------------------------------------------------------

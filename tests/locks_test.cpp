@@ -146,25 +146,73 @@ class Play : public lk::testing::LiveGame {
 };
 
 TEST(Locks, TableAndShippedClassesAgree) {
-  EXPECT_EQ(props::lockTable().size(), 69u);
-  std::set<std::string> names;
-  for (const auto& r : props::lockTable()) names.insert(r.name);
-  EXPECT_EQ(names.size(), 69u) << "a class has two rows";
-  ClassRegistry reg;
-  LevelDataChecks checks;
-  props::registerLockClasses(reg, checks);
-  for (const auto& n : names) EXPECT_TRUE(reg.has(n)) << n;
-
   content::Content c;
   std::vector<content::LoadError> errors;
   ASSERT_TRUE(content::loadContent(lk::testing::shippedContent(), c, errors)) << content::describe(errors);
+  const std::vector<props::LockRow> rows = props::lockRows(c.library);
+  EXPECT_EQ(rows.size(), 69u);
+  std::set<std::string> names;
+  for (const auto& r : rows) names.insert(r.name);
+  EXPECT_EQ(names.size(), 69u) << "a class has two rows";
+  ClassRegistry reg;
+  LevelDataChecks checks;
+  props::registerLockClasses(reg, checks, c.library);
+  for (const auto& n : names) EXPECT_TRUE(reg.has(n)) << n;
+
   for (const auto& p : props::checkLockClasses(c.library)) ADD_FAILURE() << p;
   // Gates name flags that exist.
-  for (const auto& r : props::lockTable()) {
+  for (const auto& r : rows) {
     std::string g = r.gate;
     if (g.rfind("Data.", 0) == 0) EXPECT_TRUE(Data::isFlag(g.substr(5))) << r.name;
     else EXPECT_TRUE(g.empty() || g == "root.solve1") << r.name << ": " << g;
   }
+}
+
+// What a class declares of its lock is read strictly: every bad word is named
+// with its param, and the class is no lock until it is mended.
+TEST(Locks, ARowIsReadFromTheClassParams) {
+  ClassDef def;
+  def.name = "L";
+  for (int i = 1; i <= 3; ++i) {
+    ChildPlacement d;
+    d.name = "b" + std::to_string(i);
+    def.children.push_back(d);
+  }
+  struct Case {
+    std::map<std::string, std::string> params;
+    std::string says;  // "" when the row is sound
+  } cases[] = {
+      {{{"lock", "door"}}, ""},
+      {{{"lock", "door"}, {"lock_gate", "Data.seen_c2"}}, ""},
+      {{{"lock", "doors"}}, "params.lock: 'doors' is not one of door, flag_door"},
+      {{{"lock", "door"}, {"lock_gate", "Data.seen_c99"}}, "params.lock_gate: 'Data.seen_c99' is not a flag"},
+      {{{"lock", "flag_door"}, {"lock_flag", "solve9"}}, "params.lock_flag: 'solve9' is not a root flag"},
+      {{{"lock", "own_animation"}}, "params.lock_frames: '' should be three frames"},
+      {{{"lock", "own_animation"}, {"lock_frames", "9 2 10"}}, "params.lock_frames: '9 2 10'"},
+      {{{"lock", "door"}, {"lock_input", "arrows"}, {"lock_arrows", "1+ 4+"}}, "params.lock_arrows: '4+' should be a dial 1..3"},
+      {{{"lock", "door"}, {"lock_input", "arrows"}}, "an arrows lock lists its arrows"},
+      {{{"lock", "parent_plays"}, {"lock_startup", "end_if_flag"}}, "params.lock_start_flag: end_if_flag needs"},
+  };
+  for (const auto& c : cases) {
+    def.params = c.params;
+    std::vector<std::string> problems;
+    auto row = props::readLockRow(def, problems);
+    std::string all = ::testing::PrintToString(problems);
+    if (c.says.empty()) {
+      ASSERT_TRUE(row.has_value()) << all;
+      EXPECT_EQ(row->dials, 3);
+    } else {
+      EXPECT_FALSE(row.has_value());
+      EXPECT_NE(all.find(c.says), std::string::npos) << all;
+    }
+  }
+  def.params = {{"lock", "door"}, {"lock_input", "arrows"}, {"lock_arrows", "1+ 2+ 3+ 2- 3-"}};
+  std::vector<std::string> problems;
+  auto row = props::readLockRow(def, problems);
+  ASSERT_TRUE(row.has_value()) << ::testing::PrintToString(problems);
+  ASSERT_EQ(row->arrows.size(), 5u);
+  EXPECT_EQ(row->arrows[3].val, 2);
+  EXPECT_EQ(row->arrows[3].pos, 1);
 }
 
 TEST(Locks, TheTestRoomsLoad) {

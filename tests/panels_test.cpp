@@ -209,3 +209,80 @@ TEST(Panels, APuzzleSolvedWhileItsViewIsClosedStillOpensTheDoor) {
     EXPECT_EQ(r.status, 0) << "room " << level << ": line " << r.line << ": " << r.message;
   }
 }
+
+namespace {
+// What the rules of a game can read of its pieces.
+std::string piecesState(const Clip& game) {
+  std::ostringstream s;
+  int pieces = 0;
+  for (const auto& k : game.children()) {
+    if (k->name().rfind("refused_", 0) == 0) continue;
+    ++pieces;
+    s << k->name() << ' ' << k->x() << ' ' << k->y() << ' ' << k->currentFrame() << ' ' << k->rotation() << ' '
+      << k->scaleX() << ' ' << k->alpha() << ' ' << k->visible() << ' ' << k->glow().has_value() << ' '
+      << k->mouseEnabled() << k->mouseChildren() << k->handCursor() << ' ' << k->listeners().size() << '\n';
+  }
+  s << pieces << ' ' << game.mouseEnabled() << game.mouseChildren();
+  return s.str();
+}
+}  // namespace
+
+TEST(RefusedTaps, ShowABriefCueOnThePieceAndChangeNothing) {
+  struct Row {
+    int level;
+    const char* game;
+    const char* piece;
+  } rows[] = {
+      {22, "stones", "dd3"},      // a stone not next to the free spot
+      {28, "door.tokens", "b8"},  // the hole itself
+      {81, "host1.tiles", "b1"},  // a tile not next to the empty square
+      {81, "host1.tiles", "b5"},  // the empty square itself
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::to_string(r.level) + " " + r.game + "." + r.piece);
+    Room p(r.level);
+    if (p.at("host1") && p.at("host1")->param("panel") == "2") {
+      ASSERT_TRUE(p.click("host1.m1"));
+    }
+    Clip* game = p.at(r.game);
+    ASSERT_NE(game, nullptr);
+    std::string before = piecesState(*game);
+    ASSERT_TRUE(p.click(std::string(r.game) + "." + r.piece));
+    Clip* cue = game->child(std::string("refused_") + r.piece);
+    ASSERT_NE(cue, nullptr) << "no cue";
+    EXPECT_FALSE(cue->mouseEnabled());
+    // Drawn over the piece, inside its box.
+    Rect pb = p.at(std::string(r.game) + "." + r.piece)->stageBounds(), cb = cue->stageBounds();
+    EXPECT_GE(cb.x, pb.x - 8);
+    EXPECT_LE(cb.x + cb.w, pb.x + pb.w + 8);
+    EXPECT_EQ(piecesState(*game), before);
+    p.wait(299);
+    EXPECT_EQ(game->child(std::string("refused_") + r.piece), nullptr) << "the cue lasts under 300 ms";
+    EXPECT_EQ(piecesState(*game), before);
+  }
+}
+
+// On the gem board a finger that presses one gem and lifts over a joined one
+// swaps them, as tapping the two does.
+TEST(RefusedTaps, ADragOnTheGemBoardWorksAsTwoTaps) {
+  Room p(58);
+  Clip* b1 = p.at("board.b1");
+  Clip* b5 = p.at("board.b5");
+  double x1 = b1->x(), y1 = b1->y(), x5 = b5->x(), y5 = b5->y();
+  double sx = 0, sy = 0, ex = 0, ey = 0;
+  ASSERT_TRUE(p.touchPoint(b1, sx, sy));
+  ASSERT_TRUE(p.touchPoint(b5, ex, ey));
+  p.stage->pointerDown(sx, sy);
+  p.stage->pointerMove((sx + ex) / 2, (sy + ey) / 2);
+  p.stage->pointerMove(ex, ey);
+  p.stage->pointerUp(ex, ey);
+  p.wait(700);
+  EXPECT_NEAR(b1->x(), x5, 0.5);
+  EXPECT_NEAR(b1->y(), y5, 0.5);
+  EXPECT_NEAR(b5->x(), x1, 0.5);
+  EXPECT_NEAR(b5->y(), y1, 0.5);
+  // Lifting where it was pressed is a plain tap: it selects, nothing moves.
+  ASSERT_TRUE(p.click("board.b2"));
+  p.wait(700);
+  EXPECT_TRUE(p.at("board.b2")->glow().has_value());
+}

@@ -190,4 +190,25 @@ TEST(Rooms, NothingThatTakesAFingerLiesOverAnotherOrOverTheDoor) {
   EXPECT_EQ(faults, "");
 }
 
+// A zoomed clip is raised over the room while it is zoomed; back in its
+// place it takes its old place in the stacking again, under whatever the room
+// lays over it (room 97's colour grid is stacked under the box).
+TEST(Rooms, AZoomedClipGoesBackUnderWhatCoversIt) {
+  Rooms r;
+  r.enter(97);
+  r.wait(100);
+  Clip* card = r.at("hint2");
+  ASSERT_NE(card, nullptr);
+  const int before = r.g()->childIndex(card);
+  const int boxIndex = r.g()->childIndex(r.at("box"));
+  ASSERT_TRUE(r.click("hint2"));
+  r.wait(1100);
+  EXPECT_GT(r.g()->childIndex(card), boxIndex) << "zoomed, the card is drawn over the room";
+  ASSERT_TRUE(r.click("back_mc.close_btn"));
+  r.wait(1100);
+  EXPECT_EQ(r.g()->childIndex(card), before);
+  EXPECT_LT(r.g()->childIndex(card), boxIndex);
+  EXPECT_EQ(r.frame("hint2"), 2) << "and it keeps showing its clue";
+}
+
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include "game/shell/root.h"
 #include "content/loader.h"
-#include "game/props/locks.h"
-#include "game/props/props.h"
 
 namespace lk::game {
 
@@ -22,9 +20,8 @@ Game::~Game() {
 std::vector<std::string> Game::check() const {
   // Level data is checked by the behaviours that read it before anything runs.
   std::vector<std::string> problems = context_->levelChecks().run(content_);
-  // The tables that props and locks keep in their classes' settings, too.
-  for (auto& p : props::checkPropClasses(content_.library)) problems.push_back(p);
-  for (auto& p : props::checkLockClasses(content_.library)) problems.push_back(p);
+  // What the classes declare of their behaviour, too.
+  for (auto& p : checkGameClasses(content_.library)) problems.push_back(p);
   return problems;
 }
 

@@ -143,4 +143,16 @@ struct ArtLayer {
   LayerPose poseAt(int frame) const;
 };
 
+// A glow a clip may carry: drawn around what it draws (or inside it), as a
+// display filter over the clip and its children.
+struct Glow {
+  Color color = Color{1, 1, 0.6, 1};
+  double alpha = 1;
+  double blurX = 6, blurY = 6;
+  double strength = 2;
+  int quality = 1;
+  bool inner = false;
+  bool knockout = false;
+};
+
 }  // namespace lk

@@ -187,9 +187,7 @@ void Clip::syncChildren(int oldFrame, int newFrame, std::vector<ClipHandle>& cre
 void Clip::runFrameSteps(int frame) {
   activated_ = true;
   if (def_ && def_->stopsAt(frame)) playing_ = false;
-  ++entryDepth_;
   frameScript(frame);
-  --entryDepth_;
 }
 
 void Clip::activateNew(const std::vector<ClipHandle>& created) {
@@ -314,7 +312,7 @@ void forEachOwn(const Clip& c, Fn&& fn) {
   }
   if (const TextField* t = c.textField()) {
     if (!t->text.empty()) {
-      double lh = t->lineHeight > 0 ? t->lineHeight : t->style.size * 1.25;
+      double lh = t->lineAdvance();
       double y = t->y;
       size_t start = 0;
       while (start <= t->text.size()) {
@@ -396,10 +394,9 @@ bool Clip::hitTestObject(const Clip* other) const {
   return stageBounds().intersects(other->stageBounds());
 }
 
-// Own shapes only, for picking: children are picked on their own.
-bool clipOwnShapeContains(const Clip& c, const Matrix& toStage, double x, double y) {
+bool Clip::ownShapeContains(const Matrix& toStage, double x, double y) const {
   bool hit = false;
-  forEachOwn(c, [&](const Shape& s, const Matrix& lm, double) {
+  forEachOwn(*this, [&](const Shape& s, const Matrix& lm, double) {
     if (!hit && geom::shapeContains(s, toStage * lm, x, y)) hit = true;
   });
   return hit;

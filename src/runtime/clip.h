@@ -196,6 +196,9 @@ class Clip {
   void runFrameSteps(int frame);
   void activateNew(const std::vector<ClipHandle>& created);
   void markDiscarded();
+  // Whether the clip's own shapes (its children are picked on their own)
+  // cover a stage point, drawn through `toStage`.
+  bool ownShapeContains(const Matrix& toStage, double x, double y) const;
 
   std::string name_;
   std::string className_;
@@ -211,7 +214,6 @@ class Clip {
   int frame_ = 1;
   bool playing_ = true;
   bool activated_ = false;  // some frame step of this clip has run
-  int entryDepth_ = 0;
 
   double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
   bool visible_ = true;

@@ -13,16 +13,6 @@
 
 namespace lk {
 
-struct Glow {
-  Color color = Color{1, 1, 0.6, 1};
-  double alpha = 1;
-  double blurX = 6, blurY = 6;
-  double strength = 2;
-  int quality = 1;
-  bool inner = false;
-  bool knockout = false;
-};
-
 // A box of device pixels, [x0, x1) x [y0, y1).
 struct PixelBox {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;

@@ -58,7 +58,7 @@ void drawOwnArt(const Clip& c, Painter& p) {
 
 void drawTextField(const TextField& t, Painter& p) {
   if (t.text.empty()) return;
-  double lh = t.lineHeight > 0 ? t.lineHeight : t.style.size * 1.25;
+  double lh = t.lineAdvance();
   double y = t.y;
   size_t start = 0;
   for (;;) {

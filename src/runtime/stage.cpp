@@ -7,8 +7,6 @@
 
 namespace lk {
 
-bool clipOwnShapeContains(const Clip& c, const Matrix& toStage, double x, double y);
-
 double Random::next() { return static_cast<double>(eng_() >> 11) * (1.0 / 9007199254740992.0); }
 
 int Random::below(int n) {
@@ -316,7 +314,7 @@ Clip* Stage::pickIn(Clip* c, double x, double y) const {
     // to what lies below it, like an empty pane of glass.
   }
   if (!c->mouseEnabled_) return nullptr;
-  return clipOwnShapeContains(*c, c->concatenatedMatrix(), x, y) ? c : nullptr;
+  return c->ownShapeContains(c->concatenatedMatrix(), x, y) ? c : nullptr;
 }
 
 Clip* Stage::pick(double x, double y) const {
@@ -329,7 +327,7 @@ Clip* Stage::drawnIn(Clip* c, double x, double y) const {
   for (auto it = c->children_.rbegin(); it != c->children_.rend(); ++it) {
     if (Clip* t = drawnIn(it->get(), x, y)) return t;
   }
-  return clipOwnShapeContains(*c, c->concatenatedMatrix(), x, y) ? c : nullptr;
+  return c->ownShapeContains(c->concatenatedMatrix(), x, y) ? c : nullptr;
 }
 
 Clip* Stage::topDrawnAt(double x, double y) const {

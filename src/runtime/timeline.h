@@ -19,6 +19,8 @@ struct TextField {
   TextStyle style;
   double x = 0, y = 0;  // anchor of the first baseline, in the clip's space
   double lineHeight = 0;  // 0: 1.25 x size
+  // The distance from one baseline to the next.
+  double lineAdvance() const { return lineHeight > 0 ? lineHeight : style.size * 1.25; }
 };
 
 struct ChildPlacement {

@@ -18,7 +18,7 @@ endforeach()
 execute_process(COMMAND dpkg-deb -c "${deb}" OUTPUT_VARIABLE files)
 foreach(want ./usr/bin/latchkey ./usr/bin/latchkey-driver ./usr/share/latchkey/content/root.json
         ./usr/share/applications/${APP_ID}.desktop ./usr/share/metainfo/${APP_ID}.metainfo.xml
-        ./usr/share/icons/hicolor/48x48/apps/${APP_ID}.png ./usr/share/doc/Latchkey/LICENSE)
+        ./usr/share/icons/hicolor/48x48/apps/${APP_ID}.png ./usr/share/doc/latchkey/LICENSE)
   string(FIND "${files}" "${want}" at)
   if(at LESS 0)
     message(FATAL_ERROR "the package does not hold ${want}")

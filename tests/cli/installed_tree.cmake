@@ -11,8 +11,8 @@ endif()
 foreach(f bin/latchkey bin/latchkey-driver share/latchkey/content/root.json
           share/latchkey/content/levels/level_100.json share/applications/${APP_ID}.desktop
           share/metainfo/${APP_ID}.metainfo.xml share/icons/hicolor/16x16/apps/${APP_ID}.png
-          share/icons/hicolor/512x512/apps/${APP_ID}.png share/doc/Latchkey/LICENSE
-          share/doc/Latchkey/THIRD-PARTY-NOTICES.md)
+          share/icons/hicolor/512x512/apps/${APP_ID}.png share/doc/latchkey/LICENSE
+          share/doc/latchkey/THIRD-PARTY-NOTICES.md)
   if(NOT EXISTS "${PREFIX}/${f}")
     message(FATAL_ERROR "not installed: ${f}")
   endif()

@@ -859,7 +859,10 @@ def classes():
             use(art_name(i)),
         ])]))
     for i in ITEM_IDS:
-        out.append(klass(PICKUPS[i], stops=[1], children=[place('G_Item_%d' % i, 'ob')]))
+        # A pickup: its object `ob`, and the item it puts into a slot (the
+        # game reads the id from here; nothing else names the pickup classes).
+        out.append(klass(PICKUPS[i], stops=[1], children=[place('G_Item_%d' % i, 'ob')],
+                         params={'pickup': str(i)}))
     return out
 
 

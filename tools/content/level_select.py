@@ -9,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from lkart import (alpha, circle, klass, layer, lin, place, poly, rad, rect, round_line, shade, soft_shadow, text,
+from lkart import (alpha, circle, klass, layer, lin, place, poly, polyline, rad, rect, round_line, shade, soft_shadow, text,
                    write_json)
 
 TILE = 76
@@ -46,8 +46,17 @@ def tile():
         circle(TILE - 11, TILE - 15, 1.4, fill=alpha('#fff3d6', 0.8), hit=False),
     ]
     number = place('G_TileNumber', 'txt', x=TILE / 2, y=TILE / 2 + 11, frames=2)
+    # The tick of a solved room, shown by the level select.
+    tick = place('G_TileTick', 'tick', x=TILE - 12, y=12, frames=2, visible=False)
     return klass('G_LevelTile', frames=2, stops=[1, 2],
-                 art=[layer(locked, frames=1), layer(unlocked, frames=2)], children=[number])
+                 art=[layer(locked, frames=1), layer(unlocked, frames=2)], children=[number, tick])
+
+
+def tile_tick():
+    return klass('G_TileTick', stops=[1], art=[layer([
+        circle(1, 2, 15, fill=alpha('#000000', 0.3), hit=False),
+        circle(0, 0, 15, fill=lin(0, -15, 0, 15, '#5fd38a', '#21864a'), stroke='#ffffff', lw=2.5, hit=False),
+        polyline([(-7, 0), (-2, 6), (8, -6)], stroke='#ffffff', lw=4, hit=False)])])
 
 
 def tile_number():
@@ -99,7 +108,7 @@ def grid():
 
 
 def classes():
-    return [grid(), tile(), tile_number(), swipe_area(), arrow('G_PagePrev', True), arrow('G_PageNext', False)]
+    return [grid(), tile(), tile_number(), tile_tick(), swipe_area(), arrow('G_PagePrev', True), arrow('G_PageNext', False)]
 
 
 def main():

@@ -560,6 +560,47 @@ def lock_box(name, n, frames, stop, style):
     return klass(name, frames=frames, stops=[1, stop], art=art, children=children)
 
 
+# What each lock does: its row, read by the game from the class's params (the
+# dials are the class's children b1..bN). A lock not listed opens the door
+# and counts every click.
+GATES = {
+    'Symbol109_247': 'Data.seen_c2', 'Symbol172copy2_549': 'root.solve1', 'Symbol190_268': 'Data.seen_c5',
+    'Symbol204_287': 'Data.door11', 'Symbol215_311': 'Data.door12', 'Symbol237_340': 'Data.door16',
+    'Symbol254_371': 'Data.seen_c18', 'Symbol260_376': 'Data.seen_c19', 'Symbol261_390': 'Data.seen_c19',
+    'Symbol277_418': 'Data.h21', 'Symbol282_442': 'Data.h23', 'Symbol66_331': 'Data.door15',
+    'Symbol73_198': 'Data.seen_c1',
+}
+SIX_ARROWS = '1+ 2+ 3+ 4+ 5+ 6+ 4- 5- 6-'
+ROWS = {
+    'Symbol10copy9_1073': {'lock': 'flag_host_frame1', 'lock_flag': 'solve1', 'lock_startup': 'door_frame_2'},
+    'Symbol158_459': {'lock': 'own_animation', 'lock_startup': 'dial1_at_2', 'lock_frames': '2 9 10'},
+    'Symbol172_754': {'lock': 'none'},
+    'Symbol197_501': {'lock': 'flag_own_frame1', 'lock_flag': 'solve1', 'lock_input': 'check'},
+    'Symbol278_427': {'lock': 'door', 'lock_input': 'brush'},
+    'Symbol295_561': {'lock': 'flag_door', 'lock_flag': 'solve2'},
+    'Symbol325_627': {'lock': 'parent_plays', 'lock_input': 'press_panel'},
+    'Symbol361_733': {'lock': 'seen_c20'},
+    'Symbol363_738': {'lock': 'door', 'lock_input': 'arrows', 'lock_arrows': SIX_ARROWS},
+    'Symbol363_936': {'lock': 'door', 'lock_input': 'arrows', 'lock_arrows': SIX_ARROWS},
+    'Symbol373_757': {'lock': 'flag_host_frame1', 'lock_flag': 'solve2', 'lock_input': 'arrows',
+                      'lock_arrows': '1+ 2+ 3+ 4+'},
+    'Symbol386_830': {'lock': 'flag_door', 'lock_flag': 'solve1'},
+    'Symbol7copy6_541': {'lock': 'own_animation', 'lock_frames': '2 11 12'},
+    # Shown again once solved (the flag is all they remember), these two send
+    # their holder straight to its open frame.
+    'Tween113_601': {'lock': 'parent_plays', 'lock_flag': 'solve2', 'lock_startup': 'end_if_flag',
+                     'lock_start_flag': 'solve2'},
+    'Tween114_684': {'lock': 'parent_plays', 'lock_startup': 'end_if_flag', 'lock_start_flag': 'solve1'},
+}
+
+
+def lock_row(name):
+    row = dict(ROWS.get(name, {'lock': 'door'}))
+    if name in GATES:
+        row['lock_gate'] = GATES[name]
+    return row
+
+
 def classes():
     out = [dial_class(s) for s in SETS] + [cell_class(), brush_class(), push_button(), check_button(), cover_handle(),
                                            arrow_button('G_LockArrowUp', 'up'), arrow_button('G_LockArrowDown', 'down')]
@@ -574,6 +615,9 @@ def classes():
     out.append(brush_lock())
     out.append(check_lock())
     out.append(press_panel())
+    for c in out:
+        if c['name'] in PLAIN or c['name'] in ROWS:
+            c['params'] = dict(c.get('params', {}), **lock_row(c['name']))
     return out
 
 

@@ -413,6 +413,10 @@ def classes():
     out.append(klass('G_Back', frames=2, stops=[1, 2], children=[
         place('Symbol399copy_177', 'close_btn', x=CLOSE_POS[0], y=CLOSE_POS[1], frames=2)]))
     out.append(klass('G_Bar', stops=[1], art=[layer([use('bar_tray')])]))
+    # The sign of a refused tap, scaled over the tapped piece by the game.
+    out.append(klass('G_Refused', stops=[1], art=[layer([
+        circle(0, 0, 50, fill=alpha('#ff2a2a', 0.28), stroke='#ff3b30', lw=9, hit=False),
+        circle(0, 0, 50, stroke=alpha('#ffffff', 0.7), lw=2, hit=False)])]))
     return out
 
 

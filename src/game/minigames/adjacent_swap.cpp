@@ -8,6 +8,7 @@
 #include "game/minigames/common.h"
 #include "game/core/context.h"
 #include "game/core/data.h"
+#include "game/core/refused.h"
 #include "game/core/level_data.h"
 #include "game/minigames/minigames_b.h"
 #include "runtime/registry.h"
@@ -159,13 +160,18 @@ void SwapBoard::game() {
 }
 
 void SwapBoard::swapfun_7(Clip* p) {
-  if (clickVar || !p) return;
+  if (!p) return;
+  if (clickVar) {
+    game::showRefused(*p);  // a swap is under way
+    return;
+  }
   int n = game::numberAfterFirstChar(p->name());
   if (n < 1 || n > pieces || pro.size() <= static_cast<size_t>(pieces)) return;
   if (!dump.get()) {
     dump = p->handle();
     st = n;
     p->setGlow(glow1);
+    followDrag(p);
     return;
   }
   Clip* first = dump.get();
@@ -182,9 +188,33 @@ void SwapBoard::swapfun_7(Clip* p) {
       movefun(p, first);
     } else {
       glow_rem_fun();
+      game::showRefused(*p);  // not joined to the first piece
     }
   }
   dump = dummy = ClipHandle{};
+}
+
+// A finger that presses a piece and slides onto another before it lifts
+// means the same as tapping the two: the press selected the first, and
+// lifting over the second presses that one.
+void SwapBoard::followDrag(Clip* first) {
+  Stage* st = stage();
+  if (!st || !st->pointerIsDown()) return;
+  ClipHandle self = handle(), from = first->handle();
+  st->onStage(PointerEventType::StageRelease, self, "swap:drag", [self, from](const PointerEvent& e) {
+    auto* me = dynamic_cast<SwapBoard*>(self.get());
+    if (!me) return;
+    me->stage()->offStage(PointerEventType::StageRelease, self, "swap:drag");
+    if (!from.get() || me->dump.get() != from.get() || me->clickVar) return;
+    Clip* onto = nullptr;
+    for (int i = 1; i <= me->pieces; ++i) {
+      Clip* c = me->child("b" + std::to_string(i));
+      if (c && c != from.get() && c->hitTestPoint(e.stageX, e.stageY) &&
+          (!onto || me->childIndex(c) > me->childIndex(onto)))
+        onto = c;
+    }
+    if (onto) me->swapfun_7(onto);
+  });
 }
 
 void SwapBoard::movefun(Clip* a, Clip* b) {

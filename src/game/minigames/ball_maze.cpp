@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/refused.h"
 #include "game/minigames/minigames_c.h"
 #include "runtime/geometry.h"
 #include "runtime/stage.h"
@@ -49,8 +50,12 @@ class RollingMaze : public Clip {
   bool pressed = false, wait = false, code_puzz = false;
 
   void press_fun(int n) {
-    if (code_puzz || wait) return;
     Clip* btn = child("btn" + std::to_string(n));
+    if (code_puzz) return;
+    if (wait) {
+      if (btn) game::showRefused(*btn);  // the ball is falling or on its way back
+      return;
+    }
     if (Clip* old = temp.get()) old->gotoAndStop(1);
     dirx = kRollDir[n][0];
     diry = kRollDir[n][1];

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/refused.h"
 #include "game/minigames/minigames_c.h"
 #include "runtime/stage.h"
 
@@ -66,6 +67,8 @@ class EmptySpot : public Clip {
       after(301, [this, i, origin, s, depth] { resetFunc(i, origin, s, depth); });
       return;
     }
+    // No line from its spot to the empty one.
+    if (Clip* b = ball(i)) game::showRefused(*b);
   }
 
   void blink(Clip* ball) {

@@ -5,6 +5,7 @@
 // cards that turn back first, meet at the marker `mc` and then part.
 #include "game/minigames/common.h"
 #include "game/core/data.h"
+#include "game/core/refused.h"
 #include "game/minigames/minigames_b.h"
 #include "runtime/registry.h"
 #include "runtime/stage.h"
@@ -85,7 +86,12 @@ void MemoryPairs::game() {
 }
 
 void MemoryPairs::press(Clip* c) {
-  if (ClickVar || !c || c->currentFrame() != 1) return;
+  if (!c) return;
+  if (ClickVar || c->currentFrame() != 1) {
+    // A card turning or a miss being put back, or a card already face up.
+    game::showRefused(*c);
+    return;
+  }
   int n = game::numberAfterFirstChar(c->name());
   if (!dummy.get()) {
     ClickVar = true;

@@ -86,6 +86,7 @@ class SwapBoard : public Clip {
   Clip* piece(int i) const { return child("b" + std::to_string(i)); }
   void game();
   void swapfun_7(Clip* p);
+  void followDrag(Clip* first);
   void movefun(Clip* a, Clip* b);
   void resfun();
   void chfuns();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/refused.h"
 #include "game/minigames/minigames_c.h"
 #include "runtime/stage.h"
 
@@ -32,9 +33,12 @@ class PictureSwap : public Clip {
   }
 
   void fun1(int k) {
-    if (moved || select[size_t(k)]) return;
     Clip* p = piece(k);
     if (!p) return;
+    if (moved || select[size_t(k)]) {
+      game::showRefused(*p);  // a trade is under way, or the piece is chosen already
+      return;
+    }
     select[size_t(k)] = true;
     add_glow_fun(p);
     if (temp == 0) {

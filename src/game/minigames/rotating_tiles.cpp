@@ -18,6 +18,7 @@
 
 #include "game/core/context.h"
 #include "game/core/data.h"
+#include "game/core/refused.h"
 #include "game/minigames/minigames_c.h"
 #include "runtime/stage.h"
 
@@ -66,9 +67,12 @@ class RotatingTiles : public Clip {
   }
 
   void pressfunc(int i) {
-    if (pressed) return;
     Clip* t = child("b" + std::to_string(i));
     if (!t) return;
+    if (pressed) {
+      if (!won_) game::showRefused(*t);  // a tile is turning
+      return;
+    }
     pressed = true;
     steps_[size_t(i)] = (steps_[size_t(i)] + 1) % 6;
     // Tweening to the read-back rotation plus 60 always turns 60 degrees
@@ -122,6 +126,7 @@ class RotatingTiles : public Clip {
 
   std::vector<int> AnsArr1;
   bool pressed = false;  // the turn flag (`moved` in the 6-tile game)
+  bool won_ = false;     // solved: the turn flag stays set for good
 
  protected:
   const TileRules rules_;
@@ -137,6 +142,7 @@ class HexTiles : public RotatingTiles {  // Symbol378copy_789
     if (puzzcomplete) return;
     remvoefunc();
     puzzcomplete = true;
+    won_ = true;
     game::contextOf(*this).data.seen_c19 = true;
     if (Clip* host = hostOf(*this)) closeHost(*host);
   }
@@ -157,6 +163,7 @@ class ArrowTiles : public RotatingTiles {  // Symbol55_251
 
   void checkfunc() override {
     // The turn flag stays set: the solved tiles no longer turn or glow.
+    won_ = true;
     game::contextOf(*this).data.door7 = true;
     unlockDoor(*this);
   }

@@ -8,6 +8,7 @@
 
 #include "game/minigames/common.h"
 #include "game/core/context.h"
+#include "game/core/refused.h"
 #include "game/core/level_data.h"
 #include "game/minigames/minigames_a.h"
 #include "game/core/tile_host.h"
@@ -126,7 +127,10 @@ void SlidingTiles::nums6func1(int c) {
     pressed = true;
     break;
   }
-  if (!pressed) return;
+  if (!pressed) {
+    game::showRefused(*from);  // not next to the empty square, or the empty square itself
+    return;
+  }
   setMouseEnabled(false);
   setMouseChildren(false);
   ClipHandle me = handle();

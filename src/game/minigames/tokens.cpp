@@ -12,6 +12,7 @@
 
 #include "game/minigames/common.h"
 #include "game/core/context.h"
+#include "game/core/refused.h"
 #include "game/core/level_data.h"
 #include "content/loader.h"
 #include "game/minigames/minigames_a.h"
@@ -91,15 +92,17 @@ namespace {
 
 enum class Board { Tray21, Door8, Garden7 };
 
-struct BoardSpec {
+// How one board is laid out: its nodes, the names of its tokens and which
+// nodes are joined (arrlist[k]: the neighbours of node k).
+struct BoardLayout {
   Board board;
   int nodes;           // the last node is where the hole starts
   const char* prefix;  // of token names
   std::vector<std::vector<int>> arrlist;  // entry 0 empty
 };
 
-const BoardSpec& spec(Board b) {
-  static const BoardSpec tray{Board::Tray21,
+const BoardLayout& layoutOf(Board b) {
+  static const BoardLayout tray{Board::Tray21,
                               21,
                               "dd",
                               {{},
@@ -124,11 +127,11 @@ const BoardSpec& spec(Board b) {
                                {4, 6, 8},
                                {10, 1, 5},  // node 20 is one-way: neither 10 nor 5 lists it
                                {1, 2, 6, 11}}};
-  static const BoardSpec door{Board::Door8,
+  static const BoardLayout door{Board::Door8,
                               8,
                               "b",
                               {{}, {6, 8, 5}, {3, 8, 5}, {4, 8, 2}, {7, 8, 3}, {2, 1}, {1, 7}, {6, 4, 8}, {7, 2, 1, 4, 3}}};
-  static const BoardSpec garden{
+  static const BoardLayout garden{
       Board::Garden7, 7, "dd", {{}, {5, 7}, {4, 7}, {4, 5}, {2, 3, 6}, {1, 3, 6}, {4, 5, 7}, {1, 2, 6}}};
   switch (b) {
     case Board::Tray21:
@@ -143,7 +146,7 @@ const BoardSpec& spec(Board b) {
 
 class TokenPuzzle : public Clip {
  public:
-  explicit TokenPuzzle(Board b) : spec_(spec(b)) {}
+  explicit TokenPuzzle(Board b) : layout_(layoutOf(b)) {}
 
   // The busy flag: true while the board takes a press (boo / pressed).
   bool boo = false;
@@ -155,14 +158,14 @@ class TokenPuzzle : public Clip {
   void frameScript(int frame) override;
 
  private:
-  std::string tokenName(int k) const { return spec_.prefix + std::to_string(k); }
-  bool pressable(int k) const { return spec_.board == Board::Door8 ? k <= spec_.nodes : k < spec_.nodes; }
+  std::string tokenName(int k) const { return layout_.prefix + std::to_string(k); }
+  bool pressable(int k) const { return layout_.board == Board::Door8 ? k <= layout_.nodes : k < layout_.nodes; }
   int nodeOf(const Clip* c) const;
   void yessfunc();
   void removeff(int lastToken);
   bool onZone(int token, int zone) const;
 
-  const BoardSpec& spec_;
+  const BoardLayout& layout_;
 };
 
 void TokenPuzzle::frameScript(int frame) {
@@ -170,19 +173,19 @@ void TokenPuzzle::frameScript(int frame) {
   stop();
   boo = true;
   nos.assign(1, ClipHandle{});
-  for (int k = 1; k <= spec_.nodes; ++k) {
+  for (int k = 1; k <= layout_.nodes; ++k) {
     Clip* t = child(tokenName(k));
     nos.push_back(t ? t->handle() : ClipHandle{});
     if (!t) game::contextOf(*this).report(className() + ": the board has no token '" + tokenName(k) + "'");
   }
-  if (spec_.board == Board::Door8 && rootFlag(*this, "solve1")) {
+  if (layout_.board == Board::Door8 && rootFlag(*this, "solve1")) {
     // Solved earlier in this level: the door shows its open state and the
     // board wires nothing.
     if (parent()) parent()->gotoAndStop("end");
     return;
   }
-  if (spec_.board == Board::Garden7 && rootFlag(*this, "solve1")) return;
-  for (int k = 1; k <= spec_.nodes; ++k) {
+  if (layout_.board == Board::Garden7 && rootFlag(*this, "solve1")) return;
+  for (int k = 1; k <= layout_.nodes; ++k) {
     if (!pressable(k)) continue;
     Clip* t = child(tokenName(k));
     if (!t) continue;
@@ -203,12 +206,15 @@ int TokenPuzzle::nodeOf(const Clip* c) const {
 }
 
 void TokenPuzzle::getbut(Clip* p) {
-  if (!boo) return;
-  if (spec_.board == Board::Garden7 && rootFlag(*this, "solve1")) return;
-  Clip* hole = child(tokenName(spec_.nodes));
+  if (layout_.board == Board::Garden7 && rootFlag(*this, "solve1")) return;
+  if (!boo) {
+    game::showRefused(*p);  // a slide is under way
+    return;
+  }
+  Clip* hole = child(tokenName(layout_.nodes));
   int i1 = nodeOf(p), i2 = nodeOf(hole);
   if (!i1 || !i2 || !hole) return;
-  for (int k : spec_.arrlist[size_t(i1)]) {
+  for (int k : layout_.arrlist[size_t(i1)]) {
     if (k != i2) continue;
     boo = false;
     nos[size_t(i2)] = p->handle();
@@ -221,6 +227,8 @@ void TokenPuzzle::getbut(Clip* p) {
     });
     return;
   }
+  // Not next to the hole, or the hole itself.
+  game::showRefused(*p);
 }
 
 bool TokenPuzzle::onZone(int token, int zone) const {
@@ -238,7 +246,7 @@ void TokenPuzzle::removeff(int lastToken) {
 }
 
 void TokenPuzzle::yessfunc() {
-  switch (spec_.board) {
+  switch (layout_.board) {
     case Board::Tray21: {
       // Any token of a group may stand on any node of its zone.
       int count = 0;

@@ -60,7 +60,7 @@ void checkClass(const Library& lib, const LockRow& row, std::vector<std::string>
 struct PlacedLock {
   std::string path;  // from the game screen; "@Class" for an unnamed step
   bool named = true;
-  const LockRow* row = nullptr;
+  LockRow row;
 };
 
 void collect(const Library& lib, const std::string& name, const std::string& cls,
@@ -70,11 +70,12 @@ void collect(const Library& lib, const std::string& name, const std::string& cls
   std::string seg = name.empty() ? "@" + cls : name;
   std::string path = prefix.empty() ? seg : prefix + "." + seg;
   named = named && !name.empty();
-  if (const LockRow* r = lockRow(cls)) {
-    out.push_back({path, named, r});
+  const ClassDef* def = lib.find(cls);
+  std::vector<std::string> ignored;  // checkLockClasses reports broken rows
+  if (def && declaresLock(*def)) {
+    if (auto r = readLockRow(*def, ignored)) out.push_back({path, named, std::move(*r)});
     return;
   }
-  const ClassDef* def = lib.find(cls);
   if (def)
     for (const ChildPlacement& c : def->children) collect(lib, c.name, c.className, &c.params, path, named, depth + 1, out);
   // Clips that props place themselves ("holds"), on the placement or the class.
@@ -104,12 +105,12 @@ std::string shown(const nlohmann::json& v) { return v.dump(); }
 
 std::vector<std::string> checkLockClasses(const Library& lib) {
   std::vector<std::string> out;
-  for (const LockRow& r : lockTable()) {
+  for (const auto& [name, def] : lib.all()) {
+    if (!declaresLock(*def)) continue;
     std::vector<std::string> p;
-    checkClass(lib, r, p);
-    const ClassDef* def = lib.find(r.name);
-    std::string where = def && !def->source.empty() ? def->source + ": " : std::string();
-    for (const auto& m : p) out.push_back(where + "class " + r.name + ": " + m);
+    if (auto r = readLockRow(*def, p)) checkClass(lib, *r, p);
+    std::string where = !def->source.empty() ? def->source + ": " : std::string();
+    for (const auto& m : p) out.push_back(where + "class " + name + ": " + m);
   }
   return out;
 }
@@ -117,7 +118,7 @@ std::vector<std::string> checkLockClasses(const Library& lib) {
 void checkLockLevelData(int level, const nlohmann::json& data, const Library& lib,
                         std::vector<std::string>& problems) {
   for (const PlacedLock& pl : locksOfLevel(level, lib)) {
-    const LockRow& row = *pl.row;
+    const LockRow& row = pl.row;
     std::vector<std::string> classProblems;
     checkClass(lib, row, classProblems);
     for (const auto& m : classProblems) problems.push_back(pl.path + ": the lock " + row.name + " " + m);

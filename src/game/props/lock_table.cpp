@@ -1,127 +1,151 @@
-// The lock table: one row per lock class. A row says how many dials the
-// lock has, which flag must be set before its clicks count, what it does
-// when solved and, for the few that differ, how its dials are turned and
-// what it does when shown.
-#include <map>
+// The lock rows: what each lock class declares in content about how it
+// works. A class is a lock when its params name a "lock" effect; its dials
+// are its children b1..bN. The words:
+//
+//   "lock":        door | flag_door | flag_host_frame1 | flag_own_frame1 | seen_c20 |
+//                  own_animation | parent_plays | none            what a solved lock does
+//   "lock_gate":   Data.FLAG or root.solveN                      clicks count only once it is set
+//   "lock_flag":   solve1 | solve2 | solve3                      the root flag the effect sets first
+//   "lock_input":  dials (default) | arrows | brush | check | press_panel
+//   "lock_startup": dial1_at_2 | end_if_flag | door_frame_2      extra steps when shown
+//   "lock_start_flag": solveN                                     end_if_flag: the flag it reads
+//   "lock_frames": "ON OFF STOP"                                  own_animation: input off, on, last frame
+//   "lock_arrows": "1+ 2+ 4-"                                     arrows a1, a2, ...: the dial each turns, +/-
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
 
+#include "game/core/data.h"
 #include "game/props/locks.h"
+#include "runtime/timeline.h"
 
 namespace lk::props {
 
 namespace {
 
-LockRow door(const char* name, int dials, const char* gate = "") {
-  return LockRow{name, dials, gate, LockEffect::Door, ""};
+template <typename T>
+struct Word {
+  const char* text;
+  T value;
+};
+
+constexpr Word<LockEffect> kEffects[] = {
+    {"door", LockEffect::Door},
+    {"flag_door", LockEffect::FlagDoor},
+    {"flag_host_frame1", LockEffect::FlagHostFrame1},
+    {"flag_own_frame1", LockEffect::FlagOwnFrame1},
+    {"seen_c20", LockEffect::SeenC20},
+    {"own_animation", LockEffect::OwnAnimation},
+    {"parent_plays", LockEffect::ParentPlays},
+    {"none", LockEffect::None},
+};
+constexpr Word<LockInput> kInputs[] = {
+    {"dials", LockInput::Dials}, {"arrows", LockInput::Arrows},          {"brush", LockInput::Brush},
+    {"check", LockInput::Check}, {"press_panel", LockInput::PressPanel},
+};
+constexpr Word<LockStartup> kStartups[] = {
+    {"none", LockStartup::None},
+    {"dial1_at_2", LockStartup::Dial1At2},
+    {"end_if_flag", LockStartup::EndIfFlag},
+    {"door_frame_2", LockStartup::DoorFrame2},
+};
+
+template <typename T, size_t N>
+bool readWord(const std::string& key, const std::string& text, const Word<T> (&words)[N], T& out,
+              std::vector<std::string>& problems) {
+  for (const auto& w : words)
+    if (text == w.text) {
+      out = w.value;
+      return true;
+    }
+  std::string known;
+  for (const auto& w : words) known += std::string(known.empty() ? "" : ", ") + w.text;
+  problems.push_back("params." + key + ": '" + text + "' is not one of " + known);
+  return false;
 }
 
-std::vector<LockArrow> forwardArrows(int n) {
-  std::vector<LockArrow> a;
-  for (int k = 1; k <= n; ++k) a.push_back({k, 0});
-  return a;
-}
+bool isRootFlag(const std::string& f) { return f == "solve1" || f == "solve2" || f == "solve3"; }
 
-// Six dials: a1..a6 turn their dial forward, a7..a9 turn dials 4..6 back.
-std::vector<LockArrow> sixDialArrows() {
-  std::vector<LockArrow> a = forwardArrows(6);
-  for (int k = 4; k <= 6; ++k) a.push_back({k, 1});
-  return a;
-}
-
-std::vector<LockRow> buildTable() {
-  using E = LockEffect;
-  using I = LockInput;
-  using S = LockStartup;
-  std::vector<LockRow> t = {
-      door("Symbol109_247", 4, "Data.seen_c2"),
-      {"Symbol10copy9_1073", 9, "", E::FlagHostFrame1, "solve1", I::Dials, S::DoorFrame2},
-      {"Symbol158_459", 5, "", E::OwnAnimation, "", I::Dials, S::Dial1At2, 2, 9, 10},
-      door("Symbol171_530", 3),
-      {"Symbol172_754", 4, "", E::None, ""},
-      door("Symbol172copy2_549", 4, "root.solve1"),
-      door("Symbol172copy3_524", 4),
-      door("Symbol172copy_469", 4),
-      door("Symbol190_268", 4, "Data.seen_c5"),
-      {"Symbol197_501", 4, "", E::FlagOwnFrame1, "solve1", I::Check},
-      door("Symbol204_287", 4, "Data.door11"),
-      door("Symbol215_311", 4, "Data.door12"),
-      door("Symbol216_314", 3),
-      door("Symbol219_1262", 4),
-      door("Symbol21_695", 5),
-      door("Symbol22_720", 4),
-      door("Symbol237_340", 4, "Data.door16"),
-      door("Symbol238_359", 7),
-      door("Symbol254_371", 4, "Data.seen_c18"),
-      door("Symbol25_825", 3),
-      door("Symbol260_376", 5, "Data.seen_c19"),
-      door("Symbol261_390", 3, "Data.seen_c19"),
-      door("Symbol277_418", 3, "Data.h21"),
-      {"Symbol278_427", 20, "", E::Door, "", I::Brush},
-      door("Symbol282_442", 4, "Data.h23"),
-      door("Symbol292_964", 4),
-      door("Symbol292copy2_984", 4),
-      door("Symbol292copy_969", 4),
-      {"Symbol295_561", 6, "", E::FlagDoor, "solve2"},
-      door("Symbol310_582", 4),
-      {"Symbol325_627", 4, "", E::ParentPlays, "", I::PressPanel},
-      door("Symbol328_639", 3),
-      door("Symbol337_656", 4),
-      door("Symbol341_664", 5),
-      door("Symbol343_669", 3),
-      door("Symbol349_681", 3),
-      door("Symbol35_811", 4),
-      door("Symbol360_723", 4),
-      {"Symbol361_733", 3, "", E::SeenC20, ""},
-      {"Symbol363_738", 6, "", E::Door, "", I::Arrows, S::None, 0, 0, 0, sixDialArrows()},
-      {"Symbol363_936", 6, "", E::Door, "", I::Arrows, S::None, 0, 0, 0, sixDialArrows()},
-      {"Symbol373_757", 4, "", E::FlagHostFrame1, "solve2", I::Arrows, S::None, 0, 0, 0, forwardArrows(4)},
-      door("Symbol381_807", 3),
-      door("Symbol385_821", 3),
-      {"Symbol386_830", 6, "", E::FlagDoor, "solve1"},
-      door("Symbol394_860", 2),
-      door("Symbol397_881", 8),
-      door("Symbol3copy12_622", 3),
-      door("Symbol402_914", 5),
-      door("Symbol403_916", 4),
-      door("Symbol40_218", 5),
-      door("Symbol415_998", 4),
-      door("Symbol419_1031", 4),
-      door("Symbol419copy_491", 4),
-      door("Symbol421_1049", 6),
-      door("Symbol426_1070", 4),
-      door("Symbol432_1101", 4),
-      door("Symbol434_1103", 4),
-      door("Symbol447_1266", 4),
-      door("Symbol452_1304", 4),
-      door("Symbol460_1351", 3),
-      door("Symbol461_1282", 6),
-      door("Symbol66_331", 3, "Data.door15"),
-      door("Symbol73_198", 5, "Data.seen_c1"),
-      {"Symbol7copy6_541", 8, "", E::OwnAnimation, "", I::Dials, S::None, 2, 11, 12},
-      door("Symbol8copy7_847", 4),
-      door("Symbol9_537", 4),
-      // Shown again once solved (the flag is all they remember), these two
-      // send their holder straight to its open frame.
-      {"Tween113_601", 5, "", E::ParentPlays, "solve2", I::Dials, S::EndIfFlag, 0, 0, 0, {}, "solve2"},
-      {"Tween114_684", 5, "", E::ParentPlays, "", I::Dials, S::EndIfFlag, 0, 0, 0, {}, "solve1"},
+// The number of dials: children b1..bN, counted until the first missing one.
+int countDials(const ClassDef& def) {
+  int n = 0;
+  auto has = [&](int i) {
+    std::string name = "b" + std::to_string(i);
+    return std::any_of(def.children.begin(), def.children.end(), [&](const ChildPlacement& c) { return c.name == name; });
   };
-  return t;
+  while (has(n + 1)) ++n;
+  return n;
 }
 
 }  // namespace
 
-const std::vector<LockRow>& lockTable() {
-  static const std::vector<LockRow> t = buildTable();
-  return t;
+bool declaresLock(const ClassDef& def) { return def.params.count("lock") != 0; }
+
+std::optional<LockRow> readLockRow(const ClassDef& def, std::vector<std::string>& problems) {
+  if (!declaresLock(def)) return std::nullopt;
+  size_t before = problems.size();
+  auto param = [&](const char* key) -> std::string {
+    auto it = def.params.find(key);
+    return it == def.params.end() ? std::string() : it->second;
+  };
+  LockRow row;
+  row.name = def.name;
+  row.dials = countDials(def);
+  readWord("lock", param("lock"), kEffects, row.effect, problems);
+  if (std::string in = param("lock_input"); !in.empty()) readWord("lock_input", in, kInputs, row.input, problems);
+  if (std::string st = param("lock_startup"); !st.empty())
+    readWord("lock_startup", st, kStartups, row.startup, problems);
+  row.gate = param("lock_gate");
+  if (!row.gate.empty()) {
+    bool data = row.gate.rfind("Data.", 0) == 0 && game::Data::isFlag(row.gate.substr(5));
+    bool root = row.gate.rfind("root.", 0) == 0 && isRootFlag(row.gate.substr(5));
+    if (!data && !root)
+      problems.push_back("params.lock_gate: '" + row.gate + "' is not a flag (Data.seen_c2, root.solve1, ...)");
+  }
+  row.flag = param("lock_flag");
+  if (!row.flag.empty() && !isRootFlag(row.flag))
+    problems.push_back("params.lock_flag: '" + row.flag + "' is not a root flag (solve1, solve2, solve3)");
+  row.startFlag = param("lock_start_flag");
+  if (row.startup == LockStartup::EndIfFlag && !isRootFlag(row.startFlag))
+    problems.push_back("params.lock_start_flag: end_if_flag needs the root flag it reads (solve1, solve2, solve3)");
+  if (std::string fr = param("lock_frames"); !fr.empty() || row.effect == LockEffect::OwnAnimation) {
+    std::istringstream in(fr);
+    std::string extra;
+    if (!(in >> row.lockOn >> row.lockOff >> row.stopAt) || (in >> extra) || row.lockOn < 1 ||
+        row.lockOff < row.lockOn || row.stopAt < row.lockOff)
+      problems.push_back("params.lock_frames: '" + fr +
+                         "' should be three frames ON OFF STOP in that order (input off, on again, the last frame)");
+  }
+  if (std::string ar = param("lock_arrows"); !ar.empty()) {
+    std::istringstream in(ar);
+    std::string w;
+    while (in >> w) {
+      char* end = nullptr;
+      long dial = std::strtol(w.c_str(), &end, 10);
+      bool ok = end != w.c_str() && (*end == '+' || *end == '-') && end[1] == '\0' && dial >= 1 && dial <= row.dials;
+      if (!ok) {
+        problems.push_back("params.lock_arrows: '" + w + "' should be a dial 1.." + std::to_string(row.dials) +
+                           " and + (forward) or - (back)");
+        continue;
+      }
+      row.arrows.push_back(LockArrow{static_cast<int>(dial), *end == '+' ? 0 : 1});
+    }
+  }
+  if ((row.input == LockInput::Arrows) != !row.arrows.empty())
+    problems.push_back(row.input == LockInput::Arrows ? "params.lock_arrows: an arrows lock lists its arrows"
+                                                      : "params.lock_arrows: only an arrows lock has arrows");
+  if (row.dials == 0) problems.push_back("a lock needs its dials (children b1..bN)");
+  if (problems.size() != before) return std::nullopt;
+  return row;
 }
 
-const LockRow* lockRow(const std::string& className) {
-  static const std::map<std::string, const LockRow*> index = [] {
-    std::map<std::string, const LockRow*> m;
-    for (const LockRow& r : lockTable()) m[r.name] = &r;
-    return m;
-  }();
-  auto it = index.find(className);
-  return it == index.end() ? nullptr : it->second;
+std::vector<LockRow> lockRows(const Library& lib) {
+  std::vector<LockRow> out;
+  for (const auto& [name, def] : lib.all()) {
+    std::vector<std::string> ignored;  // checkLockClasses reports them
+    if (auto row = readLockRow(*def, ignored)) out.push_back(std::move(*row));
+  }
+  return out;
 }
 
 }  // namespace lk::props

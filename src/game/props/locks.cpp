@@ -255,7 +255,7 @@ void DialLock::unlockDoor() {
 
 void DialLock::succeed() {
   auto setFlag = [this] {
-    if (*row_.flag)
+    if (!row_.flag.empty())
       if (bool* f = rootFlag(row_.flag)) *f = true;
   };
   switch (row_.effect) {
@@ -290,10 +290,10 @@ void DialLock::succeed() {
   }
 }
 
-void registerLockClasses(ClassRegistry& reg, game::LevelDataChecks& checks) {
-  for (const LockRow& r : lockTable()) {
-    const LockRow* row = &r;
-    reg.add(r.name, [row] { return std::make_unique<DialLock>(*row); });
+void registerLockClasses(ClassRegistry& reg, game::LevelDataChecks& checks, const Library& lib) {
+  for (LockRow& r : lockRows(lib)) {
+    std::string name = r.name;
+    reg.add(name, [row = std::move(r)] { return std::make_unique<DialLock>(row); });
   }
   checks.add(checkLockLevelData);
 }

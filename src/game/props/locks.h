@@ -2,10 +2,10 @@
 // symbol, and when every dial shows its target the lock acts (opens the
 // door, sets a flag, closes its host, plays an animation...).
 //
-// All 69 lock classes are one component (DialLock) configured by one row of
-// the lock table (lockTable()). The rows are code, not content: what a lock
-// does is part of the game's rules, while its art (the dials, their symbols
-// and frame counts) is content, and its combination is level data:
+// All 69 lock classes are one component (DialLock) configured by the row
+// each class declares in content (its params: "lock", "lock_gate", ...; see
+// lock_table.cpp); its art (the dials, their symbols and frame counts) is
+// content too, and its combination is level data:
 //
 //   "data": {"lock1": {"frame_arr": ["", 4, 7]}}
 //
@@ -16,6 +16,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ class LevelDataChecks;
 namespace lk {
 class ClassRegistry;
 class Library;
+struct ClassDef;
 }  // namespace lk
 
 namespace lk::props {
@@ -69,24 +71,28 @@ struct LockArrow {
 };
 
 struct LockRow {
-  const char* name;
-  int dials;             // N (the press panel: its buttons)
-  const char* gate;      // "" or a flag: "Data.seen_c2", "root.solve1"
-  LockEffect effect;
-  const char* flag;      // root flag the effect sets first ("solve1"/"solve2"); "" for none
+  std::string name;
+  int dials = 0;     // N, its children b1..bN (the press panel: its buttons; the brush lock: its cells)
+  std::string gate;  // "" or a flag: "Data.seen_c2", "root.solve1"
+  LockEffect effect = LockEffect::Door;
+  std::string flag;  // root flag the effect sets first ("solve1"/"solve2"); "" for none
   LockInput input = LockInput::Dials;
   LockStartup startup = LockStartup::None;
   int lockOn = 0, lockOff = 0, stopAt = 0;  // own animation: input off, on again, last frame
   std::vector<LockArrow> arrows = {};       // Arrows: a1, a2, ... in order
-  const char* startFlag = "";               // EndIfFlag: the root flag read when shown
+  std::string startFlag;                    // EndIfFlag: the root flag read when shown
 };
 
-// Every lock class of the game, one row each.
-const std::vector<LockRow>& lockTable();
-const LockRow* lockRow(const std::string& className);
+// Whether a class of the library declares a lock (params.lock).
+bool declaresLock(const ClassDef& def);
+// The row a class declares; nullopt (with one sentence per problem) when it
+// declares none or a broken one.
+std::optional<LockRow> readLockRow(const ClassDef& def, std::vector<std::string>& problems);
+// Every sound lock row of the library.
+std::vector<LockRow> lockRows(const Library& lib);
 
-// Registers the 69 lock classes and the check of their level data.
-void registerLockClasses(ClassRegistry& reg, game::LevelDataChecks& checks);
+// Registers every lock class of the library and the check of their level data.
+void registerLockClasses(ClassRegistry& reg, game::LevelDataChecks& checks, const Library& lib);
 
 // The level data check: every lock placed in the level (found through the
 // game screen's placements for the level's frame, the classes they place
@@ -106,7 +112,7 @@ int nextDialFrame(const Clip& dial);
 
 class DialLock : public Clip {
  public:
-  explicit DialLock(const LockRow& row) : row_(row) {}
+  explicit DialLock(LockRow row) : row_(std::move(row)) {}
   const LockRow& row() const { return row_; }
 
   // The targets: entry 0 unused (0), entries 1..N frames of the dials.
@@ -141,7 +147,7 @@ class DialLock : public Clip {
   void complain(const std::string& message) const;
   void advanceOnly(Clip* clicked);
 
-  const LockRow& row_;
+  const LockRow row_;
 };
 
 }  // namespace lk::props

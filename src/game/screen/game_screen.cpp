@@ -20,6 +20,7 @@ int GameScreen::levelOfFrame(int frame) {
 
 void GameScreen::frameScript(int frame) {
   stop();
+  dropDrag();
   GameContext& game = contextOf(*this);
   if (frame == kTitleFrame) {
     game.data.stageIns = handle();

@@ -15,6 +15,7 @@
 
 namespace lk {
 class ClassRegistry;
+class Library;
 }
 
 namespace lk::game {
@@ -79,10 +80,13 @@ class GameScreen : public Clip {
   void upFun();
   // The pointer leaving the stage cancels a drag.
   void upFun1();
+  // Ends a drag that is under way without using its item: the screen it
+  // started on is being left, so its proxy must not follow the player.
+  void dropDrag();
   ClipHandle iobj;    // the slot the drag started from
   ClipHandle dragmc;  // the drag proxy (a tweenMc) while a drag is under way
   bool clicked = false;
-  ClipValues props;  // pos of objects, val of slots, px/py/sw/sh/hnt of zoomables
+  ClipValues props;  // pos of objects, val of slots, px/py/sw/sh/hnt/idx of zoomables
 
   // One row of the drop table: where the items it names work, and what a hit
   // does to the target.
@@ -137,14 +141,18 @@ GameScreen* gameScreenOf(const Clip& c);
 
 void registerScreenClasses(ClassRegistry& reg);
 
-// The 54 pickup classes: one component, configured by the item id of each.
-void registerPickupClasses(ClassRegistry& reg);
+// The pickup classes: one component, configured by the item id each class
+// declares in content (params.pickup).
+struct PickupClass {
+  int id;  // 0 when the class's pickup param is not a whole number
+  std::string className;
+};
+std::vector<PickupClass> pickupClasses(const Library& lib);
+void registerPickupClasses(ClassRegistry& reg, const Library& lib);
+// One message per problem of a pickup class (an id that names no item, no
+// object to take), naming its file and class.
+std::vector<std::string> checkPickupClasses(const Library& lib);
 // The zoom view's close button (Symbol399copy_177).
 void registerZoomClasses(ClassRegistry& reg);
-struct PickupClass {
-  int id;
-  const char* className;
-};
-const std::vector<PickupClass>& pickupClasses();
 
 }  // namespace lk::game

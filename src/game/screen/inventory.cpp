@@ -262,4 +262,17 @@ void GameScreen::upFun1() {
   if (Clip* s = iobj.get()) s->gotoAndStop(static_cast<int>(props.get(s, "val", 0)));
 }
 
+void GameScreen::dropDrag() {
+  Clip* p = dragmc.get();
+  if (!p) return;
+  p->stopDrag();
+  if (Clip* parent = p->parent()) parent->discardChild(p);
+  dragmc = ClipHandle{};
+  clicked = false;
+  if (Stage* st = stage()) {
+    st->offStage(PointerEventType::StageLeave, handle(), "upFun1");
+    st->offStage(PointerEventType::StageRelease, handle(), "upFun");
+  }
+}
+
 }  // namespace lk::game

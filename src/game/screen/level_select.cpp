@@ -59,6 +59,8 @@ void GameScreen::enterLevelSelect() {
     if (n == 1 || n <= contextOf(*this).data.game_level) {
       tile->gotoAndStop(2);
       if (Clip* txt = tile->child("txt")) txt->setText(std::to_string(n));
+      // A room below the progress has been solved: its tile carries a tick.
+      if (Clip* tick = tile->child("tick")) tick->setVisible(n < contextOf(*this).data.game_level);
       tile->setHandCursor(true);
       ClipHandle th = tile->handle();
       tile->on(PointerEventType::Click, "onclk", [this, th, n](const PointerEvent&) {

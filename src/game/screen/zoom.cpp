@@ -7,6 +7,7 @@
 // clip and the close button shrink back (0.5 s), the overlay goes, the clip
 // moves back to its place (0.5 s). Data.kull is 1 from the press that starts
 // a zoom until the clip has shrunk back.
+#include <algorithm>
 #include <cmath>
 
 #include "game/core/context.h"
@@ -120,6 +121,10 @@ void GameScreen::on_down(Clip* c) {
   props.set(c, "sh", sh);
   mclip_width = sw;
   mclip_height = sh;
+  // Where the clip stands in the stacking, to put it back there once it is
+  // home again: raised for the zoom, it would otherwise stay drawn over
+  // whatever the room laid on top of it.
+  props.set(c, "idx", childIndex(c));
   contextOf(*this).data.kull = 1;
   if (Clip* black = child("black_mc")) {
     bringToFront(black);
@@ -165,8 +170,15 @@ void GameScreen::on_zoom() {
 }
 
 void GameScreen::zoom_end() {
-  if (zoomPhase == ZoomPhase::Growing) zoomPhase = ZoomPhase::Zoomed;
-  else if (zoomPhase == ZoomPhase::MovingBack) zoomPhase = ZoomPhase::Idle;
+  if (zoomPhase == ZoomPhase::Growing) {
+    zoomPhase = ZoomPhase::Zoomed;
+  } else if (zoomPhase == ZoomPhase::MovingBack) {
+    zoomPhase = ZoomPhase::Idle;
+    if (Clip* c = mclip.get(); c && c->parent() == this) {
+      int idx = static_cast<int>(props.get(c, "idx", childIndex(c)));
+      setChildIndex(c, std::clamp(idx, 0, numChildren() - 1));
+    }
+  }
   contextOf(*this).data.enabletrue();
 }
 

@@ -16,14 +16,21 @@ namespace lk::game {
 void registerGameClasses(ClassRegistry& reg, LevelDataChecks& checks, const Library& lib) {
   reg.add(RootClip::kClass, [] { return std::make_unique<RootClip>(); });
   registerScreenClasses(reg);
-  registerPickupClasses(reg);
+  registerPickupClasses(reg, lib);
   registerZoomClasses(reg);
   registerExtrasClasses(reg);
   props::registerPropClasses(reg, checks, lib);
-  props::registerLockClasses(reg, checks);
+  props::registerLockClasses(reg, checks, lib);
   minigames::registerMiniGamesA(reg, checks);
   minigames::registerMiniGamesB(reg, checks);
   minigames::registerMiniGamesC(reg, checks);
+}
+
+std::vector<std::string> checkGameClasses(const Library& lib) {
+  std::vector<std::string> out = props::checkPropClasses(lib);
+  for (auto& p : props::checkLockClasses(lib)) out.push_back(std::move(p));
+  for (auto& p : checkPickupClasses(lib)) out.push_back(std::move(p));
+  return out;
 }
 
 }  // namespace lk::game
