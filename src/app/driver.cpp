@@ -288,8 +288,10 @@ struct Driver::Impl {
   }
 
   // Points of the clip a finger could touch: on its drawn shape, on the
-  // stage, and not under another clip that takes input. Nearest the centre first.
-  std::vector<std::pair<double, double>> touchPoints(Clip* c, bool uncovered, std::string& why) {
+  // stage, and not under another clip that takes input. Nearest the centre
+  // first; the search stops once `enough` are found.
+  std::vector<std::pair<double, double>> touchPoints(Clip* c, bool uncovered, std::string& why,
+                                                     size_t enough = SIZE_MAX) {
     for (const Clip* p = c; p; p = p->parent()) {
       if (!p->visible()) {
         why = pathOf(c) + " is not visible" + (p != c ? " (" + pathOf(p) + " is hidden)" : "");
@@ -313,6 +315,7 @@ struct Driver::Impl {
     Clip* coverer = nullptr;
     bool drawn = false;
     for (auto& [x, y] : pts) {
+      if (ok.size() >= enough) break;
       if (!geom::pointOnClip(*c, x, y)) continue;
       drawn = true;
       if (!uncovered) {
@@ -334,7 +337,7 @@ struct Driver::Impl {
 
   std::pair<double, double> touchPoint(Clip* c, bool uncovered = true) {
     std::string why;
-    auto pts = touchPoints(c, uncovered, why);
+    auto pts = touchPoints(c, uncovered, why, 1);
     if (pts.empty()) fail(why);
     return pts.front();
   }
