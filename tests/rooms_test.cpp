@@ -18,6 +18,14 @@
 #include "runtime/stage.h"
 #include "test_support.h"
 
+#ifdef LATCHKEY_TEST_SDL
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "platform/sdl/sdl_window.h"
+#endif
+
 using namespace lk;
 using namespace lk::game;
 
@@ -210,5 +218,63 @@ TEST(Rooms, AZoomedClipGoesBackUnderWhatCoversIt) {
   EXPECT_LT(r.g()->childIndex(card), boxIndex);
   EXPECT_EQ(r.frame("hint2"), 2) << "and it keeps showing its clue";
 }
+
+#ifdef LATCHKEY_TEST_SDL
+// Taps come to the game through the window's event path, as the window gets
+// them: two quick taps on a dial turn it twice, with the mouse and with a
+// finger.
+TEST(Rooms, QuickTapsThroughTheWindowEachTurnTheDial) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  Rooms r;
+  r.enter(2);
+  r.wait(100);
+  SdlWindow win;
+  std::string err;
+  ASSERT_TRUE(win.open("test", 480, 800, &err)) << err;
+  int w, h;
+  win.windowSize(w, h);
+  double sx, sy;
+  ASSERT_TRUE(r.touchPoint(r.at("lock1.b1"), sx, sy));
+  const int wx = static_cast<int>(sx * w / 480), wy = static_cast<int>(sy * h / 800);
+  auto send = [&](SDL_Event e) { win.handleEvent(e, *r.stage, nullptr); };
+  auto mouseTap = [&] {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = wx;
+    e.motion.y = wy;
+    send(e);
+    e = SDL_Event{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = wx;
+    e.button.y = wy;
+    send(e);
+    r.wait(40);
+    e.type = SDL_MOUSEBUTTONUP;
+    send(e);
+  };
+  auto fingerTap = [&] {
+    SDL_Event e{};
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.x = static_cast<float>(sx / 480);
+    e.tfinger.y = static_cast<float>(sy / 800);
+    e.tfinger.fingerId = 7;
+    send(e);
+    r.wait(40);
+    e.type = SDL_FINGERUP;
+    send(e);
+  };
+  const int start = r.frame("lock1.b1");
+  mouseTap();
+  r.wait(120);
+  mouseTap();
+  EXPECT_EQ(r.frame("lock1.b1"), start + 2) << "two mouse taps 120 ms apart";
+  r.wait(120);
+  fingerTap();
+  r.wait(120);
+  fingerTap();
+  EXPECT_EQ(r.frame("lock1.b1"), start + 4) << "two finger taps 120 ms apart";
+}
+#endif
 
 }  // namespace

@@ -33,7 +33,8 @@ def level_1(pal, dx):
 
 
 def level_3(pal, dx):
-    # Wall safe: zoom the small safe and turn the safe key in its lock.
+    # Wall safe: find the safe key in the box, zoom the small safe and turn
+    # the key in its lock.
     face = '#8d97a6'
     art = [
         rect(-52, -36, 104, 72, r=6, fill=lin(0, -36, 0, 36, shade(face, 0.15), shade(face, -0.15)),
@@ -43,9 +44,12 @@ def level_3(pal, dx):
     ]
     panel = room_class(ui.zoom_panel('G_Panel_003', 120, 90, '#6f7a89', art=art, title='SAFE',
                                      children=[place('Symbol129_493', 'board1', x=-10, y=4, scale=0.5)]))
-    return {'children': [
+    # The safe key waits in the cardboard box on the floor: open the box,
+    # take the key, then turn it in the safe.
+    return {'covers': {'box': ['p3']}, 'children': [
         place(panel, 'solve1', x=372, y=330),
-        place('Symbol69_206', 'p3', x=120, y=600),
+        place('Symbol69_206', 'p3', x=120, y=584),
+        place('Symbol174_608', 'box', x=120, y=578),
     ], 'data': {}}
 
 
