@@ -601,6 +601,18 @@ def lock_row(name):
     return row
 
 
+# The dial symbols of the locks that are not in PLAIN.
+OTHER_SETS = {'Symbol10copy9_1073': 'DIG', 'Symbol158_459': 'DIG', 'Symbol7copy6_541': 'DIG', 'Symbol363_738': 'DIG',
+              'Symbol363_936': 'DIG', 'Symbol373_757': 'ARR', 'Symbol278_427': 'BRUSH', 'Symbol197_501': 'DIG'}
+
+
+def dial_set(name):
+    """The symbol set ('DIG', 'COL', ...) of a lock class's dials, or None."""
+    if name in PLAIN:
+        return PLAIN[name][1]
+    return OTHER_SETS.get(name)
+
+
 def classes():
     out = [dial_class(s) for s in SETS] + [cell_class(), brush_class(), push_button(), check_button(), cover_handle(),
                                            arrow_button('G_LockArrowUp', 'up'), arrow_button('G_LockArrowDown', 'down')]

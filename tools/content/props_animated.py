@@ -1246,6 +1246,7 @@ def weather_vane():
             out.append(circle(x, y - 6, 15, fill=COL[c] if lit else '#c9c2b0', stroke='#3b3f46', lw=1.5))
             if lit:
                 out.append(glow(x, y - 6, 28, COL[c], 0.5))
+                out += colour_letter(c, x + (24 if x >= 0 else -24) if x else x + 26, y - 6)
             out.append(text(l, x, y, size=16, bold=True, align='center', fill=WHITE if lit else '#5a5a5a',
                             hit=False))
         return out
@@ -1337,7 +1338,7 @@ def tube_rack():
         if lit:
             out += [path('M %d 8 Q %d 40 %d 40 L %d 40 Q %d 40 %d 8 Z' % (cx - 12, cx - 24, cx - 10, cx + 10, cx + 24,
                                                                              cx + 12), fill=COL[col], hit=False),
-                    glow(cx, 24, 34, COL[col], 0.5)]
+                    glow(cx, 24, 34, COL[col], 0.5)] + colour_letter(col, cx, 26)
         return out
     tube = [rect(-6, -40, 12, 70, r=6, fill=alpha('#e8f6ff', 0.7), stroke='#6a8aa0', lw=1.2),
             rect(-5, -6, 10, 35, r=5, fill='#9fd0ff', hit=False)]
@@ -1461,7 +1462,7 @@ def coin_theatre():
         art += moves(dancer(grey), keys)
         art.append(move(dancer(COL[c]), 112, 119, {'x': final_x[i], 'y': 36, 'alpha': 0},
                         {'x': final_x[i], 'y': 36, 'alpha': 1}))
-        art.append(still(dancer(COL[c]), 120, 120, x=final_x[i], y=36))
+        art.append(still(dancer(COL[c]) + colour_letter(c, 0, -12), 120, 120, x=final_x[i], y=36))
     for j in range(6):
         a = 14 + j * 16
         art += moves(notes(0, 0), [(a, {'x': -80, 'y': -40, 'alpha': 0}), (a + 14, {'x': -60, 'y': -90, 'alpha': 0})])
@@ -1487,6 +1488,7 @@ def television():
     bars = []
     for i, c in enumerate(['purple', 'orange', 'green', 'blue']):
         bars.append(rect(-76 + i * 30.5, -60, 30.5, 104, fill=COL[c], hit=False))
+        bars += colour_letter(c, -76 + i * 30.5 + 15.25, 20)
     bars.append(rect(-80, -64, 130, 112, r=12, fill=lin(-80, -64, 50, 48, alpha(WHITE, 0.2), alpha(WHITE, 0)),
                      hit=False))
     rng = random.Random(94)

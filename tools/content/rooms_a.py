@@ -191,7 +191,8 @@ def level_2(pal, dx):
         art += apple(x, y)
     for x, y in ((130, 396), (152, 398), (174, 396), (196, 395), (141, 376), (163, 378), (185, 376)):
         art += pear(x, y, 0.9)
-    return {'children': [
+    return {'clues': {'lock1': 'counted: four apples and seven pears in the painting'},
+            'children': [
         place(backdrop('G_Art_002', art), None),
         place('Symbol394_860', 'lock1', x=120, y=566),
     ], 'data': {'lock1': {'frame_arr': ['', 4, 7]}}}
@@ -292,7 +293,8 @@ def level_11(pal, dx):
 def level_12(pal, dx):
     # Slide projector: the glass slide lies under the rug's corner; the
     # projector beams four shapes, which the lock takes left to right.
-    return {'covers': {'rug': ['p12']}, 'children': [
+    return {'clues': {'lock1': 'pictured: the projected shapes star, circle, square, triangle'},
+            'covers': {'rug': ['p12']}, 'children': [
         place('Symbol61_291', 'board1', x=130, y=438),
         place('Symbol214copy_309', 'p12', x=370, y=585),
         place('Symbol173_556', 'rug', x=370, y=585),
@@ -333,7 +335,8 @@ def level_15(pal, dx):
     # Fish tank: the fish food is in the shoebox; fed, three fish come up
     # holding fruit, which the lock takes left to right.
     art = table(340, 452, 240)
-    return {'covers': {'box': ['p13']}, 'children': [
+    return {'clues': {'lock1': 'pictured: the fish hold cherry, lemon, pear'},
+            'covers': {'box': ['p13']}, 'children': [
         place(backdrop('G_Art_015', art), None),
         place('Symbol65_338', 'board1', x=340, y=373),
         place('Symbol229_336', 'p13', x=404, y=575),
@@ -387,7 +390,8 @@ def level_17(pal, dx):
 def level_18(pal, dx):
     # The television: the remote is in the TV cupboard; the TV then shows
     # four colour bars, the lock's code.
-    return {'covers': {'cupboard': ['p15']}, 'children': [
+    return {'clues': {'lock1': 'pictured: the television bars purple, orange, green, blue, with their letters'},
+            'covers': {'cupboard': ['p15']}, 'children': [
         place('Symbol252_369', 'p15', x=140, y=560),
         place('Symbol316_611', 'cupboard', x=140, y=532),
         place('Symbol94_364', 'solve1', x=140, y=388, scale=0.85),
@@ -400,7 +404,8 @@ def level_18(pal, dx):
 def level_20(pal, dx):
     # Film projector: the reel is under the cushion; the projector shows a
     # red card of three shapes for the red lock.
-    return {'covers': {'pillow': ['p18']}, 'children': [
+    return {'clues': {'lock1': 'pictured: the red film card shows triangle, star, circle'},
+            'covers': {'pillow': ['p18']}, 'children': [
         place('Symbol106_387', 'solve1', x=150, y=470),
         place('Symbol270_400', 'p18', x=380, y=592),
         place('Symbol57_254', 'pillow', x=380, y=592),
@@ -437,7 +442,8 @@ def level_21(pal, dx):
 def level_23(pal, dx):
     # Telescope: the lens is in the wardrobe; through the telescope the
     # weathercock turns four ways, which the arrow lock takes in turn.
-    return {'covers': {'wardrobe': ['p21']}, 'children': [
+    return {'clues': {'lock1': 'pictured: the weathercock turns down, right, left, right'},
+            'covers': {'wardrobe': ['p21']}, 'children': [
         place('Symbol285_443', 'p21', x=390, y=340),
         place('Symbol1copy93_987', 'wardrobe', x=390, y=300),
         place('Symbol120_441', 'solve1', x=300, y=470, scale=0.8),
@@ -507,7 +513,8 @@ def level_32(pal, dx):
     # constellations show the lock's shapes.
     eyepiece = room_class(ui.zoom_panel('G_Panel_032', 100, 100, '#3a4a6a', children=[
         place('Symbol142_533', 'board1', x=0, y=0, scale=0.5)]))
-    return {'covers': {'box': ['p32']}, 'children': [
+    return {'clues': {'lock1': 'pictured: the star chart in the eyepiece shows the three shapes'},
+            'covers': {'box': ['p32']}, 'children': [
         place('Symbol92_529', 'p32', x=120, y=585),
         place('Symbol174_608', 'box', x=120, y=590, scale=0.9),
         place(eyepiece, 'solve1', x=232, y=560),

@@ -56,7 +56,8 @@ def level_34(pal, dx):
     # Slot machine: the token under the cushion starts the reels, which
     # show the fruit for the lock.
     p = panel(34, 120, 100, '#b03a3a', 'SLOTS', [place('Symbol2copy16_631', 'board1', x=0, y=8, scale=0.5)])
-    return {'covers': {'pillow': ['p34']}, 'children': [
+    return {'clues': {'lock1': 'pictured: the slot machine stops on the three fruits'},
+            'covers': {'pillow': ['p34']}, 'children': [
         place('Symbol328_639', 'lock1', x=335, y=290),
         place(p, 'solve1', x=395, y=425),
         place('Symbol291_548', 'p34', x=290, y=585),
@@ -84,7 +85,8 @@ def level_36(pal, dx):
     # Puzzle box: the key opens the cabinet, its crank opens the puzzle box,
     # whose lid shows the arrows.
     p = panel(36, 110, 90, '#8a6a3a', 'PUZZLE BOX', [place('Symbol95_383', 'board1', x=0, y=8, scale=0.5)])
-    return {'children': [
+    return {'clues': {'lock1': 'pictured: the puzzle box shows the four arrows'},
+            'children': [
         place('Symbol35_811', 'lock1', x=145, y=290),
         place('Symbol300_572', 'p36', x=85, y=450),
         place('Symbol89_624', 'board2', x=85, y=450),
@@ -99,7 +101,8 @@ def level_37(pal, dx):
     # Kaleidoscope: the lens in the cupboard goes into the eyepiece; the
     # pattern settles into the three shapes.
     p = panel(37, 110, 104, '#4a6aa0', 'SCOPE', [place('grdce84_584', 'board1', x=0, y=8, scale=0.48)])
-    return {'covers': {'cupboard': ['p38']}, 'children': [
+    return {'clues': {'lock1': 'pictured: the kaleidoscope settles into star, circle, heart'},
+            'covers': {'cupboard': ['p38']}, 'children': [
         place('Symbol343_669', 'lock1', x=140, y=290),
         place(p, 'solve1', x=205, y=430),
         place('Symbol308_581', 'p38', x=90, y=565),
@@ -128,7 +131,8 @@ def level_39(pal, dx):
 def level_40(pal, dx):
     # Mechanical theatre: the token in the wardrobe sets the dancers going;
     # they stop in the lock's colours.
-    return {'covers': {'wardrobe': ['p44']}, 'children': [
+    return {'clues': {'lock1': 'pictured: the theatre shows the four colours, with their letters'},
+            'covers': {'wardrobe': ['p44']}, 'children': [
         place('Symbol219_1262', 'lock1', x=150, y=150),
         place('Symbol77_275', 'board1', x=160, y=330, scale=0.8),
         place('Symbol327_625', 'p44', x=80, y=525),
@@ -157,7 +161,8 @@ def level_42(pal, dx):
         train)]))
     railway = panel(42, 136, 84, '#4a6a4a', 'RAILWAY', [place('Symbol214_1087', 'board1', x=0, y=8, scale=0.45)],
                     suffix='c')
-    return {'children': [
+    return {'clues': {'lock1': 'read in parts: the timetable and the railway give the five digits'},
+            'children': [
         place('Symbol21_695', 'lock1', x=140, y=190),
         place(poster, 'solve2', x=66, y=360),
         place(railway, 'solve3', x=193, y=360),
@@ -171,7 +176,8 @@ def level_44(pal, dx):
     # Chemistry set: the clockwork bird flies off its nest, leaving the test
     # tube; in the rack, the flasks glow in the lock's colours.
     p = panel(44, 120, 90, '#3a7a7a', 'CHEMISTRY', [place('Symbol2gggg_726', 'board1', x=0, y=8, scale=0.48)])
-    return {'covers': {'nest': ['p47']}, 'children': [
+    return {'clues': {'lock1': 'pictured: the chemistry set shows the four colours, with their letters'},
+            'covers': {'nest': ['p47']}, 'children': [
         place('Symbol292_964', 'lock1', x=335, y=290),
         place(p, 'solve1', x=395, y=430),
         place(backdrop('G_Art_044', table(280, 560, 150, foot=625)), None),
@@ -215,7 +221,8 @@ def level_46(pal, dx):
         poly(star_pts(x * 0.28, y * 0.28 + 2, 4, 2), fill='#ffe27a', hit=False) for x, y in STARS_46]
     card = hint('G_Hint_046', closed, clue, scale=0.22)
     p = panel(46, 96, 124, '#4a5a7a', 'LAMP', [place('HYRTHGDF_564', 'board1', x=0, y=10, scale=0.4)])
-    return {'covers': {'seq1': ['p48']}, 'children': [
+    return {'clues': {'lock1': 'lit: the lighthouse beam lights four window numbers'},
+            'covers': {'seq1': ['p48']}, 'children': [
         place('Symbol292copy_969', 'lock1', x=145, y=150),
         place('Symbol346_687', 'p48', x=145, y=330),
         place('Symbol9copy_292', 'seq1', x=145, y=330),
@@ -230,7 +237,8 @@ def level_46(pal, dx):
 def level_47(pal, dx):
     # Weather vane: the clockwork mouse runs off its arrow; on the vane the
     # letters light in the lock's colours, N E S W.
-    return {'covers': {'mouse': ['p49']}, 'children': [
+    return {'clues': {'lock1': 'pictured: the weather vane points to the four colours, with their letters'},
+            'covers': {'mouse': ['p49']}, 'children': [
         place('Symbol172copy_469', 'lock1', x=140, y=150),
         place('Symbol222_973', 'board1', x=140, y=350, scale=0.85),
         place('Symbol352_710', 'p49', x=60, y=585),
@@ -277,7 +285,8 @@ def level_51(pal, dx):
         clue += [text('%d =' % k, -24, y + 7, size=20, bold=True, align='center', fill=INK, hit=False),
                  shape_icon(k, 26, y, 11, '#3b5b9a')]
     card = hint('G_Hint_051', ui.note_closed(52, 38), clue, scale=0.25)
-    return {'children': [
+    return {'clues': {'lock1': 'translated: the calendar date through the legend of shapes'},
+            'children': [
         place('Symbol381_807', 'lock1', x=335, y=290),
         place(backdrop('G_Art_051', table(300, 470, 150)), None),
         place('Symbol211_959', 'calendar', x=300, y=410),
@@ -301,7 +310,8 @@ def level_53(pal, dx):
 
 def level_55(pal, dx):
     # Invisible ink: the UV lamp shows three letters with their order.
-    return {'children': [
+    return {'clues': {'lock1': 'ordered: the glowing letters read in the order of their small numbers'},
+            'children': [
         place('Symbol372_777', 'uv', x=215, y=390),
         place('Symbol460_1351', 'lock1', x=330, y=580),
     ], 'data': {'lock1': {'frame_arr': ['', 2, 5, 4]}}}
@@ -339,7 +349,8 @@ def level_62(pal, dx):
         rect(-34, -24, 68, 48, r=3, fill=green, stroke='#8a5a34', lw=4),
         text('+ =', 0, 6, size=16, bold=True, align='center', fill=chalk, hit=False)]
     board = hint('G_Hint_062', closed, clue, scale=0.28)
-    return {'children': [
+    return {'clues': {'lock1': 'worked out: the sums on the blackboard'},
+            'children': [
         place('Symbol385_821', 'lock1', x=140, y=300),
         place(board, 'hint1', x=140, y=450),
     ], 'data': {'lock1': {'frame_arr': ['', 4, 3, 6]}}}
@@ -474,7 +485,8 @@ def level_59(pal, dx):
         rect(-28, -17, 9, 34, r=4, fill='#a0682a', stroke='#5a3a12', lw=1),
         rect(19, -17, 9, 34, r=4, fill='#a0682a', stroke='#5a3a12', lw=1)]
     scroll = hint('G_Hint_059', closed, clue, scale=0.25)
-    return {'children': [
+    return {'clues': {'lock1': "translated: the scroll's runes through the cipher drum", 'wheel': 'the decoder: it opens nothing'},
+            'children': [
         place('Symbol172_754', 'wheel', x=335, y=290),
         place('Symbol415_998', 'lock1', x=320, y=580),
         place(scroll, 'hint1', x=335, y=440),
@@ -564,7 +576,8 @@ def level_65(pal, dx):
             thick_line(cx + 24, cy - 2, cx + 36, cy - 22, 4, fill='#3a3a3a', hit=False)]
     room = backdrop('G_Art_065', art)
     inside = backdrop('G_Clock_065', wall_clock(0, 0, 18))
-    return {'children': [
+    return {'clues': {'lock1': 'counted: each kind of thing in the room'},
+            'children': [
         place(room, None),
         place('Symbol40_218', 'lock1', x=330, y=530),
         place(inside, None, x=390, y=160),
@@ -599,7 +612,8 @@ def level_66(pal, dx):
         rect(-26, -20, 52, 40, r=3, fill='#f4e2b0', stroke='#8a5a22', lw=1.5),
         text('X', 8, 8, size=16, bold=True, align='center', fill='#b0302a', hit=False)]
     card = hint('G_Hint_066', closed, clue, scale=0.21)
-    return {'children': [
+    return {'clues': {'host1.lock': "pictured: the treasure map's route east, south, west, north"},
+            'children': [
         place(card, 'hint1', x=140, y=300),
         place('Symbol6copy16_756', 'host1', x=152, y=560,
               params={'holds': 'lock=Symbol373_757@2 y=-90'}),

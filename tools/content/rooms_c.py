@@ -126,7 +126,8 @@ def level_70(pal, dx):
             ellipse(0, 0, 60, 80, fill=lin(-60, -80, 60, 80, '#dfe9ee', '#a9bcc6', '#cfdde4'), hit=False),
             poly([(-40, -50), (-20, -68), (10, -60), (-30, -30)], fill=alpha('#ffffff', 0.35), hit=False),
         ])], children=[place(clock, x=0, y=4, scaleX=-1, scaleY=1)]))
-    return {'children': [
+    return {'clues': {'lock1': "read in the mirror: the clock's time"},
+            'children': [
         place(mirror, x=205, y=240),
         place('Symbol9_537', 'lock1', x=150, y=420),
     ], 'data': {'lock1': {'frame_arr': ['', 10, 4, 10, 5]}}}
@@ -172,7 +173,8 @@ def level_74(pal, dx):
         for i, (c, _) in enumerate(cols)]
     card_cls = room_class(klass('G_Hint_074', frames=2, stops=[1, 2], art=[layer(closed, frames=1)],
                                 children=[place(painting, frames=[2, 2], scale=0.18)]))
-    return {'children': [
+    return {'clues': {'lock1': 'counted: the windows of the four houses'},
+            'children': [
         place(card_cls, 'hint1', x=330, y=300),
         place('Symbol447_1266', 'lock1', x=330, y=420),
     ], 'data': {'lock1': {'frame_arr': ['', 3, 7, 2, 5]}}}
@@ -212,7 +214,8 @@ def level_76(pal, dx):
         circle(0, 4, 11, fill='#cfc9b8', stroke='#0d0e10', lw=1, hit=False),
         circle(0, 4, 4, fill='#2a2c31', hit=False)]
     phone = hint('G_Hint_076', closed, big, scale=0.2)
-    return {'children': [
+    return {'clues': {'lock1': 'spelt: BEACON on the telephone keypad'},
+            'children': [
         place(poster, x=236, y=190, scale=0.75),
         place('Symbol295_561', 'lock1', x=130, y=385),
         place(phone, 'hint1', x=200, y=575),
@@ -323,7 +326,8 @@ def level_67(pal, dx):
     big += bowl(-95, 62, ['red', 'blue'], 'red + blue', 3)
     big += bowl(105, 62, ['yellow'], 'yellow', 4)
     card_c = hint('G_Hint_067', closed_card(56, 40, '#fffaf0', '\u2726'), big, scale=0.15)
-    return {'covers': {'cupboard': ['hint1']}, 'children': [
+    return {'clues': {'lock1': "mixed: the painter's card mixes the four colours"},
+            'covers': {'cupboard': ['hint1']}, 'children': [
         place('Symbol419_1031', 'lock1', x=140, y=260),
         place(card_c, 'hint1', x=140, y=452),
         place('Symbol316_611', 'cupboard', x=140, y=440),
@@ -368,7 +372,8 @@ def level_71(pal, dx):
         circle(0, 5, 14, fill='#fffaf0', stroke=shade(COL['purple'], -0.55), lw=1.2, hit=False),
         text('9', 0, 12, size=20, bold=True, align='center', fill=INK, hit=False)] +
         colour_tag(-32, 5, 'P', shade(COL['purple'], -0.55)))
-    return {'children': [
+    return {'clues': {'lock1': "matched: each knob's colour letter to the book of that colour and its digit"},
+            'children': [
         place(shelf_cls),
         place('Symbol402_914', 'lock1', x=330, y=370),
         place(purple, x=330, y=580),
@@ -405,7 +410,8 @@ def level_82(pal, dx):
                                                                           hit=False)]
     art += tally(56, 385, 5, 1) + tally(108, 385, 3, 2) + tally(160, 385, 7, 4) + tally(207, 390, 8, 3)
     bed = backdrop('G_Bed_082', art)
-    return {'children': [
+    return {'clues': {'lock1': 'counted: the four groups of tally marks'},
+            'children': [
         place(bed),
         place('Symbol434_1103', 'lock1', x=140, y=200),
         place('Symbol57_254', 'pillow', x=207, y=392),
@@ -447,7 +453,8 @@ def level_87(pal, dx):
         ellipse(-34, 0, 6, 12, fill='#e8d8a8', stroke='#8a7a55', lw=1.5, hit=False),
         rect(-6, -12, 12, 24, fill='#b03a2e', hit=False)]
     mp = hint('G_Hint_087', closed, big, scale=0.17)
-    return {'children': [
+    return {'clues': {'lock1': "ordered: the clocks' hours, cities east to west"},
+            'children': [
         place(wall),
         place('Symbol461_1282', 'lock1', x=140, y=405),
         place(mp, 'hint1', x=140, y=570),
@@ -476,7 +483,8 @@ def level_89(pal, dx):
     art += jar(250, 590, 'A', 6) + jar(335, 590, 'C', 9) + jar(420, 590, 'D', 2)
     bench = backdrop('G_Jars_089', art)
     jar_b = backdrop('G_JarB_089', jar(0, 60, 'B', 3))
-    return {'children': [
+    return {'clues': {'lock1': 'counted: the marbles in the jars'},
+            'children': [
         place(bench),
         place('Symbol419copy_491', 'lock1', x=335, y=150),
         place(jar_b, x=385, y=370),
@@ -504,7 +512,8 @@ def level_95(pal, dx):
         art += trophy(276 + i * 72, 240, i + 1, yr)
     shelf_cls = backdrop('G_Trophies_095', art)
     t4 = backdrop('G_Trophy4_095', trophy(0, 40, 4, '2016', '#c9ccd1'))
-    return {'children': [
+    return {'clues': {'lock1': "read: the trophies' numbers in their order"},
+            'children': [
         place(shelf_cls),
         place('Symbol337_656', 'lock1', x=330, y=338),
         place(t4, x=330, y=472),
@@ -548,7 +557,8 @@ def level_97(pal, dx):
             else:
                 big1.append(rect(x, y, 64, 64, r=4, fill='#d6c7a4', hit=False))
     mask = hint('G_Hint1_097', closed_card(56, 40, '#e9dcc0', '#'), big1, scale=0.19)
-    return {'covers': {'box': ['hint1']}, 'children': [
+    return {'clues': {'lock1': "laid over: the mask's windows over the colour grid"},
+            'covers': {'box': ['hint1']}, 'children': [
         place(grid, 'hint2', x=218, y=200),
         place('Symbol292copy2_984', 'lock1', x=140, y=300),
         place(mask, 'hint1', x=140, y=445),
@@ -594,7 +604,8 @@ def level_98(pal, dx):
         rect(-24, -30, 48, 60, r=2, fill='#fffdf6', stroke='#b9ad8e', lw=1.5),
         rect(-19, -25, 38, 40, fill='#cdb68a', hit=False)] + hourglass(0, 12, 0.5)
     photo = hint('G_Hint_098', closed, big, scale=0.18)
-    return {'covers': {'box': ['hint1']}, 'children': [
+    return {'clues': {'lock1': "read: the hourglasses' plates in Roman numerals"},
+            'covers': {'box': ['hint1']}, 'children': [
         place(sh),
         place('Symbol360_723', 'lock1', x=146, y=380),
         place(photo, 'hint1', x=146, y=572),
@@ -625,7 +636,8 @@ def level_69(pal, dx):
     under = backdrop('G_Table_069', art)
     big = card(['lowest card first,', 'suits only'], w=170, h=80, size=16)
     note = hint('G_Hint_069', closed_card(), big)
-    return {'children': [
+    return {'clues': {'lock1': 'sorted: the cards lowest first, their suits'},
+            'children': [
         place(under),
         place('Symbol47_184', 'cards', x=cups, y=452),
         place('Symbol426_1070', 'lock1', x=335, y=300),
@@ -718,7 +730,8 @@ def level_84(pal, dx):
         rect(-26, -32, 52, 14, r=3, fill='#c0392b', hit=False)] + [
         rect(-20 + (i % 4) * 11, -12 + (i // 4) * 12, 8, 8, fill='#d8cfbb', hit=False) for i in range(16)]
     cal = hint('G_Hint_084', closed, big, scale=0.2)
-    return {'children': [
+    return {'clues': {'lock1': 'numbered: the circled months in their order'},
+            'children': [
         place(cal, 'hint1', x=245, y=180),
         place('Symbol197_501', 'lock1', x=335, y=380),
     ], 'data': {'lock1': {'frame_arr': ['', 4, 9, 1, 6]}}}
@@ -740,7 +753,8 @@ def level_92(pal, dx):
     for (num, hr), y in zip(((3, 1), (5, 4), (7, 2)), (-55, -5, 45)):
         inner += simple_clock(-18, y, 13, hr) + plate(22, y, str(num), w=24, size=14)
     drawer = backdrop('G_Drawers_092', inner)
-    return {'children': [
+    return {'clues': {'lock1': 'read: the hours of the eight clocks'},
+            'children': [
         place(sh),
         place('Symbol397_881', 'lock1', x=143, y=335),
         place(drawer, x=143, y=530),
@@ -769,7 +783,8 @@ def level_100(pal, dx):
                                                            scale=0.9)],
                   front=[text('PUSH EVERY BUTTON', 0, -46, size=14, bold=True, align='center', fill='#f4f1e8',
                               hit=False)])
-    return {'covers': {'box100': ['hint3'], 'box': ['hint1']}, 'children': [
+    return {'clues': {'lock1': 'read in parts: the three torn pieces give the four digits'},
+            'covers': {'box100': ['hint3'], 'box': ['hint1']}, 'children': [
         place('Symbol172copy3_524', 'lock1', x=142, y=130),
         place(h3, 'hint3', x=142, y=290),
         place(box100, 'box100', x=142, y=290),
@@ -817,7 +832,8 @@ def level_78(pal, dx):
     inner = domino(-14, -5, 3, 3, vertical=False, u=8) + plate(40, -5, '2', w=24, size=14) + \
         domino(-14, 45, 2, 2, vertical=False, u=8) + plate(40, 45, '5', w=24, size=14)
     drawers = backdrop('G_Drawers_078', inner)
-    return {'children': [
+    return {'clues': {'lock1': 'counted: the pips of the dominoes on places 1 to 6'},
+            'children': [
         # Shelf, lock and chest one above the other, none over another.
         place(sh, x=20, y=14, scale=0.8),
         place('Symbol363_936', 'lock1', x=118, y=324, scale=0.92),
@@ -853,7 +869,8 @@ def level_85(pal, dx):
             text('\u25c7', -29, 108, size=18, bold=True, align='center', fill='#fff6dc', hit=False),
             text('\u2606', 29, 108, size=18, bold=True, align='center', fill='#fff6dc', hit=False)]
     box85 = gbox('G_Box_085', 240, 236, '#7a4e2e', [place('Tween114_684', 'lock', frames=[1, 1])], front=tags)
-    return {'covers': {'box85': ['hint2']}, 'children': [
+    return {'clues': {'box85.lock': 'worked out: the chalk riddle of shapes'},
+            'covers': {'box85': ['hint2']}, 'children': [
         place('Symbol238_359', 'lock1', x=330, y=170),
         place(card2, 'hint2', x=330, y=390),
         place(box85, 'box85', x=330, y=390),
@@ -884,7 +901,8 @@ def level_90(pal, dx):
                                          ('III', '3 6 4', '#8bc38a'))):
         h = hint('G_Hint%d_090' % (i + 1), small(num, sky), painting(num, dig, sky), scale=0.2)
         kids.append(place(h, 'hint%d' % (i + 1), x=55 + i * 90, y=130))
-    return {'children': kids + [
+    return {'clues': {'host1.m1': 'read in parts: three paintings give three digits each'},
+            'children': kids + [
         place('Symbol429_1072', 'host1', x=150, y=360, scale=0.92, params={'holds': 'm1=Symbol10copy9_1073@1-2'}),
     ], 'data': {'host1.m1': {'frame_arr': ['', 5, 8, 2, 7, 1, 9, 3, 6, 4]}}}
 
@@ -931,7 +949,8 @@ def level_79(pal, dx):
                                       art=[rect(-96, -92, 192, 110, r=4, fill='#f4f1e8', stroke='#111', lw=2,
                                                 hit=False)],
                                       children=[place('Symbol106_387', 'board1', x=0, y=30, scale=0.7)]))
-    return {'covers': {'wardrobe': ['p54']}, 'children': [
+    return {'clues': {'lock1': 'pictured: the blue film card shows heart, square, triangle, circle, star'},
+            'covers': {'wardrobe': ['p54']}, 'children': [
         place('Symbol260_376', 'lock1', x=300, y=158),
         place('Symbol418_1029', 'p54', x=390, y=400),
         place('Symbol1copy93_987', 'wardrobe', x=390, y=374),
@@ -963,7 +982,8 @@ def level_94(pal, dx):
         for c, k in enumerate(row):
             closed.append(rect(-26 + c * 10.4, -18 + r * 9, 10, 8.6, fill=BRUSH[k], hit=False))
     flag = hint('G_Hint_094', closed, big, scale=0.18)
-    return {'children': [
+    return {'clues': {'lock1': 'painted: the flag card, cell by cell'},
+            'children': [
         place(flag, 'hint1', x=240, y=570),
         place('Symbol278_427', 'lock1', x=340, y=330),
     ], 'data': {'lock1': {'frame_arr': ['', 3, 3, 1, 4, 4, 3, 3, 1, 4, 4, 2, 2, 2, 2, 2, 4, 4, 1, 3, 3]}}}
