@@ -2,6 +2,7 @@
 // the SDL window and sound (run with the dummy drivers).
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <sstream>
 
 #include "platform/core/file_store.h"
@@ -242,6 +244,65 @@ TEST_F(FileStoreTest, ReadOnlyFolderStillGivesTheProgressAndKeepsItInMemory) {
   EXPECT_EQ(result, 0) << "step " << result << " failed";
   EXPECT_EQ(slurp(dir / "vtlrj.json"), R"({"saved":"saved","game_level":37})");
   EXPECT_EQ(fs::directory_iterator(dir)->path().filename(), "vtlrj.json");
+}
+
+// A child saves over and over and is killed at random instants, as a
+// phone's system kills a game: every time, the record reads back whole and
+// the saved level never goes down.
+TEST_F(FileStoreTest, KilledWhileSavingTheRecordStaysWholeAndNeverGoesBack) {
+  ASSERT_TRUE(open()) << error;
+  std::mt19937 rng(20261224);
+  std::uniform_int_distribution<int> instant(0, 20000);  // microseconds after the child's first save
+  double last = 0;
+  int killedWhileWriting = 0;
+  const int kTrials = 60;
+  for (int trial = 0; trial < kTrials; ++trial) {
+    SCOPED_TRACE("trial " + std::to_string(trial));
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      ::close(ready[0]);
+      FileStore store(dir.string());
+      std::string err, warn;
+      auto rec = store.open("vtlrj", &err, &warn);
+      if (!rec) ::_exit(3);
+      for (double level = last + 1;; ++level) {
+        rec->set("saved", StoreValue{std::string("saved")}, &err);
+        rec->set("game_level", StoreValue{level}, &err);
+        if (level == last + 1) {
+          // Saved once: from here on the kill may come at any instant.
+          char one = 1;
+          if (::write(ready[1], &one, 1) != 1) ::_exit(4);
+          ::close(ready[1]);
+        }
+      }
+    }
+    ::close(ready[1]);
+    char got = 0;
+    ssize_t n = ::read(ready[0], &got, 1);
+    ::close(ready[0]);
+    ::usleep(static_cast<useconds_t>(instant(rng)));
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_EQ(n, 1) << "the child never saved (status " << status << ")";
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself with " << status;
+    if (fs::exists(dir / ".vtlrj.json.tmp")) ++killedWhileWriting;
+
+    auto rec = open();
+    ASSERT_TRUE(rec) << error;
+    EXPECT_TRUE(warning.empty()) << warning;
+    EXPECT_FALSE(fs::exists(dir / "vtlrj.json.unreadable-1"));
+    auto level = rec->get("game_level");
+    ASSERT_TRUE(level) << "the saved level is gone";
+    double now = std::get<double>(*level);
+    EXPECT_GT(now, last) << "the child's first save is lost, or the level went back";
+    last = now;
+  }
+  std::printf("%d kills, %d of them in the middle of a write, level %.0f reached\n", kTrials, killedWhileWriting,
+              last);
 }
 
 #ifdef LATCHKEY_TEST_SDL

@@ -950,4 +950,6 @@ DriverResult Driver::runText(const std::string& script, const std::string& name)
   return impl_->runLines(script, name);
 }
 
+game::Game* Driver::game() { return impl_->game.get(); }
+
 }  // namespace lk::tools

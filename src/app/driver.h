@@ -14,6 +14,10 @@ class Stage;
 class StageOverlay;
 }  // namespace lk
 
+namespace lk::game {
+class Game;
+}
+
 namespace lk::tools {
 
 struct DriverOptions {
@@ -44,6 +48,11 @@ class Driver {
 
   DriverResult runFile(const std::string& path);
   DriverResult runText(const std::string& script, const std::string& name);
+
+  // The game of the last script, as the script left it (null when it
+  // started none); it stands until the next script runs. For tools that
+  // drive the game further in their own way, such as the monkey run.
+  game::Game* game();
 
  private:
   struct Impl;
