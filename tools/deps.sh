@@ -5,7 +5,7 @@
 set -euo pipefail
 pkgs=(cmake g++ make pkg-config libsdl2-dev libsdl2-mixer-dev libcairo2-dev nlohmann-json3-dev
       libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core python3
-      desktop-file-utils appstream dpkg-dev
+      desktop-file-utils appstream dpkg-dev file
       clang libclang-rt-dev)  # clang: the second compiler, and libFuzzer with the sanitizers
 if [ "${1:-}" = "--web" ]; then
   pkgs+=(emscripten chromium chromium-driver python3-selenium)
