@@ -22,7 +22,6 @@
 #include "content/loader.h"
 #include "content/reader.h"
 #include "platform/core/file_store.h"
-#include "platform/core/cairo_painter.h"
 #include "platform/core/house_ads.h"
 #include "platform/core/screenshot.h"
 #include "runtime/decimal.h"
@@ -84,7 +83,8 @@ std::string joinList(const std::vector<std::string>& v) {
 const char* const kClipProps[] = {"frame",        "label",         "x",       "y",        "width",
                                   "height",       "scaleX",        "scaleY",  "rotation", "alpha",
                                   "visible",      "mouseEnabled",  "mouseChildren", "text", "playing",
-                                  "class",        "name",          "numChildren",   "frameLabel", "handCursor"};
+                                  "class",        "name",          "numChildren",   "frameLabel", "handCursor",
+                                  "touchPoint",   "dropPoint"};
 
 bool isClipProp(const std::string& s) {
   for (const char* p : kClipProps)
@@ -121,7 +121,7 @@ struct Driver::Impl {
   fs::path scriptDir;
 
   // Pictures kept for comparing damage-driven drawing with whole redraws.
-  std::unique_ptr<CairoPainter> damagePicture, wholePicture;
+  std::unique_ptr<PixelPicture> damagePicture, wholePicture;
   DamageRenderer damageRenderer;
   uint64_t comparedRevision = 0;
   uint64_t comparedOverlay = 0;
@@ -379,6 +379,12 @@ struct Driver::Impl {
     if (prop == "class") return c->className();
     if (prop == "name") return c->name();
     if (prop == "numChildren") return std::to_string(c->numChildren());
+    if (prop == "touchPoint" || prop == "dropPoint") {
+      // Where `click` would put the finger (and where `drag` lets go), in
+      // stage units: for replaying a script with a real device's input.
+      auto [x, y] = touchPoint(c, prop == "touchPoint");
+      return fmtNumber(x) + "," + fmtNumber(y);
+    }
     fail("unknown property " + prop);
   }
 
@@ -831,15 +837,15 @@ struct Driver::Impl {
     uint64_t overlayRev = ads ? ads->overlayRevision() : 0;
     if (damagePicture && st.revision() == comparedRevision && overlayRev == comparedOverlay) return;
     if (!damagePicture) {
-      damagePicture = std::make_unique<CairoPainter>(opt.compareWidth, opt.compareHeight);
-      wholePicture = std::make_unique<CairoPainter>(opt.compareWidth, opt.compareHeight);
+      damagePicture = makePixelPicture(opt.compareWidth, opt.compareHeight);
+      wholePicture = makePixelPicture(opt.compareWidth, opt.compareHeight);
       damageRenderer.invalidate();
     }
     comparedRevision = st.revision();
     comparedOverlay = overlayRev;
     const std::vector<PixelBox>& boxes =
-        damageRenderer.render(st, *damagePicture, opt.compareWidth, opt.compareHeight, kStageBackground, ads.get());
-    renderStage(st, *wholePicture, kStageBackground, ads.get());
+        damageRenderer.render(st, damagePicture->painter(), opt.compareWidth, opt.compareHeight, kStageBackground, ads.get());
+    renderStage(st, wholePicture->painter(), kStageBackground, ads.get());
     ++picturesCompared;
     const uint32_t* a = damagePicture->pixels();
     const uint32_t* b = wholePicture->pixels();

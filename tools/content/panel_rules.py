@@ -26,7 +26,7 @@ RULES = {
     'Puzzle02_1313': 'Tap two pieces to trade places',
     # turning tiles, mazes
     'Symbol378copy_789': 'Tap a tile to turn it',
-    'Symbol55_251': 'Tap a tile to turn it',
+    'Symbol55_251': ('Tap a tile to turn it', 0, 'below'),  # the room's top bar is just above
     'Tween51_1181': 'Roll home; pits send it back',
     'bfdbSymbol10_1212': 'Roll the ball into the hole',
     'fssg_1108': 'Hold an arrow to move the ball',
@@ -93,7 +93,7 @@ def add_rules(classes):
         rule = RULES.get(cls['name'])
         if not rule:
             continue
-        rule, dx, where = (tuple(rule) + (0, 'above'))[:3] if isinstance(rule, tuple) else (rule, 0, 'above')
+        rule, dx, where = (tuple(rule) + (0, 'above')[len(rule) - 1:])[:3] if isinstance(rule, tuple) else (rule, 0, 'above')
         box = art_box(cls)
         if box is None:
             raise ValueError('%s: no art to put its rule line above' % cls['name'])

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/core/glow.h"
+
 namespace lk {
 
 namespace {
@@ -45,28 +47,6 @@ std::string validUtf8(const std::string& s) {
     }
   }
   return out;
-}
-
-// One pass of a box blur of radius r along a line of n values, the ends
-// extended with their edge values.
-void boxBlurLine(float* v, int n, int stride, int r, std::vector<float>& tmp) {
-  if (r <= 0 || n <= 0) return;
-  tmp.resize(static_cast<size_t>(n));
-  for (int i = 0; i < n; ++i) tmp[i] = v[static_cast<size_t>(i) * stride];
-  auto at = [&](int i) { return tmp[static_cast<size_t>(std::clamp(i, 0, n - 1))]; };
-  double sum = 0;
-  for (int i = -r; i <= r; ++i) sum += at(i);
-  const double inv = 1.0 / (2 * r + 1);
-  for (int i = 0; i < n; ++i) {
-    v[static_cast<size_t>(i) * stride] = static_cast<float>(sum * inv);
-    sum += at(i + r + 1) - at(i - r);
-  }
-}
-
-uint32_t packPremul(double a, double r, double g, double b) {
-  a = clamp01(a);
-  auto ch = [&](double c) { return static_cast<uint32_t>(std::lround(std::clamp(c, 0.0, a) * 255.0)); };
-  return (static_cast<uint32_t>(std::lround(a * 255.0)) << 24) | (ch(r) << 16) | (ch(g) << 8) | ch(b);
 }
 
 }  // namespace
@@ -485,76 +465,30 @@ void CairoPainter::endLayer(double alpha, const Glow* glow) {
   cairo_pattern_destroy(group);
 }
 
-// The glow works on the group's coverage (its alpha): an outer glow is that
-// coverage blurred, strengthened and tinted, drawn under the group; an inner
-// glow is the blurred coverage of what lies outside, tinted and laid over
-// the group inside its shape. Knockout leaves only the glow. The result is
-// then faded by the layer's alpha as a whole.
+// The glow itself is worked out on the group's pixels by composeGlow, the
+// same for every backend; here the result is painted back, faded by the
+// layer's alpha as a whole.
 void CairoPainter::composeGlow(cairo_surface_t* group, const LevelState& layer, double alpha, const Glow& glow) {
   cairo_surface_flush(group);
   const unsigned char* data = cairo_image_surface_get_data(group);
-  int gw = cairo_image_surface_get_width(group), gh = cairo_image_surface_get_height(group);
-  int gstride = cairo_image_surface_get_stride(group) / 4;
-  if (!data || gw <= 0 || gh <= 0) return;
-  const auto* px = reinterpret_cast<const uint32_t*>(data);
+  GroupPixels gp;
+  gp.pixels = reinterpret_cast<const uint32_t*>(data);
+  gp.width = cairo_image_surface_get_width(group);
+  gp.height = cairo_image_surface_get_height(group);
+  gp.stride = cairo_image_surface_get_stride(group) / 4;
+  if (!data || gp.width <= 0 || gp.height <= 0) return;
   double offX = 0, offY = 0;  // surface pixel = device position + offset
   cairo_surface_get_device_offset(group, &offX, &offY);
 
   // Only the part of the group that was drawn into needs a look.
-  int sx0 = std::max(0, static_cast<int>(std::floor(std::max(layer.x0 + offX, -1.0))));
-  int sy0 = std::max(0, static_cast<int>(std::floor(std::max(layer.y0 + offY, -1.0))));
-  int sx1 = std::min(gw - 1, static_cast<int>(std::ceil(std::min(layer.x1 + offX, 1e9))));
-  int sy1 = std::min(gh - 1, static_cast<int>(std::ceil(std::min(layer.y1 + offY, 1e9))));
-  int minX = gw, minY = gh, maxX = -1, maxY = -1;
-  for (int y = sy0; y <= sy1; ++y) {
-    const uint32_t* row = px + static_cast<size_t>(y) * gstride;
-    for (int x = sx0; x <= sx1; ++x) {
-      if (row[x] >> 24) {
-        minX = std::min(minX, x);
-        maxX = std::max(maxX, x);
-        minY = std::min(minY, y);
-        maxY = std::max(maxY, y);
-      }
-    }
-  }
-  if (maxX < 0) return;  // nothing drawn, nothing glows
+  int sx0 = static_cast<int>(std::floor(std::max(layer.x0 + offX, -1.0)));
+  int sy0 = static_cast<int>(std::floor(std::max(layer.y0 + offY, -1.0)));
+  int sx1 = static_cast<int>(std::ceil(std::min(layer.x1 + offX, 1e9)));
+  int sy1 = static_cast<int>(std::ceil(std::min(layer.y1 + offY, 1e9)));
+  GlowPicture pic;
+  if (!lk::composeGlow(gp, sx0, sy0, sx1, sy1, scaleX_, scaleY_, glow, pic)) return;
 
-  int passes = std::clamp(glow.quality, 1, 3);
-  auto radius = [](double blur, double scale) {
-    double r = (finite(blur) ? std::fabs(blur) : 0) * scale / 2;
-    return static_cast<int>(std::lround(std::min(r, 256.0)));
-  };
-  int rx = radius(glow.blurX, scaleX_), ry = radius(glow.blurY, scaleY_);
-  int padX = glow.inner ? 0 : rx * passes + 1, padY = glow.inner ? 0 : ry * passes + 1;
-  int x0 = std::max(0, minX - padX), y0 = std::max(0, minY - padY);
-  int x1 = std::min(gw - 1, maxX + padX), y1 = std::min(gh - 1, maxY + padY);
-  int w = x1 - x0 + 1, h = y1 - y0 + 1;
-
-  // Coverage to blur: the shape's own for an outer glow, its complement for
-  // an inner one. An inner glow needs what lies outside the box too, so it
-  // blurs over a margin that counts as outside the shape.
-  int mX = glow.inner ? rx * passes + 1 : 0, mY = glow.inner ? ry * passes + 1 : 0;
-  int bw = w + 2 * mX, bh = h + 2 * mY;
-  std::vector<float> cov(static_cast<size_t>(bw) * bh, glow.inner ? 1.0f : 0.0f);
-  for (int y = 0; y < h; ++y) {
-    const uint32_t* row = px + static_cast<size_t>(y0 + y) * gstride + x0;
-    float* out = cov.data() + static_cast<size_t>(y + mY) * bw + mX;
-    for (int x = 0; x < w; ++x) {
-      float a = static_cast<float>(row[x] >> 24) / 255.0f;
-      out[x] = glow.inner ? 1.0f - a : a;
-    }
-  }
-  std::vector<float> tmp;
-  for (int p = 0; p < passes; ++p) {
-    for (int y = 0; y < bh; ++y) boxBlurLine(cov.data() + static_cast<size_t>(y) * bw, bw, 1, rx, tmp);
-    for (int x = 0; x < bw; ++x) boxBlurLine(cov.data() + x, bh, bw, ry, tmp);
-  }
-
-  double strength = finite(glow.strength) ? glow.strength : 0;
-  double ga = clamp01(glow.alpha) * clamp01(glow.color.a);
-  double cr = clamp01(glow.color.r), cg = clamp01(glow.color.g), cb = clamp01(glow.color.b);
-
-  cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pic.w, pic.h);
   if (cairo_surface_status(out) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(out);
     return;
@@ -562,41 +496,17 @@ void CairoPainter::composeGlow(cairo_surface_t* group, const LevelState& layer, 
   cairo_surface_flush(out);
   auto* dst = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(out));
   int dstride = cairo_image_surface_get_stride(out) / 4;
-  for (int y = 0; y < h; ++y) {
-    const uint32_t* row = px + static_cast<size_t>(y0 + y) * gstride + x0;
-    const float* c = cov.data() + static_cast<size_t>(y + mY) * bw + mX;
-    uint32_t* o = dst + static_cast<size_t>(y) * dstride;
-    for (int x = 0; x < w; ++x) {
-      uint32_t s = row[x];
-      double pa = (s >> 24) / 255.0, pr = ((s >> 16) & 255) / 255.0, pg = ((s >> 8) & 255) / 255.0,
-             pb = (s & 255) / 255.0;
-      double g = std::min(1.0, static_cast<double>(c[x]) * strength) * ga;
-      double a, r, gg, b;
-      if (!glow.inner) {
-        double keep = glow.knockout ? 0 : 1;
-        a = keep * pa + g * (1 - pa);
-        r = keep * pr + cr * g * (1 - pa);
-        gg = keep * pg + cg * g * (1 - pa);
-        b = keep * pb + cb * g * (1 - pa);
-      } else {
-        double keep = glow.knockout ? 0 : 1 - g;
-        a = g * pa + keep * pa;
-        r = cr * g * pa + keep * pr;
-        gg = cg * g * pa + keep * pg;
-        b = cb * g * pa + keep * pb;
-      }
-      o[x] = packPremul(a, r, gg, b);
-    }
-  }
+  for (int y = 0; y < pic.h; ++y)
+    std::copy_n(pic.pixels.data() + static_cast<size_t>(y) * pic.w, pic.w, dst + static_cast<size_t>(y) * dstride);
   cairo_surface_mark_dirty(out);
 
   cairo_save(cr_);
   cairo_identity_matrix(cr_);
-  cairo_set_source_surface(cr_, out, x0 - offX, y0 - offY);
+  cairo_set_source_surface(cr_, out, pic.x - offX, pic.y - offY);
   cairo_paint_with_alpha(cr_, alpha);
   cairo_restore(cr_);
   cairo_surface_destroy(out);
-  markDrawn(x0 - offX, y0 - offY, x0 - offX + w, y0 - offY + h);
+  markDrawn(pic.x - offX, pic.y - offY, pic.x - offX + pic.w, pic.y - offY + pic.h);
 }
 
 // --- static art cache ------------------------------------------------------

@@ -5,15 +5,13 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "runtime/text_checks.h"
+#include "platform/core/save_record.h"
 
 namespace lk {
 
@@ -23,17 +21,6 @@ using nlohmann::json;
 namespace {
 
 std::string sysError() { return std::strerror(errno); }
-
-const char* typeName(const json& v) {
-  switch (v.type()) {
-    case json::value_t::null: return "null";
-    case json::value_t::boolean: return "true/false value";
-    case json::value_t::array: return "list";
-    case json::value_t::object: return "nested object";
-    case json::value_t::binary: return "binary value";
-    default: return "value";
-  }
-}
 
 // Writes all of `bytes` to a new file at `path` and makes sure they are on
 // the device before returning.
@@ -87,64 +74,22 @@ bool readWhole(const std::string& path, std::string& out) {
   return true;
 }
 
-class FileRecord : public StoreRecord {
+class FileRecord : public JsonRecord {
  public:
   FileRecord(std::string dir, std::string path, std::string tmp, json obj, std::string readOnlyWhy = {})
-      : dir_(std::move(dir)),
+      : JsonRecord(std::move(obj)),
+        dir_(std::move(dir)),
         path_(std::move(path)),
         tmp_(std::move(tmp)),
-        obj_(std::move(obj)),
         readOnlyWhy_(std::move(readOnlyWhy)) {}
-
-  std::optional<StoreValue> get(const std::string& key) const override {
-    if (auto it = unsaved_.find(key); it != unsaved_.end()) return it->second;
-    auto it = obj_.find(key);
-    if (it == obj_.end()) return std::nullopt;
-    if (it->is_string()) return StoreValue{it->get<std::string>()};
-    if (it->is_number()) return StoreValue{it->get<double>()};
-    return std::nullopt;
-  }
-
-  bool set(const std::string& key, const StoreValue& value, std::string* error) override {
-    // A value JSON cannot hold is kept for this run only, so it never blocks
-    // the saving of the others.
-    std::string bad;
-    if (!validUtf8(key)) bad = "the key is not valid UTF-8 text";
-    if (const auto* s = std::get_if<std::string>(&value); s && !validUtf8(*s)) bad = "the text is not valid UTF-8";
-    if (const auto* d = std::get_if<double>(&value); d && !std::isfinite(*d)) bad = "the number is not finite";
-    if (!bad.empty()) {
-      unsaved_[key] = value;
-      if (error) *error = "cannot save \"" + key + "\" in " + path_ + ": " + bad + "; it is kept until the game closes";
-      return false;
-    }
-    unsaved_.erase(key);
-    if (const auto* s = std::get_if<std::string>(&value)) {
-      obj_[key] = *s;
-    } else {
-      double d = std::get<double>(value);
-      // Whole numbers are written as such, the way a person would read them.
-      if (std::floor(d) == d && std::fabs(d) < 9007199254740992.0)
-        obj_[key] = static_cast<int64_t>(d);
-      else
-        obj_[key] = d;
-    }
-    return write(error);
-  }
 
   std::string location() const override { return path_; }
   bool writable() const override { return readOnlyWhy_.empty(); }
 
- private:
-  bool write(std::string* error) {
+ protected:
+  bool persist(const std::string& text, std::string* error) override {
     if (!readOnlyWhy_.empty()) {
       if (error) *error = "cannot save " + path_ + " (" + readOnlyWhy_ + "); progress is kept until the game closes";
-      return false;
-    }
-    std::string text;
-    try {
-      text = obj_.dump(2) + "\n";
-    } catch (const std::exception& e) {
-      if (error) *error = "cannot save " + path_ + ": " + e.what();
       return false;
     }
     std::string why;
@@ -162,35 +107,25 @@ class FileRecord : public StoreRecord {
     return true;
   }
 
+ private:
   std::string dir_, path_, tmp_;
-  json obj_;
   std::string readOnlyWhy_;  // why the folder cannot be written; empty when it can
-  std::map<std::string, StoreValue> unsaved_;
 };
 
 // Keeps an unreadable record's bytes in the first free `<file>.unreadable-N`,
 // or in an earlier copy that already holds exactly these bytes.
-bool keepAside(const std::string& path, const std::string& bytes, std::string& copy, std::string& why) {
-  for (int n = 1; n < 10000; ++n) {
-    std::string candidate = path + ".unreadable-" + std::to_string(n);
+bool keepFileAside(const std::string& path, const std::string& bytes, std::string& copy, std::string& why) {
+  auto read = [](const std::string& candidate, std::string& old) {
     std::error_code ec;
-    if (fs::exists(candidate, ec)) {
-      std::string old;
-      if (readWhole(candidate, old) && old == bytes) {
-        copy = candidate;
-        return true;
-      }
-      continue;
-    }
-    if (writeDurable(candidate, bytes, O_EXCL, why)) {
-      copy = candidate;
-      return true;
-    }
-    if (errno == EEXIST) continue;
+    if (!fs::exists(candidate, ec)) return AsidePlace::Free;
+    return readWhole(candidate, old) ? AsidePlace::Holds : AsidePlace::Taken;
+  };
+  auto create = [](const std::string& candidate, const std::string& b, bool& taken, std::string& w) {
+    if (writeDurable(candidate, b, O_EXCL, w)) return true;
+    taken = errno == EEXIST;
     return false;
-  }
-  why = "too many earlier copies beside " + path;
-  return false;
+  };
+  return keepAside(path, bytes, read, create, copy, why);
 }
 
 }  // namespace
@@ -245,63 +180,27 @@ std::unique_ptr<StoreRecord> FileStore::open(const std::string& name, std::strin
   };
   if (!readOnlyWhy.empty()) warn(readOnlyWhy + "; progress is kept until the game closes.");
 
-  json obj = json::object();
   struct stat sb;
   if (::stat(path.c_str(), &sb) != 0) {
     if (errno != ENOENT) return fail("cannot read the save record " + path + ": " + sysError());
-    return record(std::move(obj));  // first start
+    return record(json::object());  // first start
   }
   if (!S_ISREG(sb.st_mode)) return fail("the save record " + path + " is not a regular file");
   std::string bytes;
   if (!readWhole(path, bytes)) return fail("cannot read the save record " + path + ": " + sysError());
 
-  // Anything the reader does not expect makes the record unreadable, never
-  // the game unable to start.
-  std::string problem, depthWhy;
-  if (bytes.empty()) {
-    problem = "the file is empty";
-  } else if (bytes.size() > kMaxRecordBytes) {
-    problem = "it is " + std::to_string(bytes.size()) + " bytes long, far more than a save record holds";
-  } else if (!jsonDepthWithin(bytes, kMaxJsonDepth, depthWhy)) {
-    problem = "in it " + depthWhy;
-  } else {
-    try {
-      json parsed = json::parse(bytes);
-      if (parsed.is_object()) {
-        obj = std::move(parsed);
-      } else {
-        problem = std::string("it holds a JSON ") + parsed.type_name() + ", not an object of named values";
-      }
-    } catch (const json::parse_error& e) {
-      problem = std::string("it is not valid JSON (") + e.what() + ")";
-    } catch (const json::out_of_range& e) {
-      problem = std::string("it holds a number out of range (") + e.what() + ")";
-    } catch (const std::exception& e) {
-      problem = std::string("it cannot be read (") + e.what() + ")";
-    }
-  }
-
-  if (!problem.empty()) {
+  RecordRead r = readRecord(bytes, path);
+  if (!r.problem.empty()) {
     std::string copy, why;
-    if (!keepAside(path, bytes, copy, why)) {
-      return fail("the save record " + path + " cannot be read (" + problem +
+    if (!keepFileAside(path, bytes, copy, why)) {
+      return fail("the save record " + path + " cannot be read (" + r.problem +
                   ") and no copy of it could be kept (" + why + "); it is left untouched");
     }
-    warn("the save record " + path + " cannot be read: " + problem + ". It was copied to " + copy +
-         " and the game starts from a new record.");
+    warn(unreadableWarning(path, r.problem, copy));
     return record(json::object());
   }
-
-  std::string odd;
-  for (auto it = obj.begin(); it != obj.end(); ++it) {
-    if (it->is_string() || it->is_number()) continue;
-    odd += (odd.empty() ? "" : ", ") + ("\"" + it.key() + "\" (a " + typeName(*it) + ")");
-  }
-  if (!odd.empty()) {
-    warn("the save record " + path + " has values the game does not read: " + shortened(odd, 200) +
-         "; they are kept as they are");
-  }
-  return record(std::move(obj));
+  if (!r.warning.empty()) warn(r.warning);
+  return record(std::move(r.values));
 }
 
 }  // namespace lk

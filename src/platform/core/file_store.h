@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/save_record.h"
 #include "runtime/services.h"
 
 namespace lk {
@@ -23,7 +24,7 @@ class FileStore : public Store {
 
   const std::string& directory() const { return dir_; }
   // A record longer than this is not one the game wrote: it is kept aside.
-  static constexpr size_t kMaxRecordBytes = 1 << 20;
+  static constexpr size_t kMaxRecordBytes = lk::kMaxRecordBytes;
   static bool validRecordName(const std::string& name);
 
  private:

@@ -6,6 +6,26 @@
 
 namespace lk {
 
+namespace {
+
+class CairoPicture : public PixelPicture {
+ public:
+  CairoPicture(int w, int h) : painter_(w, h) {}
+  Painter& painter() override { return painter_; }
+  const uint32_t* pixels() override { return painter_.pixels(); }
+  int stride() override { return painter_.stride(); }
+  bool writePng(const std::string& path, std::string* error) override { return painter_.writePng(path, error); }
+
+ private:
+  CairoPainter painter_;
+};
+
+}  // namespace
+
+std::unique_ptr<PixelPicture> makePixelPicture(int pixelWidth, int pixelHeight) {
+  return std::make_unique<CairoPicture>(pixelWidth, pixelHeight);
+}
+
 bool screenshotPng(const Stage& st, const std::string& path, std::string* error, const StageOverlay* overlay) {
   return screenshotPng(st, path, static_cast<int>(kStageWidth), static_cast<int>(kStageHeight), error, overlay);
 }

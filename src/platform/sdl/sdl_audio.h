@@ -3,32 +3,16 @@
 // ships. Without an audio device the game plays on in silence.
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
-#include <vector>
 
+#include "platform/core/sounds.h"
 #include "runtime/services.h"
 
 struct Mix_Chunk;
 
 namespace lk {
-
-// Mono 16-bit samples of one sound, at kSoundRate.
-struct SynthSound {
-  std::vector<int16_t> samples;
-  double seconds() const;
-  int16_t peak() const;
-};
-
-inline constexpr int kSoundRate = 44100;
-
-// The library sounds by class name, made the same way on every run.
-SynthSound synthDoorOpen();
-SynthSound synthClick();
-// The sound as a WAV file's bytes (16-bit PCM, mono).
-std::vector<uint8_t> wavBytes(const SynthSound& s);
 
 class SdlAudio : public AudioSink {
  public:

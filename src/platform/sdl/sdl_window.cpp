@@ -182,18 +182,6 @@ void SdlWindow::focusChanged(bool gained, const std::function<void(bool)>& onFoc
   if (onFocus) onFocus(gained);
 }
 
-void SdlWindow::pointerAt(Stage& st, double sx, double sy, bool inside) {
-  if (inside) {
-    pointerInside_ = true;
-    st.pointerMove(sx, sy);
-  } else if (pointerInside_) {
-    pointerInside_ = false;
-    st.pointerLeave();
-  }
-}
-
-static bool onStageArea(double sx, double sy) { return sx >= 0 && sy >= 0 && sx < kStageWidth && sy < kStageHeight; }
-
 bool SdlWindow::handleEvent(const SDL_Event& e, Stage& st, const std::function<void(bool gained)>& onFocus) {
   double sx = 0, sy = 0;
   switch (e.type) {
@@ -212,14 +200,7 @@ bool SdlWindow::handleEvent(const SDL_Event& e, Stage& st, const std::function<v
       switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED:
-          // A finger or button held while the game goes away never comes up here.
-          if (mouseDown_ || fingerActive_) {
-            mouseDown_ = fingerActive_ = false;
-            if (pointerInside_) {
-              pointerInside_ = false;
-              st.pointerLeave();
-            }
-          }
+          input_.focusLost(st);
           focusChanged(false, onFocus);
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -227,10 +208,7 @@ bool SdlWindow::handleEvent(const SDL_Event& e, Stage& st, const std::function<v
           dirty_ = true;
           break;
         case SDL_WINDOWEVENT_LEAVE:
-          if (!mouseDown_ && pointerInside_) {
-            pointerInside_ = false;
-            st.pointerLeave();
-          }
+          input_.mouseLeftWindow(st);
           break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
@@ -260,54 +238,37 @@ bool SdlWindow::handleEvent(const SDL_Event& e, Stage& st, const std::function<v
       break;
 
     case SDL_MOUSEMOTION:
-      if (e.motion.which == SDL_TOUCH_MOUSEID || fingerActive_) break;
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
       stagePoint(e.motion.x, e.motion.y, sx, sy);
       lastX_ = sx;
       lastY_ = sy;
-      pointerAt(st, sx, sy, onStageArea(sx, sy));
-      if (!usedTouch_) updateCursor(st);
+      input_.mouseMove(st, sx, sy);
+      if (!input_.usedTouch()) updateCursor(st);
       break;
     case SDL_MOUSEBUTTONDOWN:
-      if (e.button.which == SDL_TOUCH_MOUSEID || fingerActive_ || e.button.button != SDL_BUTTON_LEFT) break;
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
       stagePoint(e.button.x, e.button.y, sx, sy);
-      if (!onStageArea(sx, sy)) break;
-      if (pressFilter_ && pressFilter_(sx, sy)) break;
-      usedTouch_ = false;
-      mouseDown_ = true;
-      pointerInside_ = true;
-      st.pointerDown(sx, sy);
+      input_.mouseDown(st, sx, sy);
       updateCursor(st);
       break;
     case SDL_MOUSEBUTTONUP:
-      if (e.button.which == SDL_TOUCH_MOUSEID || !mouseDown_ || e.button.button != SDL_BUTTON_LEFT) break;
-      mouseDown_ = false;
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
       stagePoint(e.button.x, e.button.y, sx, sy);
-      // A release off the stage was already a leave.
-      if (pointerInside_ && onStageArea(sx, sy)) st.pointerUp(sx, sy);
+      input_.mouseUp(st, sx, sy);
       updateCursor(st);
       break;
 
     case SDL_FINGERDOWN:
-      if (fingerActive_ || mouseDown_) break;  // one pointer at a time
       fingerPoint(e.tfinger.x, e.tfinger.y, sx, sy);
-      if (!onStageArea(sx, sy)) break;
-      if (pressFilter_ && pressFilter_(sx, sy)) break;
-      usedTouch_ = true;
-      fingerActive_ = true;
-      fingerId_ = e.tfinger.fingerId;
-      pointerInside_ = true;
-      st.pointerDown(sx, sy);
+      input_.fingerDown(st, e.tfinger.fingerId, sx, sy);
       break;
     case SDL_FINGERMOTION:
-      if (!fingerActive_ || e.tfinger.fingerId != fingerId_) break;
       fingerPoint(e.tfinger.x, e.tfinger.y, sx, sy);
-      pointerAt(st, sx, sy, onStageArea(sx, sy));
+      input_.fingerMove(st, e.tfinger.fingerId, sx, sy);
       break;
     case SDL_FINGERUP:
-      if (!fingerActive_ || e.tfinger.fingerId != fingerId_) break;
-      fingerActive_ = false;
       fingerPoint(e.tfinger.x, e.tfinger.y, sx, sy);
-      if (pointerInside_ && onStageArea(sx, sy)) st.pointerUp(sx, sy);
+      input_.fingerUp(st, e.tfinger.fingerId, sx, sy);
       break;
 
     default:
@@ -379,8 +340,9 @@ bool SdlWindow::present(const Stage& st) {
 }
 
 void SdlWindow::updateCursor(const Stage& st) {
-  bool overOverlay = overlay_ && onStageArea(lastX_, lastY_) && overlay_->wantsHandCursor(lastX_, lastY_);
-  setCursorHand(!usedTouch_ && (st.wantsHandCursor() || overOverlay));
+  bool overOverlay =
+      overlay_ && PointerInput::onStageArea(lastX_, lastY_) && overlay_->wantsHandCursor(lastX_, lastY_);
+  setCursorHand(!input_.usedTouch() && (st.wantsHandCursor() || overOverlay));
 }
 
 void SdlWindow::setCursorHand(bool hand) {

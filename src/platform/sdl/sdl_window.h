@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/pointer_input.h"
 #include "runtime/art.h"
 #include "runtime/render.h"
 
@@ -90,7 +91,7 @@ class SdlWindow {
   void setOverlay(const StageOverlay* o) { overlay_ = o; }
   // Sees every press first (stage units); a press it takes never reaches the
   // stage, nor does the rest of that touch.
-  void setPressFilter(std::function<bool(double, double)> f) { pressFilter_ = std::move(f); }
+  void setPressFilter(std::function<bool(double, double)> f) { input_.setPressFilter(std::move(f)); }
   uint64_t framesDrawn() const { return framesDrawn_; }
 
   void setCursorHand(bool hand);
@@ -116,7 +117,6 @@ class SdlWindow {
   bool letterboxed() const;
   void handleKey(const SDL_Event& e);
   void focusChanged(bool gained, const std::function<void(bool)>& onFocus);
-  void pointerAt(Stage& st, double sx, double sy, bool inside);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -131,17 +131,11 @@ class SdlWindow {
   Color background_{0, 0, 0, 1};
   DamageRenderer damage_;
   const StageOverlay* overlay_ = nullptr;
-  std::function<bool(double, double)> pressFilter_;
   bool dirty_ = true;
   uint64_t framesDrawn_ = 0;
   bool focused_ = true;
 
-  // One pointer at a time: the mouse, or the first finger down.
-  bool mouseDown_ = false;
-  bool fingerActive_ = false;
-  int64_t fingerId_ = 0;
-  bool pointerInside_ = false;
-  bool usedTouch_ = false;
+  PointerInput input_;  // one pointer at a time: the mouse, or the first finger down
   double lastX_ = -1, lastY_ = -1;  // the mouse, in stage units
 
   Fit fit_ = Fit::Auto;

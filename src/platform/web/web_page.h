@@ -1,0 +1,67 @@
+// The game's page in the browser: a canvas filling the viewport, pointer
+// and touch input with the window's rules, focus from the page being hidden
+// or blurred, and the tick driven by requestAnimationFrame on the virtual
+// clock, drawing only when the picture changed.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "platform/core/pointer_input.h"
+#include "platform/web/canvas_painter.h"
+#include "runtime/art.h"
+
+namespace lk {
+
+class Stage;
+class StageOverlay;
+
+class WebPage {
+ public:
+  // One page holds one game: the first WebPage made takes the page's input.
+  explicit WebPage(Stage& stage);
+  ~WebPage();
+  WebPage(const WebPage&) = delete;
+  WebPage& operator=(const WebPage&) = delete;
+
+  void setOverlay(const StageOverlay* o) { overlay_ = o; }
+  void setPressFilter(std::function<bool(double, double)> f) { input_.setPressFilter(std::move(f)); }
+  void setFocusHandler(std::function<void(bool gained)> f) { onFocus_ = std::move(f); }
+  // Called once after the first picture was drawn.
+  void setFirstDrawn(std::function<void()> f) { firstDrawn_ = std::move(f); }
+
+  // Sizes the canvas and starts the animation-frame loop.
+  bool run();
+
+  // Input and page events, in fractions of the canvas (0..1 each way).
+  void mouse(int kind, double fx, double fy);
+  void touch(int kind, int64_t id, double fx, double fy);
+  void focus(bool gained);
+  void redraw() { dirty_ = true; }
+
+  // One animation frame at `nowMs` of the page's clock: advance, then draw
+  // when something changed. Returns whether it drew.
+  bool frame(double nowMs);
+  uint64_t framesDrawn() const { return framesDrawn_; }
+  double lastDrawMs() const { return lastDrawMs_; }
+
+  static WebPage* current() { return current_; }
+
+ private:
+  static WebPage* current_;
+  Stage& stage_;
+  CanvasPainter painter_;
+  PointerInput input_;
+  const StageOverlay* overlay_ = nullptr;
+  std::function<void(bool)> onFocus_;
+  std::function<void()> firstDrawn_;
+  bool focused_ = true;
+  bool dirty_ = true;
+  bool hand_ = false;
+  double lastMs_ = -1;
+  uint64_t lastRevision_ = 0, lastOverlayRevision_ = 0;
+  uint64_t framesDrawn_ = 0;
+  double lastDrawMs_ = 0;
+};
+
+}  // namespace lk

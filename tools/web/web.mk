@@ -1,0 +1,40 @@
+# The browser build's compile and link steps, run by tools/web/build.sh:
+#   make -f tools/web/web.mk ROOT=<repo> OUT=<folder> OBJ=<object folder>
+# The runtime, the content loader, the game, the device pieces that need no
+# window, the browser platform and the composition root, compiled with
+# Debian's emscripten.
+
+CXX := em++
+CXXFLAGS := -std=c++20 -fexceptions -O2 -Wall -Wextra -I$(ROOT)/src -I$(OBJ)/include
+LDFLAGS := -O2 -fexceptions -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sMINIFY_HTML=0 \
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_free \
+  -sEXPORTED_RUNTIME_METHODS=ccall,addRunDependency,removeRunDependency \
+  --js-library $(ROOT)/src/platform/web/canvas.js --js-library $(ROOT)/src/platform/web/page.js \
+  --preload-file $(ROOT)/content@/content
+
+# Everything but what needs cairo (the painter, its screenshots and class
+# pictures), SDL or a native main.
+SRC := $(wildcard $(ROOT)/src/runtime/*.cpp) \
+  $(wildcard $(ROOT)/src/content/*.cpp) \
+  $(shell find $(ROOT)/src/game -name '*.cpp' | sort) \
+  $(filter-out %/cairo_painter.cpp %/screenshot.cpp %/class_picture.cpp,$(wildcard $(ROOT)/src/platform/core/*.cpp)) \
+  $(wildcard $(ROOT)/src/platform/web/*.cpp) \
+  $(ROOT)/src/app/game.cpp $(ROOT)/src/app/driver.cpp $(ROOT)/src/app/main_web.cpp
+OBJS := $(patsubst $(ROOT)/src/%.cpp,$(OBJ)/%.o,$(SRC))
+CONTENT := $(shell find $(ROOT)/content -type f | sort)
+
+all: $(OUT)/latchkey.js
+
+$(OBJ)/include/nlohmann:
+	mkdir -p $(OBJ)/include
+	ln -sfn /usr/include/nlohmann $@
+
+$(OBJ)/%.o: $(ROOT)/src/%.cpp | $(OBJ)/include/nlohmann
+	@mkdir -p $(dir $@)
+	$(CXX) $(CXXFLAGS) -MMD -MP -c $< -o $@
+
+$(OUT)/latchkey.js: $(OBJS) $(CONTENT) $(ROOT)/src/platform/web/canvas.js $(ROOT)/src/platform/web/page.js
+	@mkdir -p $(OUT)
+	$(CXX) $(OBJS) $(LDFLAGS) -o $@
+
+-include $(OBJS:.o=.d)
