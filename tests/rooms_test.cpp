@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,22 @@ TEST(Rooms, NothingThatTakesAFingerLiesOverAnotherOrOverTheDoor) {
     door->localToStage(150, 260, rx, by);
     const double trim = 16;
     Rect d{lx - trim, ty - trim, rx - lx + 2 * trim, by - ty + trim};
+    // No furniture of the room is drawn over the door's leaf, whether it
+    // takes a finger or not (a puzzle's board is as much in the way as its
+    // pieces); furniture may touch the frame, and what stands on the floor
+    // in front of the door may reach a little over its foot.
+    const double foot = 12;
+    Rect leaf{lx, ty, rx - lx, by - ty - foot};
+    static const std::set<std::string> frame = {"door", "black_mc", "back_mc", "clip1", "inv1", "inv2", "inv3",
+                                                "reset", "hintbtn", "menu"};
+    for (const auto& ch : r.g()->children()) {
+      if (!ch->visible() || frame.count(ch->name()) || ch->className().rfind("G_Room_", 0) == 0) continue;
+      if (ch->name().empty() && ch->className().rfind("tweenMc", 0) == 0) continue;
+      std::string name = ch->name().empty() ? "(" + ch->className() + ")" : ch->name();
+      if (!in.empty() && std::find(in.begin(), in.end(), ch.get()) != in.end()) continue;  // reported below
+      if (takesAPointOf(*ch, leaf) && !coversOnPurpose(name, "door"))
+        faults += "room " + std::to_string(level) + ": " + name + " is drawn over the door\n";
+    }
     for (size_t i = 0; i < in.size(); ++i) {
       std::string pi = pathOf(in[i], r.g());
       if (!door->isAncestorOf(in[i]) && takesAPointOf(*in[i], d) && !coversOnPurpose(pi, "door")) {

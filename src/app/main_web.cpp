@@ -5,7 +5,10 @@
 //   index.html                  plays the game
 //   index.html?scenario=URL     runs a driver script in the page and sets
 //                               document.title to "PASS ..." or "FAIL ..."
+//   index.html?fit=MODE         auto, stretch or letterbox, as in the window
 //   index.html?probe=startup    logs the time to the first drawn title
+//   index.html?probe=door|maze  times the frames of a busy scene on the
+//                               page's canvas and puts them in the title
 #include <emscripten/emscripten.h>
 
 #include <chrono>
@@ -17,15 +20,18 @@
 #include "app/game.h"
 #include "content/loader.h"
 #include "platform/core/house_ads.h"
+#include "platform/web/canvas_painter.h"
 #include "platform/web/web_page.h"
 #include "platform/web/web_services.h"
 #include "app/driver.h"
+#include "app/frame_probe.h"
 
 extern "C" {
 intptr_t lkw_query(const char* name);
 void lkw_status(const char* text, int title);
 void lkw_fetch_scenario(const char* url);
 double lkw_now();
+void lkc_finish(int id);
 }
 
 namespace {
@@ -58,7 +64,8 @@ struct WebGame {
 
 WebGame* theGame = nullptr;
 
-int play(double startMs, bool startupProbe) {
+int play(double startMs, const std::string& probe) {
+  bool startupProbe = probe == "startup";
   auto* g = new WebGame;  // lives as long as the page
   theGame = g;
   std::vector<lk::content::LoadError> errors;
@@ -88,15 +95,36 @@ int play(double startMs, bool startupProbe) {
     return 1;
   }
   g->page = std::make_unique<lk::WebPage>(g->game->stage());
+  // The settings' fit, unless the address asks for another (?fit=letterbox).
+  lk::Fit fit = lk::Fit::Auto;
+  bool askedFit = false;
+  std::string fitText = query("fit", askedFit);
+  if (!askedFit) fitText = g->content.settings.fit;
+  if (!lk::parseFit(fitText, fit)) {
+    std::fprintf(stderr, "latchkey: fit '%s' is not auto, stretch or letterbox; the stage fits as auto\n",
+                 fitText.c_str());
+  }
+  g->page->setFit(fit);
   g->page->setOverlay(g->ads.get());
   g->page->setPressFilter([g](double x, double y) { return g->ads->press(x, y, &g->links); });
   g->page->setFocusHandler([g](bool gained) { g->game->focusChanged(gained); });
   g->page->setFirstDrawn([startMs, startupProbe] {
-    if (startupProbe) std::printf("startup-ms %.1f\n", lkw_now() - startMs);
+    // The page's clock starts when the page is asked for.
+    if (startupProbe) std::printf("startup-ms %.1f page-ms %.1f\n", lkw_now() - startMs, lkw_now());
   });
   if (!g->page->run()) {
     status("This page has no canvas to draw the game on.");
     return 1;
+  }
+  if (!probe.empty() && !startupProbe) {
+    lk::CanvasPainter painter(0);
+    lk::game::FrameTimes t;
+    std::string err;
+    bool ok = lk::game::probeFrames(*g->game, painter, probe, lkw_now, [] { lkc_finish(0); }, t, err);
+    g->page->redraw();
+    std::string line = ok ? "PROBE " + t.summary() : "FAIL probe: " + err;
+    std::printf("%s\n", line.c_str());
+    status(line, true);
   }
   return 0;
 }
@@ -136,5 +164,5 @@ int main() {
     lkw_fetch_scenario(scenario.c_str());
     return 0;
   }
-  return play(startMs, hasProbe && probe == "startup");
+  return play(startMs, hasProbe ? probe : std::string());
 }

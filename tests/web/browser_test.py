@@ -6,8 +6,8 @@
   browser_test.py touch --page DIR --scenarios DIR --driver EXE --work DIR
       the title, the level select and room 1 played with real touch events
       (DevTools Input.dispatchTouchEvent), the save in localStorage, a reload
-      that keeps the progress, and the title and room 1 compared with the
-      native driver's pictures
+      that keeps the progress, an unreadable record kept aside, and the title
+      and room 1 compared with the native driver's pictures
 
 The page is served from 127.0.0.1 only. A missing tool fails the test with
 what to install: it never passes by skipping.
@@ -324,10 +324,17 @@ def run_touch(args):
     try:
         d.get(base + "index.html")
         settle(d)
-        if d.execute_script("return window.localStorage.getItem('vtlrj')") is not None:
-            d.execute_script("window.localStorage.clear()")
-            d.refresh()
-            settle(d)
+        # A record the game cannot read is kept aside, never overwritten,
+        # and the game starts afresh.
+        d.execute_script("window.localStorage.clear(); window.localStorage.setItem('vtlrj', '{\"game_level\": 7,')")
+        d.refresh()
+        settle(d)
+        kept = d.execute_script("return window.localStorage.getItem('vtlrj.unreadable-1')")
+        if kept != '{"game_level": 7,':
+            problems.append("an unreadable save record was not kept aside (vtlrj.unreadable-1 holds %r)" % kept)
+        d.execute_script("window.localStorage.clear()")
+        d.refresh()
+        settle(d)
         # An idle title draws nothing.
         before = frames(d)
         time.sleep(1.0)

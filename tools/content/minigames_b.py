@@ -361,7 +361,9 @@ def zones_board():
     kids.append(place('MB_PullRing', 'm1', x=0, y=h / 2 - 6, frames=[10, 10]))
     ring = [thick_line(0, -30, 0, 0, 5, fill='#7d5f1c'),
             circle(0, 16, 22, stroke='#c9a03e', lw=8), circle(0, 16, 22, stroke=alpha('#ffffff', 0.4), lw=2, hit=False),
-            circle(0, 16, 18, fill=alpha('#000000', 0.01))]
+            circle(0, 16, 18, fill=alpha('#000000', 0.01)),
+            # The finger's target: the whole ring and a margin round it.
+            circle(0, 16, 31, fill=alpha('#000000', 0.004))]
     return [klass('Symbol90_341', frames=45, labels={'s1': 10, 'end': 45}, stops=[1, 10, 45], art=art, children=kids),
             klass('MB_ZonePiece', frames=4, stops=[1, 2, 3, 4], art=[layer(zone_piece(f), frames=f) for f in range(1, 5)]),
             klass('MB_PullRing', art=[layer(ring)])] + [

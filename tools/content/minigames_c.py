@@ -582,7 +582,9 @@ def linked_sliders():
     knob = [soft_shadow(-28, -24, 56, 48, r=12, a=0.35),
             rect(-28, -24, 56, 48, r=12, fill=lin(0, -24, 0, 24, '#e9eef3', '#b7c2cc', '#7f8b96'), stroke=INK, lw=2),
             rect(-22, -18, 44, 8, r=4, fill=alpha('#ffffff', 0.45), hit=False),
-            rect(-18, 12, 36, 3, r=1.5, fill=alpha(INK, 0.35), hit=False)]
+            rect(-18, 12, 36, 3, r=1.5, fill=alpha(INK, 0.35), hit=False),
+            # The finger's target: a clear pad round the knob, so that a small board still takes a finger.
+            rect(-33, -33, 66, 66, r=12, fill=alpha('#000000', 0.004))]
     classes.append(klass('G_SliderKnob', art=[layer(knob)], children=[place('G_SliderMark', 'a1')]))
     classes.append(klass('G_SliderBand', art=[layer([rect(-196, -12, 392, 24, r=6, fill=alpha('#7cff8a', 0.35),
                                                           stroke=alpha('#2e7d32', 0.9), lw=2)])]))

@@ -85,9 +85,15 @@ DOOR_W, DOOR_H = 150, 260
 DOOR_Y = FLOOR_Y - DOOR_H
 
 
+# Rooms whose furniture needs the left of the room.
+DOOR_ON_THE_RIGHT = {41}
+
+
 def door_x(level):
     """The door stands to one side, leaving the middle of the room free."""
     left = (level % 2 == 1) if level % 10 not in (4, 7) else (level % 2 == 0)
+    if level in DOOR_ON_THE_RIGHT:
+        left = False
     jitter = (0, 10, 22, 6, 16)[level % 5]
     return 24 + jitter if left else 480 - 24 - jitter - DOOR_W
 

@@ -591,7 +591,7 @@ def level_27(pal, dx):
                         w=170, h=110, size=14)
     card = hint('G_Hint_027', ui.note_closed(60, 46), clue)
     return {'children': [
-        place('Symbol60_783', 'path1', x=146, y=405),
+        place('Symbol60_783', 'path1', x=138, y=405, scale=0.88),
         place(card, 'hint1', x=380, y=585),
     ], 'data': {}}
 
@@ -602,7 +602,7 @@ def level_16(pal, dx):
     # Coloured zones: swap the pieces onto the zones of their own colour; the
     # solved board shows a pull ring, and pulled, it slides apart on the code.
     return {'children': [
-        place('Symbol90_341', 'board', x=150, y=345, scale=0.85),
+        place('Symbol90_341', 'board', x=142, y=345, scale=0.76),
         place('Symbol237_340', 'lock1', x=340, y=592, scale=0.92),
     ], 'data': {'lock1': {'frame_arr': ['', 6, 10, 5, 8]}}}
 

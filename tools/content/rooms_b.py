@@ -627,7 +627,7 @@ def level_41(pal, dx):
     # Five sliders: the painted arrows show which slider drags which the
     # other way; bring all five markers onto the band.
     return {'children': [
-        place('Tween2copy2_1287', 'sliders', x=240, y=468, scale=0.92),
+        place('Tween2copy2_1287', 'sliders', x=146, y=470, scale=0.68),
     ], 'data': {}}
 
 

@@ -1007,7 +1007,7 @@ def level_75(pal, dx):
         rect(-26, -18, 52, 36, r=2, stroke='#d4b060', lw=1.2, hit=False),
         text('LOG', 0, 6, size=14, bold=True, align='center', fill='#f3e6c4', hit=False)]
     log = hint('G_Hint_075', book, big, scale=0.2)
-    return {'covers': {'chest': ['p52']}, 'children': [
+    return {'covers': {'chest': ['p52'], 'board1': ['door']}, 'children': [
         place('Symbol411_979', 'p52', x=330, y=212),
         place('Symbol7copy6_541', 'chest', x=330, y=200),
         place('Symbol409_981', 'p51', x=330, y=402),

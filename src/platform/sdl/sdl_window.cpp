@@ -11,14 +11,6 @@
 
 namespace lk {
 
-bool parseFit(const std::string& text, Fit& out) {
-  if (text == "auto") out = Fit::Auto;
-  else if (text == "stretch") out = Fit::Stretch;
-  else if (text == "letterbox") out = Fit::Letterbox;
-  else return false;
-  return true;
-}
-
 SdlWindow::SdlWindow() = default;
 
 SdlWindow::~SdlWindow() {
@@ -135,19 +127,15 @@ bool SdlWindow::setFullscreen(bool on) {
 }
 
 bool SdlWindow::letterboxed() const {
-  if (fit_ != Fit::Auto) return fit_ == Fit::Letterbox;
   int w, h;
   windowSize(w, h);
-  return w > 0 && h < w * kUprightRatio;
+  return letterboxedIn(fit_, w, h);
 }
 
 Rect SdlWindow::stageView() const {
   int w, h;
   windowSize(w, h);
-  if (w <= 0 || h <= 0 || !letterboxed()) return Rect{0, 0, static_cast<double>(w), static_cast<double>(h)};
-  double scale = std::min(w / kStageWidth, h / kStageHeight);
-  double vw = kStageWidth * scale, vh = kStageHeight * scale;
-  return Rect{(w - vw) / 2, (h - vh) / 2, vw, vh};
+  return stageViewIn(fit_, w, h);
 }
 
 void SdlWindow::stagePoint(double wx, double wy, double& sx, double& sy) const {

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/core/pointer_input.h"
+#include "platform/core/stage_fit.h"
 #include "runtime/art.h"
 #include "runtime/render.h"
 
@@ -28,15 +29,6 @@ namespace lk {
 class Stage;
 class CairoPainter;
 
-// How the stage fills the window.
-enum class Fit {
-  Auto,       // stretched while the window is upright like a phone, else letterboxed
-  Stretch,    // always stretched to fill, separately in width and height
-  Letterbox,  // always whole, at one scale, centred
-};
-// "auto", "stretch", "letterbox"; false for anything else.
-bool parseFit(const std::string& text, Fit& out);
-
 // What a key asks of the game (the window handles fullscreen itself).
 enum class KeyAction {
   Back,     // Escape, or a phone's or a browser's back key
@@ -47,10 +39,6 @@ class SdlWindow {
  public:
   // The smallest window the player can make, in screen points.
   static constexpr int kMinWidth = 240, kMinHeight = 400;
-  // Windows at least this much taller than wide count as upright (4:3
-  // tablets and phones).
-  static constexpr double kUprightRatio = 1.25;
-
   SdlWindow();
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;

@@ -236,6 +236,14 @@ mergeInto(LibraryManager.library, {
     ctx.drawImage(s, 0, 0, w, h, x, y, w, h);
   },
 
+  // Waits until the canvas has really drawn what it was given (reading a
+  // pixel makes it finish), for timing.
+  lkc_finish__deps: ['$LKC'],
+  lkc_finish: function(id) {
+    var ctx = LKC.context(id);
+    if (ctx) ctx.getImageData(0, 0, 1, 1);
+  },
+
   // The canvas as PNG bytes: their count, and the bytes copied to ptr when
   // there is room for them (call once with cap 0 to learn the size).
   lkc_png__deps: ['$LKC'],

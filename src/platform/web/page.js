@@ -47,6 +47,8 @@ mergeInto(LibraryManager.library, {
     var canvas = document.getElementById('stage');
     if (!canvas) return 0;
     function fit() {
+      // Where the stage shows on the page: the whole page, or letterboxed.
+      _lkw_layout(window.innerWidth, window.innerHeight);
       var r = canvas.getBoundingClientRect(), dpr = window.devicePixelRatio || 1;
       var w = Math.max(1, Math.round(r.width * dpr)), h = Math.max(1, Math.round(r.height * dpr));
       if (canvas.width !== w || canvas.height !== h) {
@@ -110,6 +112,15 @@ mergeInto(LibraryManager.library, {
     }
     fit();
     return 1;
+  },
+
+  // Places the canvas on the page, in CSS pixels.
+  lkw_place: function(x, y, w, h) {
+    var st = document.getElementById('stage').style;
+    st.left = x + 'px';
+    st.top = y + 'px';
+    st.width = w + 'px';
+    st.height = h + 'px';
   },
 
   lkw_cursor: function(hand) {

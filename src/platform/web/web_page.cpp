@@ -13,6 +13,7 @@ int lkw_install();
 void lkw_cursor(int hand);
 double lkw_now();
 void lkw_drawn(double n);
+void lkw_place(double x, double y, double w, double h);
 }
 
 namespace lk {
@@ -36,6 +37,12 @@ bool WebPage::run() {
       },
       this);
   return true;
+}
+
+void WebPage::layout(double w, double h) {
+  Rect v = stageViewIn(fit_, w, h);
+  lkw_place(v.x, v.y, v.w, v.h);
+  dirty_ = true;
 }
 
 void WebPage::mouse(int kind, double fx, double fy) {
@@ -102,6 +109,9 @@ EMSCRIPTEN_KEEPALIVE void lkw_touch(int kind, int id, double fx, double fy) {
 }
 EMSCRIPTEN_KEEPALIVE void lkw_focus(int gained) {
   if (lk::WebPage* p = lk::WebPage::current()) p->focus(gained != 0);
+}
+EMSCRIPTEN_KEEPALIVE void lkw_layout(double w, double h) {
+  if (lk::WebPage* p = lk::WebPage::current()) p->layout(w, h);
 }
 EMSCRIPTEN_KEEPALIVE void lkw_redraw() {
   if (lk::WebPage* p = lk::WebPage::current()) p->redraw();

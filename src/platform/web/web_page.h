@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "platform/core/pointer_input.h"
+#include "platform/core/stage_fit.h"
 #include "platform/web/canvas_painter.h"
 #include "runtime/art.h"
 
@@ -26,6 +27,11 @@ class WebPage {
 
   void setOverlay(const StageOverlay* o) { overlay_ = o; }
   void setPressFilter(std::function<bool(double, double)> f) { input_.setPressFilter(std::move(f)); }
+  // How the stage fills the page (as in the window: stretched on an upright
+  // page, letterboxed on a wider one, unless told).
+  void setFit(Fit f) { fit_ = f; }
+  // The page is w x h CSS pixels: places the canvas on it.
+  void layout(double w, double h);
   void setFocusHandler(std::function<void(bool gained)> f) { onFocus_ = std::move(f); }
   // Called once after the first picture was drawn.
   void setFirstDrawn(std::function<void()> f) { firstDrawn_ = std::move(f); }
@@ -55,6 +61,7 @@ class WebPage {
   const StageOverlay* overlay_ = nullptr;
   std::function<void(bool)> onFocus_;
   std::function<void()> firstDrawn_;
+  Fit fit_ = Fit::Auto;
   bool focused_ = true;
   bool dirty_ = true;
   bool hand_ = false;

@@ -1,0 +1,32 @@
+// Frame times of two busy moments of the game, measured by the same code on
+// every platform: the door of room 1 opening, and the ball of room 52
+// rolling through its maze. Each tick is drawn whole with the platform's
+// painter at the painter's own size.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace lk {
+class Painter;
+}
+
+namespace lk::game {
+
+class Game;
+
+struct FrameTimes {
+  std::string scene;
+  std::vector<double> ms;  // one per drawn tick in which the picture changed
+  std::string summary() const;  // "door: N frames, mean X ms, 95% under Y ms, max Z ms"
+};
+
+// Plays `scene` ("door" or "maze") on a started game. `finish` is called
+// after each drawing, inside the timing, to make sure the picture is really
+// made (a browser canvas may defer its work). False with `error` when the
+// scene cannot be played on this content.
+bool probeFrames(Game& g, Painter& painter, const std::string& scene, const std::function<double()>& nowMs,
+                 const std::function<void()>& finish, FrameTimes& out, std::string& error);
+
+}  // namespace lk::game
