@@ -6,8 +6,9 @@
   browser_test.py touch --page DIR --scenarios DIR --driver EXE --work DIR
       the title, the level select and room 1 played with real touch events
       (DevTools Input.dispatchTouchEvent), the save in localStorage, a reload
-      that keeps the progress, an unreadable record kept aside, and the title
-      and room 1 compared with the native driver's pictures
+      that keeps the progress, an unreadable record kept aside, the pause when
+      the page is hidden, and the title and room 1 compared with the native
+      driver's pictures
 
 The page is served from 127.0.0.1 only. A missing tool fails the test with
 what to install: it never passes by skipping.
@@ -314,7 +315,8 @@ def run_touch(args):
     n_entry = next(i for i, a in enumerate(plan) if a[0] == "tap" and a[3] == "gameMc.level_mc.a1") + 1
     # After a reload: to the level select, then room 2 (unlocked by room 1).
     again = ["store saved=saved game_level=2", "start", "click gameMc.play_btn", "click gameMc.start_btn",
-             "click gameMc.go.back_btn", "click gameMc.level_mc.a2", "screenshot room2.png"]
+             "click gameMc.go.back_btn", "click gameMc.level_mc.a2", "screenshot room2.png", "focus lost",
+             "screenshot paused.png"]
     plan2 = native_plan(args.driver, again, work, "room2")
 
     srv, base = serve(args.page, args.scenarios)
@@ -379,6 +381,17 @@ def run_touch(args):
         print("room 2 after a reload: mean difference %.2f" % diff)
         if diff > MAX_MEAN_DIFF:
             problems.append("after a reload, tile 2 did not lead to room 2 (difference %.2f)" % diff)
+        # Switching apps hides the page: the game pauses as on losing focus.
+        d.execute_script("Object.defineProperty(document, 'visibilityState', {value: 'hidden', configurable: true});"
+                         "document.dispatchEvent(new Event('visibilitychange'))")
+        settle(d)
+        shot = screenshot(d)
+        diff = mean_diff(shot, read(os.path.join(work, "paused.png")))
+        print("room 2 with the page hidden: mean difference %.2f" % diff)
+        if diff > MAX_MEAN_DIFF:
+            problems.append("hiding the page did not show the pause overlay (difference %.2f)" % diff)
+            with open(os.path.join(work, "browser_paused.png"), "wb") as f:
+                f.write(shot)
         for e in d.get_log("browser"):
             if e.get("level") == "SEVERE":
                 problems.append("browser console: " + e["message"][:300])
