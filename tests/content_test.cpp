@@ -147,6 +147,7 @@ class BrokenContent : public ::testing::Test {
     json slot = cls("G_Slot", 60);
     slot["labels"] = {{"end", 60}};
     json door = cls("Symbol162_730", 3);
+    door["params"] = {{"door", "plain"}};
     door["art"] = json::array({{{"shapes", json::array({{{"rect", {0, 0, 150, 260}}, {"fill", "#884422"}}})}}});
     json lib = {{"classes", json::array({cls("Symbol226copy_1376", 50), cls("Symbol1copy69_1380", 2),
                                          cls("Symbol48copy_1373", 2), slot, door, cls("Symbol169_107"),

@@ -116,26 +116,18 @@ class Play : public lk::testing::LiveGame {
 
   bool doorUnlocked() { return frame("door") >= 2; }
 
-  // Press and release at a point of the clip that a finger reaches.
+  // Press and release, `times` times, at a point of the clip that a finger reaches.
   ::testing::AssertionResult click(const std::string& path, int times = 1) {
     Clip* c = at(path);
     if (!c || !geom::visibleOnStage(*c)) return ::testing::AssertionFailure() << path << " is not shown";
-    Rect b = c->stageBounds();
-    for (int j = 0; j < 12; ++j) {
-      for (int i = 0; i < 12; ++i) {
-        double x = b.x + (i + 0.5) * b.w / 12, y = b.y + (j + 0.5) * b.h / 12;
-        if (!geom::pointOnClip(*c, x, y)) continue;
-        Clip* t = stage->pick(x, y);
-        if (!t || (t != c && !c->isAncestorOf(t))) continue;
-        for (int k = 0; k < times; ++k) {
-          stage->pointerMove(x, y);
-          stage->pointerDown(x, y);
-          stage->pointerUp(x, y);
-        }
-        return ::testing::AssertionSuccess();
-      }
+    double x, y;
+    if (!touchPoint(c, x, y)) return ::testing::AssertionFailure() << path << " cannot be touched";
+    for (int k = 0; k < times; ++k) {
+      stage->pointerMove(x, y);
+      stage->pointerDown(x, y);
+      stage->pointerUp(x, y);
     }
-    return ::testing::AssertionFailure() << path << " cannot be touched";
+    return ::testing::AssertionSuccess();
   }
   bool inputOn() { return g()->mouseEnabled() && g()->mouseChildren(); }
 

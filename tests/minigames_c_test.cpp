@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/core/data.h"
+#include "app/finger.h"
 #include "app/game.h"
 #include "game/shell/root.h"
 #include "content/loader.h"
@@ -122,10 +123,13 @@ struct LiveGame {
     lk::Rect b = c->stageBounds();
     return {b.x + b.w / 2, b.y + b.h / 2};
   }
+  // The finger the driver and the other tests use.
   void tap(lk::Clip* c) {
-    auto [x, y] = centre(c);
-    game->stage().pointerDown(x, y);
-    game->stage().pointerUp(x, y);
+    std::string why;
+    auto pts = lk::tools::touchPoints(game->stage(), *c, lk::tools::Reach::Press, why);
+    ASSERT_FALSE(pts.empty()) << why;
+    game->stage().pointerDown(pts.front().first, pts.front().second);
+    game->stage().pointerUp(pts.front().first, pts.front().second);
   }
   void moveTo(lk::Clip* c) {
     auto [x, y] = centre(c);

@@ -10,6 +10,7 @@
 
 #include "game/core/context.h"
 #include "game/core/data.h"
+#include "app/finger.h"
 #include "app/game.h"
 #include "game/shell/root.h"
 #include "content/loader.h"
@@ -132,17 +133,12 @@ class World : public lk::testing::LiveGame {
   // lock says; whether it reaches the clip is for the clip to show.
   bool tap(Clip* c) {
     if (!c) return false;
-    Rect b = c->stageBounds();
-    for (double y = b.y + 2; y < b.bottom(); y += 3)
-      for (double x = b.x + 2; x < b.right(); x += 3) {
-        Clip* top = stage->topDrawnAt(x, y);
-        if (top && (top == c || c->isAncestorOf(top))) {
-          stage->pointerDown(x, y);
-          stage->pointerUp(x, y);
-          return true;
-        }
-      }
-    return false;
+    std::string why;
+    auto pts = lk::tools::touchPoints(*stage, *c, lk::tools::Reach::OnTop, why);
+    if (pts.empty()) return false;
+    stage->pointerDown(pts.front().first, pts.front().second);
+    stage->pointerUp(pts.front().first, pts.front().second);
+    return true;
   }
   bool tap(const std::string& path) {
     Clip* c = g()->find(path);

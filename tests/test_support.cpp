@@ -5,6 +5,7 @@
 #include <fstream>
 #include <vector>
 
+#include "app/finger.h"
 #include "app/game.h"
 #include "game/core/data.h"
 #include "game/shell/root.h"
@@ -84,22 +85,13 @@ void LiveGame::enter(int level) {
 }
 
 bool LiveGame::touchPoint(Clip* c, double& x, double& y) {
-  if (!c || !geom::visibleOnStage(*c)) return false;
-  Rect b = c->stageBounds();
-  const int n = 16;
-  for (int j = 0; j < n; ++j) {
-    for (int i = 0; i < n; ++i) {
-      double px = b.x + (i + 0.5) * b.w / n, py = b.y + (j + 0.5) * b.h / n;
-      if (!geom::pointOnClip(*c, px, py)) continue;
-      Clip* t = stage->pick(px, py);
-      if (t && (t == c || c->isAncestorOf(t))) {
-        x = px;
-        y = py;
-        return true;
-      }
-    }
-  }
-  return false;
+  if (!c) return false;
+  std::string why;
+  auto pts = tools::touchPoints(*stage, *c, tools::Reach::Received, why);
+  if (pts.empty()) return false;
+  x = pts.front().first;
+  y = pts.front().second;
+  return true;
 }
 
 ::testing::AssertionResult LiveGame::press(const std::string& path) {

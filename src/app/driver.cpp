@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/core/data.h"
+#include "app/finger.h"
 #include "app/game.h"
 #include "game/shell/root.h"
 #include "content/loader.h"
@@ -276,60 +277,8 @@ struct Driver::Impl {
     }
   }
 
-  std::string pathOf(const Clip* c) {
-    if (!c) return "(nothing)";
-    std::vector<std::string> segs;
-    for (const Clip* p = c; p && p->parent(); p = p->parent())
-      segs.push_back(p->name().empty() ? "@" + p->className() : p->name());
-    if (segs.empty()) return "root";
-    std::string s;
-    for (auto it = segs.rbegin(); it != segs.rend(); ++it) s += (s.empty() ? "" : ".") + *it;
-    return s;
-  }
-
-  // Points of the clip a finger could touch: on its drawn shape, on the
-  // stage, and not under another clip that takes input. Nearest the centre first.
   std::vector<std::pair<double, double>> touchPoints(Clip* c, bool uncovered, std::string& why) {
-    for (const Clip* p = c; p; p = p->parent()) {
-      if (!p->visible()) {
-        why = pathOf(c) + " is not visible" + (p != c ? " (" + pathOf(p) + " is hidden)" : "");
-        return {};
-      }
-    }
-    Rect b = c->stageBounds().intersected(Rect{0, 0, kStageWidth, kStageHeight});
-    if (b.empty()) {
-      why = pathOf(c) + " has no visible point on the stage";
-      return {};
-    }
-    const int n = 24;
-    std::vector<std::pair<double, double>> pts;
-    for (int j = 0; j < n; ++j)
-      for (int i = 0; i < n; ++i) pts.emplace_back(b.x + (i + 0.5) * b.w / n, b.y + (j + 0.5) * b.h / n);
-    double cx = b.x + b.w / 2, cy = b.y + b.h / 2;
-    std::stable_sort(pts.begin(), pts.end(), [&](auto& p, auto& q) {
-      return std::hypot(p.first - cx, p.second - cy) < std::hypot(q.first - cx, q.second - cy);
-    });
-    std::vector<std::pair<double, double>> ok;
-    Clip* coverer = nullptr;
-    bool drawn = false;
-    for (auto& [x, y] : pts) {
-      if (!geom::pointOnClip(*c, x, y)) continue;
-      drawn = true;
-      if (!uncovered) {
-        ok.emplace_back(x, y);
-        continue;
-      }
-      Clip* t = stage().pick(x, y);
-      if (!t || t == c || c->isAncestorOf(t) || t->isAncestorOf(c)) {
-        ok.emplace_back(x, y);
-      } else if (!coverer) {
-        coverer = t;
-      }
-    }
-    if (ok.empty()) {
-      why = drawn ? pathOf(c) + " is covered by " + pathOf(coverer) : pathOf(c) + " draws nothing on the stage";
-    }
-    return ok;
+    return tools::touchPoints(stage(), *c, uncovered ? tools::Reach::Press : tools::Reach::Drawn, why);
   }
 
   std::pair<double, double> touchPoint(Clip* c, bool uncovered = true) {

@@ -350,11 +350,17 @@ class Loader {
       return;
     }
     if (o.require("door") && o.string("door", lv.door)) {
-      bool known = std::any_of(std::begin(kDoorClasses), std::end(kDoorClasses),
-                               [&](const char* c) { return lv.door == c; });
-      if (!known)
-        o.error("door", "door class '" + lv.door +
-                            "' is not one of Symbol162_730, Symbol185_522, Symbol162copy_750, Symbol25_79");
+      // A door class is a class of the library that says how it works
+      // (params.door); the class files are read before the levels.
+      auto declaresDoor = [](const Staged& st) { return st.def.params.count("door") != 0; };
+      auto it = staged_.find(lv.door);
+      if (it == staged_.end() || !declaresDoor(it->second)) {
+        std::string doors;
+        for (const auto& [name, st] : staged_)
+          if (declaresDoor(st)) doors += (doors.empty() ? "" : ", ") + name;
+        o.error("door", "door class '" + lv.door + "' is not one of the door classes (" +
+                            (doors.empty() ? "the library declares none" : doors) + ")");
+      }
     }
     if (o.require("zoom")) o.boolean("zoom", lv.zoom);
     if (o.require("palette")) readPalette(ctx, *o.get("palette"), o.at("palette"));

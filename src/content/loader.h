@@ -45,8 +45,6 @@ struct Content {
   std::string dir;
 };
 
-// The four door classes a level's `door` may be.
-inline const char* const kDoorClasses[] = {"Symbol162_730", "Symbol185_522", "Symbol162copy_750", "Symbol25_79"};
 inline constexpr int kLevelCount = 100;
 // Level N is shown on this frame of the game screen.
 inline constexpr int levelFrame(int level) { return level + 4; }

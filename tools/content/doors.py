@@ -160,13 +160,15 @@ def vault_face():
     return out
 
 
-def door_class(name, face_closed, face_unlocked, children=None):
+def door_class(name, face_closed, face_unlocked, children=None, kind='plain'):
     art = [
         layer(face_closed + bolt(False) + lamp(False), frames=1),
         layer(face_unlocked + bolt(True) + lamp(True), frames=2),
         layer(doorway_light() + swung_leaf() + lamp(True), frames=3),
     ]
-    return klass(name, frames=3, stops=[1, 2], art=art, children=children)
+    # params.door: how the game works the door (plain: it opens as soon as
+    # it is unlocked; handle: the player turns its handle m1 first).
+    return klass(name, frames=3, stops=[1, 2], art=art, children=children, params={'door': kind})
 
 
 def handle_class():
@@ -203,7 +205,7 @@ def puzzle_door():
     # The puzzle door carries its disc puzzle on its closed frame; solving it
     # plays the door open (room 28, the only room with this door).
     return klass('Symbol25_79', frames=31, labels={'end': 31}, stops=[1, 31], art=art,
-                 children=[place('Tween115_698', 'tokens', x=30, y=130, frames=1)])
+                 children=[place('Tween115_698', 'tokens', x=30, y=130, frames=1)], params={'door': 'animated'})
 
 
 def classes():
@@ -211,7 +213,7 @@ def classes():
         door_class('Symbol162_730', classic_face(), classic_face()),
         door_class('Symbol185_522', modern_face(), modern_face()),
         door_class('Symbol162copy_750', classic_face(with_knob=False), classic_face(),
-                   children=[place('G_DoorHandle', 'm1', x=128, y=132, frames=1)]),
+                   children=[place('G_DoorHandle', 'm1', x=128, y=132, frames=1)], kind='handle'),
         handle_class(),
         puzzle_door(),
     ]

@@ -218,12 +218,42 @@ class NavButton : public Clip {
 
 }  // namespace
 
+namespace {
+
+// How a door class works, as its content says (params.door).
+ClassRegistry::Factory doorMaker(const std::string& kind) {
+  if (kind == "plain") return [] { return std::make_unique<PlainDoor>(); };
+  if (kind == "handle") return [] { return std::make_unique<HandleDoor>(); };
+  if (kind == "animated") return [] { return std::make_unique<AnimatedDoor>(); };
+  return nullptr;
+}
+
+}  // namespace
+
+void registerDoorClasses(ClassRegistry& reg, const Library& lib) {
+  for (const auto& [name, def] : lib.all()) {
+    auto it = def->params.find("door");
+    if (it == def->params.end()) continue;
+    if (auto make = doorMaker(it->second)) reg.add(name, make);
+  }
+}
+
+std::vector<std::string> checkDoorClasses(const Library& lib) {
+  std::vector<std::string> out;
+  for (const auto& [name, def] : lib.all()) {
+    auto it = def->params.find("door");
+    if (it == def->params.end()) continue;
+    if (!doorMaker(it->second))
+      out.push_back(def->source + ": class " + name + ": params.door: '" + it->second +
+                    "' is not a kind of door (plain, handle, animated)");
+    else if (def->frames < 3)
+      out.push_back(def->source + ": class " + name + ": a door shows closed, unlocked and open: it needs 3 frames");
+  }
+  return out;
+}
+
 void registerScreenClasses(ClassRegistry& reg) {
   reg.add(GameScreen::kClass, [] { return std::make_unique<GameScreen>(); });
-  reg.add("Symbol162_730", [] { return std::make_unique<PlainDoor>(); });
-  reg.add("Symbol185_522", [] { return std::make_unique<PlainDoor>(); });
-  reg.add("Symbol162copy_750", [] { return std::make_unique<HandleDoor>(); });
-  reg.add("Symbol25_79", [] { return std::make_unique<AnimatedDoor>(); });
   reg.add("Symbol169_107", [] { return std::make_unique<ResetButton>(); });
   reg.add("Symbol76copy2_110", [] { return std::make_unique<InstructionsButton>(); });
   reg.add("Symbol93_605", [] { return std::make_unique<NavButton>(1); });

@@ -140,6 +140,10 @@ class GameScreen : public Clip {
 GameScreen* gameScreenOf(const Clip& c);
 
 void registerScreenClasses(ClassRegistry& reg);
+// The door classes: each says in content how it works (params.door: plain,
+// handle or animated); the check names a kind that is none of them.
+void registerDoorClasses(ClassRegistry& reg, const Library& lib);
+std::vector<std::string> checkDoorClasses(const Library& lib);
 
 // The pickup classes: one component, configured by the item id each class
 // declares in content (params.pickup).

@@ -16,6 +16,7 @@ namespace lk::game {
 void registerGameClasses(ClassRegistry& reg, LevelDataChecks& checks, const Library& lib) {
   reg.add(RootClip::kClass, [] { return std::make_unique<RootClip>(); });
   registerScreenClasses(reg);
+  registerDoorClasses(reg, lib);
   registerPickupClasses(reg, lib);
   registerZoomClasses(reg);
   registerExtrasClasses(reg);
@@ -30,6 +31,7 @@ std::vector<std::string> checkGameClasses(const Library& lib) {
   std::vector<std::string> out = props::checkPropClasses(lib);
   for (auto& p : props::checkLockClasses(lib)) out.push_back(std::move(p));
   for (auto& p : checkPickupClasses(lib)) out.push_back(std::move(p));
+  for (auto& p : checkDoorClasses(lib)) out.push_back(std::move(p));
   return out;
 }
 
