@@ -638,7 +638,7 @@ struct Driver::Impl {
   void cmdWait(const Args& a) {
     double ms = number(a[0], "the wait");
     if (ms < 0 || ms > kMaxWaitMs) fail("the wait must be from 0 to " + fmtNumber(kMaxWaitMs) + " ms, not " + a[0]);
-    if (opt.compareWidth > 0)
+    if (opt.compareWidth > 0 || opt.onPicture)
       advanceComparing(ms);
     else
       stage().advance(ms);
@@ -781,6 +781,7 @@ struct Driver::Impl {
   // Brings the damage-driven picture up to date and compares it with a
   // whole redraw; only runs when something may have changed.
   void comparePictures() {
+    if (opt.onPicture && game) opt.onPicture(game->stage(), ads.get());
     if (opt.compareWidth <= 0 || opt.compareHeight <= 0 || !game) return;
     const Stage& st = game->stage();
     uint64_t overlayRev = ads ? ads->overlayRevision() : 0;

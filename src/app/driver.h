@@ -3,10 +3,16 @@
 // through it; it acts like a finger, never through walls.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace lk {
+class Stage;
+class StageOverlay;
+}  // namespace lk
 
 namespace lk::game {
 class Game;
@@ -23,6 +29,9 @@ struct DriverOptions {
   // alone is compared, pixel for pixel, with a whole redraw at this size
   // (0 x 0: no comparing); a difference fails the line.
   int compareWidth = 0, compareHeight = 0;
+  // Called after every command and every tick with the stage and what is
+  // drawn over it (benchmarks time the pictures of a run through it).
+  std::function<void(const Stage&, const StageOverlay*)> onPicture;
 };
 
 struct DriverResult {

@@ -294,6 +294,8 @@ int main(int argc, char** argv) {
         std::printf("startup-ms %.1f\n", startMs);
         break;
       }
+      // Sound comes once the first picture is on screen, never before it.
+      audio.open();
     }
     if (opt.idleProbe > 0 && (SDL_GetPerformanceCounter() - idleStart) / freq >= opt.idleProbe) {
       std::printf("idle-redraws %llu in %.1f s\n",

@@ -67,8 +67,8 @@ class Painter {
   virtual void beginLayer(const Glow* glow) = 0;
   virtual void endLayer(double alpha, const Glow* glow) = 0;
 
-  // Static art (a room's backdrop) may be cached by the backend under `key`,
-  // which names one class and frame. Returns true when the cached picture was
+  // A class's art on one frame (a room's backdrop) may be cached by the
+  // backend under `key`, which names one class and frame. Returns true when the cached picture was
   // drawn, in which case the caller skips drawing the shapes.
   virtual bool drawCached(uint64_t key, const Rect& localBounds) {
     (void)key;

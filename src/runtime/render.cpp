@@ -138,6 +138,15 @@ Rect ownArtBounds(const Clip& c) {
 
 namespace {
 
+// A class's art is the same picture for each of its frames, so any of it
+// may be kept as a picture; art of a shape or two is cheaper to draw again.
+bool worthCaching(const ClassDef& d) {
+  if (d.staticArt) return true;
+  size_t shapes = 0;
+  for (const ArtLayer& layer : d.art) shapes += layer.shapes.size();
+  return shapes >= 3;
+}
+
 // A clip's own text field, line by line, in its space.
 Rect textFieldBox(const TextField& t) {
   Rect box;
@@ -206,7 +215,7 @@ void paintClip(const Clip& c, Painter& p, Cull* cull) {
   if (item && !cull->hits(item->own)) {
     // Its own art and text lie outside every redrawn box.
   } else {
-    if (d && d->staticArt) {
+    if (d && worthCaching(*d)) {
       uint64_t key = cacheKey(c);
       Rect box = ownArtBounds(c);
       if (!p.drawCached(key, box)) {

@@ -599,11 +599,11 @@ def linked_sliders():
     # Painted link arrows along the top: from the dragged slider to the ones it moves.
     for n, (a, b) in enumerate(links):
         xa, xb = SLIDER_X[a - 1], SLIDER_X[b - 1]
-        lift = 10 + 6 * n
+        lift = 10 + 8 * n
         pts = [(xa, -138), (xa, -138 - lift), (xb, -138 - lift), (xb, -140)]
         colour = ['#ff8a65', '#ffd54f', '#81c784', '#64b5f6', '#ba68c8'][n]
         for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
-            art.append(thick_line(x0, y0, x1, y1, 3, fill=colour, hit=False))
+            art.append(thick_line(x0, y0, x1, y1, 4, fill=colour, hit=False))
         art.append(poly([(xb, -134), (xb - 5, -142), (xb + 5, -142)], fill=colour, hit=False))
     kids = [place('G_SliderPlate', 'a1', y=-126), place('G_SliderScale', 'a2', y=-60),
             place('G_SliderBand', 'a3'), place('G_SliderScale', 'a4', y=60), place('G_SliderPlate', 'a5', y=126)]

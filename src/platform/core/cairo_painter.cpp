@@ -58,6 +58,10 @@ CairoPainter::CairoPainter(int pixelWidth, int pixelHeight)
   regular_ = cairo_toy_font_face_create(kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   bold_ = cairo_toy_font_face_create(kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
   levels_.push_back({Level::Base, false});
+  // Pictures of art may take up to eight pictures of the stage, and never
+  // more than 96 MB.
+  size_t frame = static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4;
+  cacheLimit_ = std::min(size_t{96} << 20, std::max(size_t{8} << 20, frame * 8));
 }
 
 CairoPainter::~CairoPainter() {
@@ -457,8 +461,19 @@ void CairoPainter::endLayer(double alpha, const Glow* glow) {
         cairo_surface_get_type(gs) == CAIRO_SURFACE_TYPE_IMAGE) {
       composeGlow(gs, layer, alpha, *glow);
     } else {
+      // Only the box that was drawn into can hold anything: composing the
+      // group at whole pixels inside it is the same, and spares the rest.
+      // (The group is set as the source under the transform it was made
+      // under, which places it.)
       cairo_set_source(cr_, group);
+      cairo_save(cr_);
+      cairo_identity_matrix(cr_);
+      double x0 = std::floor(std::max(layer.x0, -1e7)), y0 = std::floor(std::max(layer.y0, -1e7));
+      double x1 = std::ceil(std::min(layer.x1, 1e7)), y1 = std::ceil(std::min(layer.y1, 1e7));
+      cairo_rectangle(cr_, x0, y0, x1 - x0, y1 - y0);
+      cairo_clip(cr_);
       cairo_paint_with_alpha(cr_, alpha);
+      cairo_restore(cr_);
       markDrawn(layer.x0, layer.y0, layer.x1, layer.y1);
     }
   }

@@ -1,7 +1,7 @@
 // The cairo backend of the Painter: antialiased vector art, gradients,
 // strokes and text into an ARGB32 image surface, with grouped layers for
-// alpha and glow, and a cache of static art (room backdrops) kept as
-// pictures so an unchanged backdrop costs one blit instead of its paths.
+// alpha and glow, and a cache of class art (a room's backdrop, a panel)
+// kept as pictures, so unchanged art costs one blit instead of its paths.
 //
 // The surface has any pixel size; the authored stage is scaled to fill it,
 // separately in width and height (pass a size in the stage's proportions,
@@ -40,7 +40,8 @@ class CairoPainter : public Painter {
 
   bool writePng(const std::string& path, std::string* error = nullptr) const;
 
-  // Pictures of static art held at the moment, and the memory they may take.
+  // Pictures of art held at the moment, and the memory they may take (by
+  // default eight pictures of the surface's size, at most 96 MB).
   size_t cachedPictures() const { return cache_.size(); }
   void setCacheLimitBytes(size_t bytes);
   void clearCache();

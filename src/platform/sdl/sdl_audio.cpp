@@ -11,11 +11,15 @@ namespace lk {
 
 SdlAudio::SdlAudio() {
   sounds_ = librarySounds();
+}
 
+bool SdlAudio::open() {
+  if (opened_) return open_;
+  opened_ = true;
   if (!SDL_WasInit(SDL_INIT_AUDIO)) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       std::fprintf(stderr, "latchkey: no audio device (%s); playing without sound\n", SDL_GetError());
-      return;
+      return false;
     }
     ownsAudio_ = true;
   }
@@ -23,7 +27,7 @@ SdlAudio::SdlAudio() {
     std::fprintf(stderr, "latchkey: no audio device (%s); playing without sound\n", Mix_GetError());
     if (ownsAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     ownsAudio_ = false;
-    return;
+    return false;
   }
   Mix_AllocateChannels(kChannels);
 
@@ -52,6 +56,7 @@ SdlAudio::SdlAudio() {
     loaded_[name] = l;
   }
   open_ = true;
+  return true;
 }
 
 SdlAudio::~SdlAudio() {
@@ -67,6 +72,7 @@ SdlAudio::~SdlAudio() {
 }
 
 void SdlAudio::play(const std::string& soundClass) {
+  if (!opened_) open();
   if (!sounds_.count(soundClass)) {
     if (warned_.insert(soundClass).second)
       std::fprintf(stderr, "latchkey: no library sound named \"%s\"; nothing played\n", soundClass.c_str());

@@ -21,6 +21,11 @@ class SdlAudio : public AudioSink {
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
 
+  // Opens the audio device (once; later calls say how it went). Opening can
+  // take a tenth of a second where there is no sound device, so the game
+  // does it after its first picture is on screen; a sound played before
+  // then opens it first.
+  bool open();
   // Whether a device was opened; when not, play and stopAll do nothing.
   bool ready() const { return open_; }
 
@@ -43,6 +48,7 @@ class SdlAudio : public AudioSink {
   std::map<std::string, SynthSound> sounds_;
   std::map<std::string, Loaded> loaded_;
   std::set<std::string> warned_;
+  bool opened_ = false;  // open() has been tried
   bool open_ = false;
   bool ownsAudio_ = false;
 };
