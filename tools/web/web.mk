@@ -19,7 +19,7 @@ SRC := $(wildcard $(ROOT)/src/runtime/*.cpp) \
   $(shell find $(ROOT)/src/game -name '*.cpp' | sort) \
   $(filter-out %/cairo_painter.cpp %/screenshot.cpp %/class_picture.cpp,$(wildcard $(ROOT)/src/platform/core/*.cpp)) \
   $(wildcard $(ROOT)/src/platform/web/*.cpp) \
-  $(ROOT)/src/app/game.cpp $(ROOT)/src/app/driver.cpp $(ROOT)/src/app/frame_probe.cpp $(ROOT)/src/app/main_web.cpp
+  $(ROOT)/src/app/game.cpp $(ROOT)/src/app/driver.cpp $(ROOT)/src/app/finger.cpp $(ROOT)/src/app/frame_probe.cpp $(ROOT)/src/app/main_web.cpp
 OBJS := $(patsubst $(ROOT)/src/%.cpp,$(OBJ)/%.o,$(SRC))
 CONTENT := $(shell find $(ROOT)/content -type f | sort)
 
