@@ -5,12 +5,13 @@
 #include <map>
 #include <set>
 
+#include "content/class_names.h"
 #include "content/loader.h"
 #include "game/core/context.h"
 #include "game/core/level_data.h"
 #include "runtime/timeline.h"
-#include "runtime/stage.h"
 #include "game/screen/game_screen.h"
+#include "runtime/stage.h"
 
 namespace lk::game {
 
@@ -364,9 +365,10 @@ void GameScreen::inv_fun(Clip* slot, double stageX, double stageY) {
   Stage* st = stage();
   if (!st) return;
   int val = static_cast<int>(props.get(slot, "val", 0));
-  std::unique_ptr<Clip> made = st->create("tweenMc");
+  std::unique_ptr<Clip> made = st->create(names::kDragProxy);
   if (!made) {
-    contextOf(*this).report("the clip library has no class 'tweenMc' (the drag proxy); items cannot be dragged");
+    contextOf(*this).report(std::string("the clip library has no class '") + names::kDragProxy +
+                                "' (the drag proxy); items cannot be dragged");
     return;
   }
   clicked = true;
