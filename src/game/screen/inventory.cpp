@@ -184,7 +184,7 @@ std::optional<GameScreen::DropRow> readRow(const json& row, const std::string& a
 // The class placed at `path` (instance names) in the room of `level`; null
 // when some name along it is not there.
 const ClassDef* classAt(const Library& lib, int level, const std::string& path) {
-  const ClassDef* screen = lib.find(GameScreen::kClass);
+  const ClassDef* screen = lib.find(names::kGameScreen);
   if (!screen) return nullptr;
   int frame = content::levelFrame(level);
   const ClassDef* at = nullptr;
