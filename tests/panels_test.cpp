@@ -286,3 +286,19 @@ TEST(RefusedTaps, ADragOnTheGemBoardWorksAsTwoTaps) {
   p.wait(700);
   EXPECT_TRUE(p.at("board.b2")->glow().has_value());
 }
+
+// Room 19: once the slide viewer has shown its clue, opening and closing the
+// hex cabinet leaves the door locked; solving the tiles still opens it.
+TEST(Panels, TheHexCabinetStaysLockedAfterTheClueIsSeen) {
+  char path[256];
+  std::snprintf(path, sizeof path, "%s/scenarios/walkthroughs/level_019.lk", LATCHKEY_TEST_DIR);
+  std::string script = readFile(path);
+  const std::string seen = "expect gameMc.solve1.m1.frame 30\nclick gameMc.back_mc.close_btn\nwait 1100\n";
+  size_t at = script.find(seen);
+  ASSERT_NE(at, std::string::npos);
+  script.insert(at + seen.size(),
+                "expect Data.seen_c19 true\nclick gameMc.host1.m1\nwait 300\nclick gameMc.host1.close_btn\n"
+                "wait 300\nexpect gameMc.host1.frame 1\nwait 2000\nexpect gameMc.door.frame 1\n");
+  tools::DriverResult r = lk::testing::runScript(LATCHKEY_CONTENT_DIR, script);
+  EXPECT_EQ(r.status, 0) << "line " << r.line << ": " << r.message;
+}
