@@ -234,6 +234,8 @@ TEST(RefusedTaps, ShowABriefCueOnThePieceAndChangeNothing) {
     const char* piece;
   } rows[] = {
       {22, "stones", "dd3"},      // a stone not next to the free spot
+      {22, "stones", "dd7"},      // the free spot itself
+      {27, "path1", "b1"},        // a floor square out of reach of the star
       {28, "door.tokens", "b8"},  // the hole itself
       {81, "host1.tiles", "b1"},  // a tile not next to the empty square
       {81, "host1.tiles", "b5"},  // the empty square itself
@@ -260,6 +262,20 @@ TEST(RefusedTaps, ShowABriefCueOnThePieceAndChangeNothing) {
     EXPECT_EQ(game->child(std::string("refused_") + r.piece), nullptr) << "the cue lasts under 300 ms";
     EXPECT_EQ(piecesState(*game), before);
   }
+}
+
+// The one-stroke floor judges a press on the floor as it was before the
+// step: the square stepped on is not refused, and refused once walked.
+TEST(RefusedTaps, TheFloorRefusesOnlySquaresOutOfReach) {
+  Room p(27);
+  ASSERT_TRUE(p.click("path1.b6"));
+  EXPECT_EQ(p.frame("path1.b6"), 2);
+  EXPECT_EQ(p.at("path1.refused_b6"), nullptr);
+  ASSERT_TRUE(p.click("path1.b6"));
+  EXPECT_NE(p.at("path1.refused_b6"), nullptr) << "a square walked already";
+  ASSERT_TRUE(p.click("path1.b2"));
+  EXPECT_EQ(p.frame("path1.b2"), 2);
+  EXPECT_EQ(p.at("path1.refused_b2"), nullptr);
 }
 
 // On the gem board a finger that presses one gem and lifts over a joined one
