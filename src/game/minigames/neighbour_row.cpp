@@ -97,7 +97,7 @@ class NeighbourRow : public Clip {
       if (p > 1) posArray[size_t(p)].push_back(p - 1);
       if (p < kTiles) posArray[size_t(p)].push_back(p + 1);
     }
-    if (!shared::readTables(this, {{"ans1Array", kTiles}}, {&ans1Array})) return;
+    if (!shared::readTables(this, {{"ans1Array", game::TableShape::entries(kTiles)}}, {&ans1Array})) return;
     for (int i = 1; i <= kTiles; ++i) {
       Clip* t = tile(i);
       if (!t) continue;
@@ -142,7 +142,7 @@ class NeighbourRow : public Clip {
 
 void registerNeighbourRow(ClassRegistry& reg, game::LevelDataChecks& checks) {
   reg.add("Symbol15copy6_1159", [] { return std::make_unique<NeighbourRow>(); });
-  shared::addTableCheck(checks, "Symbol15copy6_1159", {{"ans1Array", kTiles, shared::inRange(0, kTiles - 1)}});
+  shared::addTableCheck(checks, "Symbol15copy6_1159", {{"ans1Array", shared::wholeNumbers(kTiles, 0, kTiles - 1)}});
 }
 
 }  // namespace lk::minigames
