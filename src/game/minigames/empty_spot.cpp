@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "content/class_names.h"
 #include "game/core/refused.h"
 #include "game/minigames/minigames_c.h"
 #include "runtime/stage.h"
@@ -139,12 +140,12 @@ class EmptySpot : public Clip {
 }  // namespace
 
 void registerEmptySpot(ClassRegistry& reg, game::LevelDataChecks& checks) {
-  reg.add("Symbol64copy2_885", [] { return std::make_unique<EmptySpot>(kRing); });
-  reg.add("cfghfgh_901", [] { return std::make_unique<EmptySpot>(kTriangles); });
-  shared::addTableCheck(checks, "Symbol64copy2_885", {{"aansArray", shared::wholeNumbers(kSpots, 0, 2)},
+  reg.add(names::kEmptySpotRing, [] { return std::make_unique<EmptySpot>(kRing); });
+  reg.add(names::kEmptySpotTriangles, [] { return std::make_unique<EmptySpot>(kTriangles); });
+  shared::addTableCheck(checks, names::kEmptySpotRing, {{"aansArray", shared::wholeNumbers(kSpots, 0, 2)},
                                                       {"ansArray", shared::wholeNumbers(kBalls, 1, 2)},
                                                       {"bnumArr", shared::wholeNumbers(kBalls, 1, kBalls, true)}});
-  shared::addTableCheck(checks, "cfghfgh_901", {{"aansArr", shared::wholeNumbers(kSpots, 0, 2)},
+  shared::addTableCheck(checks, names::kEmptySpotTriangles, {{"aansArr", shared::wholeNumbers(kSpots, 0, 2)},
                                                 {"ansArr", shared::wholeNumbers(kBalls, 1, 2)}});
 }
 

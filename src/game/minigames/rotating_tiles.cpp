@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "content/class_names.h"
 #include "game/core/context.h"
 #include "game/core/data.h"
 #include "game/core/refused.h"
@@ -180,10 +181,10 @@ class ArrowTiles : public RotatingTiles {  // Symbol55_251
 }  // namespace
 
 void registerRotatingTiles(ClassRegistry& reg, game::LevelDataChecks& checks) {
-  reg.add("Symbol378copy_789", [] { return std::make_unique<HexTiles>(); });
-  reg.add("Symbol55_251", [] { return std::make_unique<ArrowTiles>(); });
-  shared::addTableCheck(checks, "Symbol378copy_789", {{"AnsArr1", shared::anglesOf60(12)}});
-  shared::addTableCheck(checks, "Symbol55_251", {{"AnsArr1", shared::anglesOf60(6)}, {"arr", shared::anglesOf60(6)}});
+  reg.add(names::kHexTiles, [] { return std::make_unique<HexTiles>(); });
+  reg.add(names::kArrowTiles, [] { return std::make_unique<ArrowTiles>(); });
+  shared::addTableCheck(checks, names::kHexTiles, {{"AnsArr1", shared::anglesOf60(12)}});
+  shared::addTableCheck(checks, names::kArrowTiles, {{"AnsArr1", shared::anglesOf60(6)}, {"arr", shared::anglesOf60(6)}});
 }
 
 void registerMiniGamesC(ClassRegistry& reg, game::LevelDataChecks& checks) {

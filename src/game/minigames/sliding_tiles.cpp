@@ -6,14 +6,15 @@
 #include <memory>
 #include <string>
 
-#include "game/minigames/common.h"
+#include "content/class_names.h"
 #include "game/core/context.h"
-#include "game/core/refused.h"
 #include "game/core/level.h"
 #include "game/core/level_data.h"
 #include "game/core/numbered_table.h"
-#include "game/minigames/minigames_a.h"
+#include "game/core/refused.h"
 #include "game/core/tile_host.h"
+#include "game/minigames/common.h"
+#include "game/minigames/minigames_a.h"
 #include "runtime/registry.h"
 #include "runtime/stage.h"
 
@@ -180,20 +181,20 @@ void SlidingTiles::nums3func2() {
 
 // Load-time check: a puzzle outside the tile host carries its own target.
 void checkLevel(int level, const nlohmann::json& data, const Library& lib, std::vector<std::string>& problems) {
-  for (const Placed& at : placementsInLevel(lib, level, "Symbol4copy20_1197")) {
+  for (const Placed& at : placementsInLevel(lib, level, names::kSlidingTiles)) {
     const nlohmann::json* e = data.is_object() && data.contains(at.path) ? &data[at.path] : nullptr;
-    // Inside the tile host Symbol436_1196 the host keeps the target.
+    // Inside its tile host the host keeps the target.
     bool own = e && e->is_object() && e->contains("numArr15");
-    if (!own && at.holderClass == "Symbol436_1196") continue;
+    if (!own && at.holderClass == names::kSlidingTilesHost) continue;
     std::vector<int> v;
-    game::readNumberedTable(e, at.path, "numArr15", kFaces, v, problems, "Symbol4copy20_1197");
+    game::readNumberedTable(e, at.path, "numArr15", kFaces, v, problems, names::kSlidingTiles);
   }
 }
 
 }  // namespace
 
 void registerSlidingTiles(ClassRegistry& reg, game::LevelDataChecks& checks) {
-  reg.add("Symbol4copy20_1197", [] { return std::make_unique<SlidingTiles>(); });
+  reg.add(names::kSlidingTiles, [] { return std::make_unique<SlidingTiles>(); });
   checks.add(checkLevel);
 }
 

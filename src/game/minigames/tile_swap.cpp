@@ -6,11 +6,13 @@
 #include <memory>
 #include <string>
 
-#include "game/minigames/common.h"
+#include "content/class_names.h"
 #include "game/core/context.h"
 #include "game/core/level.h"
 #include "game/core/level_data.h"
+#include "game/core/level.h"
 #include "game/core/numbered_table.h"
+#include "game/minigames/common.h"
 #include "game/minigames/minigames_a.h"
 #include "runtime/registry.h"
 #include "runtime/stage.h"
@@ -19,7 +21,6 @@ namespace lk::minigames {
 
 namespace {
 
-constexpr const char* kClass = "xcvv_472";
 // ansArr: the target cell of each of the sixteen tiles, each cell once.
 const game::TableShape kTarget{16, 1, 16, true, nullptr};
 
@@ -157,17 +158,17 @@ void TileSwap::anscheckFUnc() {
 
 // Load-time check: every placement of the puzzle in a level has its target.
 void checkLevel(int level, const nlohmann::json& data, const Library& lib, std::vector<std::string>& problems) {
-  for (const Placed& at : placementsInLevel(lib, level, kClass)) {
+  for (const Placed& at : placementsInLevel(lib, level, names::kTileSwap)) {
     const nlohmann::json* e = data.is_object() && data.contains(at.path) ? &data[at.path] : nullptr;
     std::vector<int> v;
-    game::readNumberedTable(e, at.path, "ansArr", kTarget, v, problems, kClass);
+    game::readNumberedTable(e, at.path, "ansArr", kTarget, v, problems, names::kTileSwap);
   }
 }
 
 }  // namespace
 
 void registerTileSwap(ClassRegistry& reg, game::LevelDataChecks& checks) {
-  reg.add(kClass, [] { return std::make_unique<TileSwap>(); });
+  reg.add(names::kTileSwap, [] { return std::make_unique<TileSwap>(); });
   checks.add(checkLevel);
 }
 

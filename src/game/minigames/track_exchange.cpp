@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <map>
 
-#include "game/minigames/common.h"
 #include "game/core/level.h"
 #include "game/core/level_data.h"
 #include "game/core/numbered_table.h"
+#include "game/minigames/common.h"
 #include "game/minigames/minigames_b.h"
 #include "runtime/geometry.h"
 #include "runtime/registry.h"
@@ -236,11 +236,11 @@ void TrackExchange::checkFUnc() {
 namespace {
 
 void checkTracks(int level, const nlohmann::json& data, const Library& lib, std::vector<std::string>& problems) {
-  for (const std::string& path : instancePaths(lib, level, TrackExchange::kClass)) {
+  for (const std::string& path : instancePaths(lib, level, names::kTrackExchange)) {
     const nlohmann::json* e = data.is_object() && data.contains(path) ? &data[path] : nullptr;
     std::vector<int> zones, targets;
-    bool a = game::readNumberedTable(e, path, "aansArr", kSlotZones, zones, problems, TrackExchange::kClass);
-    bool b = game::readNumberedTable(e, path, "ansArr", kPieceZones, targets, problems, TrackExchange::kClass);
+    bool a = game::readNumberedTable(e, path, "aansArr", kSlotZones, zones, problems, names::kTrackExchange);
+    bool b = game::readNumberedTable(e, path, "ansArr", kPieceZones, targets, problems, names::kTrackExchange);
     if (!a || !b) continue;
     // Pieces rest only on the twelve slots that start full, so each zone
     // must hold as many of those slots as there are pieces bound for it.
@@ -257,7 +257,7 @@ void checkTracks(int level, const nlohmann::json& data, const Library& lib, std:
 }  // namespace
 
 void registerTrackExchange(ClassRegistry& reg, game::LevelDataChecks& checks) {
-  reg.add(TrackExchange::kClass, [] { return std::make_unique<TrackExchange>(); });
+  reg.add(names::kTrackExchange, [] { return std::make_unique<TrackExchange>(); });
   checks.add(checkTracks);
 }
 
