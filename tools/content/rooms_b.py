@@ -663,7 +663,7 @@ def level_54(pal, dx):
     photo = room_class(klass('G_Photo_054', stops=[1], static=True,
                              art=[layer(frame + minigames_b.portrait_picture(0.3))]))
     return {'children': [
-        place(photo, None, x=110, y=122, scale=0.85),
+        place(photo, None, x=252, y=122, scale=0.85),
         place('Symbol171_567', 'board', x=335, y=330),
         place('Symbol172copy2_549', 'lock1', x=320, y=600),
     ], 'data': {'board': {'chArr': ['', 1, 2, 3, 4, 5, 6, 7, 7], 'hitArr': ['', 6, 5, 4, 3, 2, 1]},
