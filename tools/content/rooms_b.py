@@ -565,7 +565,7 @@ def level_65(pal, dx):
         art.append(rect(222 + i * 20, 250 - hh, 17, hh, r=2, fill=c, stroke=shade(c, -0.5), lw=1.2, hit=False))
     art += candle(375, 250) + candle(400, 250) + candle(425, 250)
     art += cup(240, 335) + cup(295, 335)
-    art += wall_clock(226, 140) + wall_clock(300, 392) + wall_clock(448, 398)
+    art += wall_clock(294, 138) + wall_clock(300, 392) + wall_clock(448, 398)
     # the cat on the lower shelf
     cx, cy = 410, 319
     art += [ellipse(cx, cy, 26, 16, fill='#3a3a3a', hit=False), circle(cx - 24, cy - 14, 11, fill='#3a3a3a', hit=False),
