@@ -1067,7 +1067,7 @@ def level_68(pal, dx):
     lid = room_class(klass('G_Hint_068', frames=2, stops=[1, 2], art=[layer(closed, frames=1)],
                            children=[place(lid_pic, frames=[2, 2], scale=0.2)]))
     return {'children': [
-        place('xcvv_472', 'tiles', x=146, y=320, scale=0.86),
+        place('xcvv_472', 'tiles', x=148, y=320, scale=0.8),
         place(lid, 'hint1', x=150, y=580),
     ], 'data': {'tiles': {'ansArr': ['', 1, 2, 8, 4, 9, 5, 11, 7, 6, 10, 16, 12, 14, 13, 3, 15]}}}
 
