@@ -491,6 +491,8 @@ def memory_small():
 T_PITCH, T_PIECE, T_PAD = 52, 46, 50
 SLOT_ZONE = {1: 1, 2: 1, 3: 1, 4: 4, 5: 0, 6: 0, 7: 4, 8: 2, 9: 2, 10: 2, 11: 4, 12: 3, 13: 3, 14: 3}
 ZONE_COLOUR = {0: GREY, 1: RED, 2: BLUE, 3: GREEN, 4: YELLOW}
+# Each zone's colour also carries a letter, on its pieces and on the studs beside its slots.
+TRACK_LETTERS = {1: 'R', 2: 'B', 3: 'G', 4: 'Y'}
 HUB_Y = -70
 
 
@@ -519,7 +521,9 @@ def track_piece(frame):
             circle(0, 0, T_PIECE / 2 - 1.5, fill=rad(-7, -8, 2, 0, 0, T_PIECE / 2, shade(c, 0.55), shade(c, -0.1)),
                    stroke='#ffffff', lw=3),
             circle(0, 0, T_PIECE / 2 - 1.5, stroke=shade(c, -0.55), lw=1.2, hit=False),
-            circle(-6, -7, 5, fill=alpha('#ffffff', 0.6), hit=False)]
+            circle(-6, -7, 5, fill=alpha('#ffffff', 0.6), hit=False),
+            text(TRACK_LETTERS[frame], 0, 7, size=19, bold=True, align='center', fill='#ffffff',
+                 outline=shade(c, -0.6), ow=2.5, hit=False)]
 
 
 def track():
@@ -545,8 +549,10 @@ def track():
         c = ZONE_COLOUR[SLOT_ZONE[k]]
         for side in (1, -1):
             mx, my = x + side * nx * 38, y + side * ny * 38
-            art.append(circle(mx, my, 9, fill=lin(0, my - 9, 0, my + 9, shade(c, 0.3), shade(c, -0.2)),
+            art.append(circle(mx, my, 11, fill=lin(0, my - 11, 0, my + 11, shade(c, 0.3), shade(c, -0.2)),
                               stroke=shade(c, -0.5), lw=1.5, hit=False))
+            art.append(text(TRACK_LETTERS[SLOT_ZONE[k]], mx, my + 5, size=13, bold=True, align='center',
+                            fill='#2b2320', hit=False))
     kids = []
     for k in range(1, 15):
         x, y = t_pos(k)
