@@ -7,15 +7,15 @@
 #include <map>
 #include <set>
 
+#include "app/game.h"
+#include "content/loader.h"
 #include "game/core/context.h"
 #include "game/core/data.h"
-#include "app/game.h"
+#include "game/screen/game_screen.h"
 #include "game/shell/root.h"
-#include "content/loader.h"
 #include "runtime/geometry.h"
 #include "runtime/headless.h"
 #include "runtime/stage.h"
-#include "game/screen/game_screen.h"
 #include "test_support.h"
 
 using namespace lk;
@@ -131,7 +131,7 @@ const content::Content& testContent() {
     hint.art = {small, big};
     lib.add(hint);
 
-    ClassDef screen = *lib.find(GameScreen::kClass);
+    ClassDef screen = *lib.find(names::kGameScreen);
     const ClassDef* slot = lib.find("G_Slot");
     int empty = slot ? slot->labelFrame("end") : 1;
     for (auto& [level, clips] : testRooms()) {

@@ -14,17 +14,17 @@
 #include <string>
 #include <vector>
 
+#include "app/game.h"
+#include "content/loader.h"
 #include "game/core/context.h"
 #include "game/core/data.h"
-#include "app/game.h"
 #include "game/core/level_data.h"
-#include "game/shell/root.h"
-#include "content/loader.h"
 #include "game/minigames/minigames_a.h"
+#include "game/screen/game_screen.h"
+#include "game/shell/root.h"
 #include "runtime/geometry.h"
 #include "runtime/headless.h"
 #include "runtime/stage.h"
-#include "game/screen/game_screen.h"
 #include "test_support.h"
 
 using namespace lk;
@@ -262,7 +262,7 @@ const content::Content& testContent() {
         {81, {put("host1", "T_Host81", 240, 330)}},
         {68, {put("tiles", "xcvv_472", 240, 330)}},
     };
-    ClassDef screen = *lib.find(GameScreen::kClass);
+    ClassDef screen = *lib.find(names::kGameScreen);
     const ClassDef* slot = lib.find("G_Slot");
     int empty = slot ? slot->labelFrame("end") : 1;
     auto& ch = screen.children;
@@ -633,7 +633,7 @@ TEST(MiniGamesA, PictureTargetsMustBePermutations) {
   content::Content c;
   std::vector<content::LoadError> errors;
   content::loadContent(LATCHKEY_CONTENT_DIR, c, errors);
-  ClassDef screen = *c.library.find(GameScreen::kClass);
+  ClassDef screen = *c.library.find(names::kGameScreen);
   screen.children.push_back(put("tiles", "xcvv_472", 240, 330, content::levelFrame(68), content::levelFrame(68)));
   // A sliding picture outside its tile host carries its own target.
   screen.children.push_back(put("slide", "Symbol4copy20_1197", 240, 330, content::levelFrame(68), content::levelFrame(68)));

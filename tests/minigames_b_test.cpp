@@ -12,18 +12,18 @@
 #include <set>
 #include <sstream>
 
+#include "app/game.h"
+#include "content/loader.h"
 #include "game/core/context.h"
 #include "game/core/data.h"
-#include "app/game.h"
 #include "game/core/level_data.h"
-#include "game/shell/root.h"
-#include "content/loader.h"
 #include "game/minigames/minigames_b.h"
+#include "game/screen/game_screen.h"
+#include "game/shell/root.h"
 #include "runtime/geometry.h"
 #include "runtime/headless.h"
 #include "runtime/registry.h"
 #include "runtime/stage.h"
-#include "game/screen/game_screen.h"
 #include "test_support.h"
 
 using namespace lk;
@@ -112,7 +112,7 @@ bool wiredIntoGame() {
   ClassRegistry r;
   LevelDataChecks checks;
   registerGameClasses(r, checks, Library{});
-  return r.has(OneStroke::kClass);
+  return r.has(names::kOneStroke);
 }
 
 // --- one-stroke floor ---------------------------------------------------------

@@ -5,12 +5,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "game/core/data.h"
-#include "game/shell/root.h"
 #include "content/loader.h"
-#include "runtime/stage.h"
+#include "game/core/data.h"
 #include "game/core/open_view.h"
 #include "game/screen/game_screen.h"
+#include "game/shell/root.h"
+#include "runtime/stage.h"
 #include "test_support.h"
 
 using namespace lk;
@@ -33,7 +33,7 @@ const content::Content& shipped() {
 std::vector<int> panelRooms() {
   std::vector<int> out;
   const Library& lib = shipped().library;
-  const ClassDef* screen = lib.find(GameScreen::kClass);
+  const ClassDef* screen = lib.find(names::kGameScreen);
   if (!screen) return out;
   for (int level = 1; level <= content::kLevelCount; ++level) {
     int frame = content::levelFrame(level);
@@ -136,7 +136,7 @@ TEST(Panels, TheCloseButtonIsTheZoomViewsInPlaceAndSize) {
     ASSERT_TRUE(p.click("host1.m1"));
     Clip* close = p.at("host1.close_btn");
     ASSERT_NE(close, nullptr) << "room " << level;
-    EXPECT_EQ(close->className(), game::kCloseButtonClass);
+    EXPECT_EQ(close->className(), names::kCloseButton);
     Rect b = close->stageBounds();
     EXPECT_NEAR(b.w, 60, 0.5) << "room " << level;
     EXPECT_NEAR(b.h, 60, 0.5) << "room " << level;

@@ -8,18 +8,18 @@
 #include <map>
 #include <set>
 
-#include "game/core/context.h"
-#include "game/core/data.h"
 #include "app/finger.h"
 #include "app/game.h"
-#include "game/shell/root.h"
 #include "content/loader.h"
+#include "game/core/context.h"
+#include "game/core/data.h"
 #include "game/core/level_data.h"
 #include "game/props/props.h"
+#include "game/screen/game_screen.h"
+#include "game/shell/root.h"
 #include "runtime/headless.h"
 #include "runtime/registry.h"
 #include "runtime/stage.h"
-#include "game/screen/game_screen.h"
 #include "test_support.h"
 
 using namespace lk;
@@ -815,7 +815,7 @@ TEST(PropContent, BadTablesAreNamedClearly) {
 
 TEST(PropContent, LevelDataAndHoldsAreCheckedAgainstTheirClips) {
   content::Content& c = fixtureContent();
-  ClassDef* screen = const_cast<ClassDef*>(c.library.find(content::kGameScreenClass));
+  ClassDef* screen = const_cast<ClassDef*>(c.library.find(names::kGameScreen));
   size_t keep = screen->children.size();
   auto add = [&](const std::string& name, const std::string& cls, std::map<std::string, std::string> params) {
     ChildPlacement p;

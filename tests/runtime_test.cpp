@@ -10,6 +10,7 @@
 #include "runtime/geometry.h"
 #include "runtime/services.h"
 #include "runtime/stage.h"
+#include "runtime/text_checks.h"
 
 using namespace lk;
 
@@ -474,4 +475,28 @@ TEST(Links, OnlyPrintableHttpLinksWithAHost) {
                        "http://a.example/%zz",
                        " https://a.example/"};
   for (const char* url : bad) EXPECT_FALSE(isWebLink(url)) << url;
+}
+
+TEST(Text, BadBytesAreFoundAndMendedOneByOne) {
+  struct Case {
+    std::string text;
+    bool valid;
+    std::string drawable;
+  };
+  const Case cases[] = {
+      {"plain", true, "plain"},
+      {"caf\xc3\xa9 \xe2\x86\x92 \xf0\x9f\x94\x91", true, "caf\xc3\xa9 \xe2\x86\x92 \xf0\x9f\x94\x91"},
+      {"a\xff" "b", false, "a?b"},                   // a byte that never starts a sequence
+      {"a\x80", false, "a?"},                      // a stray continuation byte
+      {"\xe2\x86", false, "??"},                  // a sequence cut short
+      {"\xc0\xaf", false, "??"},                  // an overlong '/'
+      {"\xed\xa0\x80", false, "???"},            // a surrogate
+      {"\xf4\x90\x80\x80", false, "????"},      // past U+10FFFF
+      {std::string("a\0b", 3), true, "a?b"},      // NUL is valid text but never drawn
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(validUtf8(c.text), c.valid) << c.drawable;
+    EXPECT_EQ(drawableText(c.text), c.drawable);
+    EXPECT_TRUE(validUtf8(drawableText(c.text)));
+  }
 }

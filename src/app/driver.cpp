@@ -277,15 +277,11 @@ struct Driver::Impl {
     }
   }
 
-  std::vector<std::pair<double, double>> touchPoints(Clip* c, bool uncovered, std::string& why) {
-    return tools::touchPoints(stage(), *c, uncovered ? tools::Reach::Press : tools::Reach::Drawn, why);
-  }
-
-  std::pair<double, double> touchPoint(Clip* c, bool uncovered = true) {
+  tools::Point touchPoint(Clip* c, bool uncovered = true) {
     std::string why;
-    auto pts = touchPoints(c, uncovered, why);
-    if (pts.empty()) fail(why);
-    return pts.front();
+    auto p = tools::touchPoint(stage(), *c, uncovered ? tools::Reach::Press : tools::Reach::Drawn, why);
+    if (!p) fail(why);
+    return *p;
   }
 
   void tap(double x, double y) {
@@ -611,24 +607,20 @@ struct Driver::Impl {
     else if (a[0] == "-1") dir = -1;
     else fail("unknown swipe direction '" + shortened(a[0]) + "' (use +1 or -1)");
     Clip* c = needClip(a[1]);
-    std::string why;
-    auto pts = touchPoints(c, true, why);
-    if (pts.empty()) fail(why);
     const double len = 160;
-    // Start where the whole flick stays on the stage.
-    auto p = pts.front();
-    for (auto& q : pts) {
+    // Start where the whole flick stays on the stage, or else at the best point.
+    std::string why;
+    auto p = tools::touchPoint(stage(), *c, tools::Reach::Press, why, [&](const tools::Point& q) {
       double end = q.first + dir * len;
-      if (end >= 1 && end <= kStageWidth - 1) {
-        p = q;
-        break;
-      }
-    }
-    double x1 = std::clamp(p.first + dir * len, 1.0, kStageWidth - 1);
-    stage().pointerMove(p.first, p.second);
-    stage().pointerDown(p.first, p.second);
-    for (int i = 1; i <= 8; ++i) stage().pointerMove(p.first + (x1 - p.first) * i / 8, p.second);
-    stage().pointerUp(x1, p.second);
+      return end >= 1 && end <= kStageWidth - 1;
+    });
+    if (!p) p = touchPoint(c);
+    auto [x0, y0] = *p;
+    double x1 = std::clamp(x0 + dir * len, 1.0, kStageWidth - 1);
+    stage().pointerMove(x0, y0);
+    stage().pointerDown(x0, y0);
+    for (int i = 1; i <= 8; ++i) stage().pointerMove(x0 + (x1 - x0) * i / 8, y0);
+    stage().pointerUp(x1, y0);
   }
 
   // One wait is at most an hour of game time: more is a slip that would

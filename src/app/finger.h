@@ -3,6 +3,8 @@
 // (unless asked otherwise) not under another clip that takes the press.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,9 +23,18 @@ enum class Reach {
   Drawn,     // the clip draws there, whatever lies over it
 };
 
-// The touchable points of the clip, nearest its centre first; empty (with
+using Point = std::pair<double, double>;
+
+// The touchable point of the clip nearest its centre (among those `accept`
+// allows, when given); nothing (with `why` saying what stops the finger)
+// when there is none. The search stops at the first good point, so a tap
+// costs a hit test or two, not one for every candidate.
+std::optional<Point> touchPoint(const Stage& stage, const Clip& c, Reach reach, std::string& why,
+                                const std::function<bool(const Point&)>& accept = {});
+
+// Every touchable point of the clip, nearest its centre first; empty (with
 // `why` saying what stops the finger) when there is none.
-std::vector<std::pair<double, double>> touchPoints(const Stage& stage, const Clip& c, Reach reach, std::string& why);
+std::vector<Point> touchPoints(const Stage& stage, const Clip& c, Reach reach, std::string& why);
 
 // The instance path of a clip from the root, as scripts name it.
 std::string pathOf(const Clip* c);

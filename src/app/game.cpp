@@ -1,7 +1,7 @@
 #include "app/game.h"
 
-#include "game/shell/root.h"
 #include "content/loader.h"
+#include "game/shell/root.h"
 
 namespace lk::game {
 
@@ -31,7 +31,7 @@ bool Game::start() {
     for (const auto& p : problems_) context_->report(p);
     return false;
   }
-  return stage_->start(RootClip::kClass) != nullptr;
+  return stage_->start(names::kRoot) != nullptr;
 }
 
 RootClip* Game::root() const { return dynamic_cast<RootClip*>(stage_->root()); }

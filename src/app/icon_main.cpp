@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     }
     lk::CairoPainter painter(static_cast<int>(size), static_cast<int>(size));
     std::string err;
-    if (!lk::drawClassPicture(content.library, lk::kIconClass, painter, &err)) {
+    if (!lk::drawClassPicture(content.library, lk::names::kAppIcon, painter, &err)) {
       std::fprintf(stderr, "latchkey-icon: %s\n", err.c_str());
       return 1;
     }

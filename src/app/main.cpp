@@ -12,6 +12,7 @@
 #include "app/game.h"
 #include "content/loader.h"
 #include "content/locate.h"
+#include "game/screen/back_key.h"
 #include "platform/core/cairo_painter.h"
 #include "platform/core/class_picture.h"
 #include "platform/core/file_store.h"
@@ -19,7 +20,6 @@
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_device.h"
 #include "platform/sdl/sdl_window.h"
-#include "game/screen/back_key.h"
 
 #ifndef LATCHKEY_VERSION
 #define LATCHKEY_VERSION "unknown"
@@ -234,7 +234,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "latchkey: cannot fill the screen (%s); playing in a window\n", SDL_GetError());
   {
     lk::CairoPainter icon(64, 64);
-    if (lk::drawClassPicture(content.library, lk::kIconClass, icon, &err))
+    if (lk::drawClassPicture(content.library, lk::names::kAppIcon, icon, &err))
       window.setIcon(icon.pixels(), icon.width(), icon.height(), icon.stride());
     else
       std::fprintf(stderr, "latchkey: no window icon: %s\n", err.c_str());

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "content/art_reader.h"
+#include "content/class_names.h"
 #include "content/reader.h"
 
 namespace lk::content {
@@ -458,9 +459,9 @@ class Loader {
       ctx.error("children", "the child 'door' is of class '" + door->className + "' but \"door\" says '" + lv.door + "'");
     for (const char* slot : {"inv1", "inv2", "inv3"})
       if (!named(slot)) ctx.error("children", "level " + n + " needs a child named '" + slot + "'");
-    if (!ofClass("Symbol169_107")) ctx.error("children", "level " + n + " needs a reset button (class Symbol169_107)");
-    if (!ofClass("Symbol93copy26_1275"))
-      ctx.error("children", "level " + n + " needs a level-select button (class Symbol93copy26_1275)");
+    if (!ofClass(names::kResetButton)) ctx.error("children", "level " + n + " needs a reset button (class " + names::kResetButton + ")");
+    if (!ofClass(names::kToLevelSelectButton))
+      ctx.error("children", "level " + n + " needs a level-select button (class " + names::kToLevelSelectButton + ")");
     static const std::regex kZoomable(R"((hint|solve)([1-9]|10))");
     if (lv.zoom) {
       for (const char* z : {"black_mc", "back_mc", "clip1"})
@@ -474,7 +475,7 @@ class Loader {
   }
 
   void mergeLevels() {
-    auto it = staged_.find(kGameScreenClass);
+    auto it = staged_.find(names::kGameScreen);
     if (it == staged_.end()) return;  // reported by checkRootAndScreen
     Staged& gs = it->second;
     for (auto& [n, lv] : levels_) {
@@ -555,7 +556,7 @@ class Loader {
 
   // The slots are stopped at their label "end" on every level entry.
   void checkSlots() {
-    auto gs = staged_.find(kGameScreenClass);
+    auto gs = staged_.find(names::kGameScreen);
     if (gs == staged_.end()) return;
     for (size_t i = 0; i < gs->second.def.children.size(); ++i) {
       const ChildPlacement& p = gs->second.def.children[i];
@@ -598,17 +599,17 @@ class Loader {
 
   void checkRootAndScreen() {
     Ctx rootCtx{file("root.json"), &errors_};
-    auto root = staged_.find(kRootClass);
+    auto root = staged_.find(names::kRoot);
     if (root == staged_.end()) {
-      rootCtx.error("", "missing class 'Root' (the application's root clip)");
+      rootCtx.error("", std::string("missing class '") + names::kRoot + "' (the application's root clip)");
     } else {
       Ctx ctx{root->second.file, &errors_};
       const ClassDef& d = root->second.def;
       if (d.frames != 1) ctx.error(joinKey(root->second.path, "frames"), "the root clip has one frame");
-      const std::pair<const char*, const char*> need[] = {{"gameMc", kGameScreenClass},
-                                                          {"waitMc", "Symbol226copy_1376"},
-                                                          {"pauseMclip", "Symbol1copy69_1380"},
-                                                          {"sound_mc", "Symbol48copy_1373"}};
+      const std::pair<const char*, const char*> need[] = {{"gameMc", names::kGameScreen},
+                                                          {"waitMc", names::kWaitScreen},
+                                                          {"pauseMclip", names::kPauseOverlay},
+                                                          {"sound_mc", names::kSoundToggle}};
       for (const auto& [inst, cls] : need) {
         const std::string wanted = inst;
         auto it = std::find_if(d.children.begin(), d.children.end(), [&](const auto& c) { return c.name == wanted; });
@@ -620,9 +621,9 @@ class Loader {
                                                                 cls + ", not '" + it->className + "'");
       }
     }
-    auto gs = staged_.find(kGameScreenClass);
+    auto gs = staged_.find(names::kGameScreen);
     if (gs == staged_.end()) {
-      Ctx{file("screens/game_screen.json"), &errors_}.error("", "missing class 'Symbol188_1' (the game screen)");
+      Ctx{file("screens/game_screen.json"), &errors_}.error("", std::string("missing class '") + names::kGameScreen + "' (the game screen)");
       return;
     }
     Ctx ctx{gs->second.file, &errors_};

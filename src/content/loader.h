@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/class_names.h"
 #include "runtime/timeline.h"
 
 namespace lk::content {
@@ -48,8 +49,6 @@ struct Content {
 inline constexpr int kLevelCount = 100;
 // Level N is shown on this frame of the game screen.
 inline constexpr int levelFrame(int level) { return level + 4; }
-inline constexpr const char* kGameScreenClass = "Symbol188_1";
-inline constexpr const char* kRootClass = "Root";
 inline constexpr int kGameScreenFrames = 107;
 
 // Reads everything under `dir` (root.json, library/*.json, screens/*.json,

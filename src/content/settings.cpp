@@ -3,6 +3,7 @@
 // another one of the same form.
 #include <regex>
 
+#include "content/class_names.h"
 #include "content/loader.h"
 #include "content/reader.h"
 #include "runtime/services.h"
@@ -13,7 +14,6 @@ using namespace detail;
 
 namespace {
 
-constexpr const char* kStoreClasses[] = {"Symbol194_37", "Symbol201_43", "Symbol21_6"};
 constexpr size_t kWalkthroughs = 10;
 
 bool validUnit(const std::string& s) {
@@ -102,9 +102,9 @@ bool loadSettings(const std::string& file, Settings& out, std::vector<LoadError>
   }
 
   if (o.require("stores")) {
-    Obj st(ctx, *o.get("stores"), "stores", {kStoreClasses[0], kStoreClasses[1], kStoreClasses[2]});
+    Obj st(ctx, *o.get("stores"), "stores", {names::kStoreLinks[0], names::kStoreLinks[1], names::kStoreLinks[2]});
     if (st.ok()) {
-      for (const char* cls : kStoreClasses) {
+      for (const char* cls : names::kStoreLinks) {
         std::string link;
         if (!st.require(cls) || !st.string(cls, link)) continue;
         if (!isWebLink(link)) {

@@ -10,6 +10,11 @@ namespace lk {
 
 bool validUtf8(std::string_view s);
 
+// Text as a painter can draw it: each byte that is not part of valid UTF-8,
+// and each NUL, becomes '?'. Cairo stops drawing altogether at a string that
+// is not UTF-8, and the browser's canvas would show it differently.
+std::string drawableText(std::string_view s);
+
 // JSON nested deeper than this is refused before it is parsed: reading,
 // copying and writing a value all go as deep as it is.
 inline constexpr size_t kMaxJsonDepth = 256;

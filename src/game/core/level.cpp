@@ -1,9 +1,9 @@
 #include "game/core/level.h"
 
+#include "content/class_names.h"
 #include "content/loader.h"
 #include "game/core/context.h"
 #include "game/core/level_data.h"
-#include "game/core/names.h"
 #include "runtime/clip.h"
 
 namespace lk::game {

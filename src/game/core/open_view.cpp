@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/class_names.h"
 #include "game/core/level.h"
 #include "runtime/clip.h"
 #include "runtime/timeline.h"
@@ -13,7 +14,7 @@ bool isScreenChrome(const Clip& c) {
                                       "reset",    "hintbtn", "menu"};
   for (const char* n : names)
     if (c.name() == n) return true;
-  return c.className() == "tweenMc";  // the drag proxy
+  return c.className() == names::kDragProxy;  // the drag proxy
 }
 
 void raiseOpenView(Clip& view) {
@@ -38,7 +39,7 @@ bool closeButtonPlace(const Library& lib, double& x, double& y) {
   for (const auto& [name, def] : lib.all()) {
     (void)name;
     for (const ChildPlacement& p : def->children)
-      if (p.name == "close_btn" && p.className == kCloseButtonClass) {
+      if (p.name == "close_btn" && p.className == names::kCloseButton) {
         x = p.x;
         y = p.y;
         return true;

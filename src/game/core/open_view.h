@@ -5,6 +5,8 @@
 // place and at the same size.
 #pragma once
 
+#include "content/class_names.h"
+
 #include <string>
 
 namespace lk {
@@ -14,7 +16,6 @@ class Library;
 
 namespace lk::game {
 
-inline constexpr const char* kCloseButtonClass = "Symbol399copy_177";
 inline constexpr double kCloseButtonSize = 60;
 
 // The game screen's own clips of a room, which stay above open views.

@@ -15,7 +15,7 @@ void showRefused(Clip& piece) {
   const std::string name = "refused_" + piece.name();
   // A second refusal of the same piece starts the cue again.
   if (Clip* old = holder->child(name)) holder->discardChild(old);
-  auto made = st->create(kRefusedClass);
+  auto made = st->create(names::kRefusedCue);
   if (!made) return;  // no cue in this library: the refusal stays silent
   Clip* cue = holder->addChild(std::move(made));
   cue->setName(name);

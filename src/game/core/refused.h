@@ -5,13 +5,14 @@
 // name, so the driver and tests can tell a refused tap from one not received.
 #pragma once
 
+#include "content/class_names.h"
+
 namespace lk {
 class Clip;
 }
 
 namespace lk::game {
 
-inline constexpr const char* kRefusedClass = "G_Refused";
 inline constexpr double kRefusedMs = 250;
 
 void showRefused(Clip& piece);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/class_names.h"
 #include "game/core/context.h"
 #include "runtime/registry.h"
 
@@ -71,9 +72,9 @@ class WaitScreen : public Clip {
 }  // namespace
 
 void registerExtrasClasses(ClassRegistry& reg) {
-  reg.add("Symbol1copy69_1380", [] { return std::make_unique<PauseOverlay>(); });
-  reg.add("Symbol48copy_1373", [] { return std::make_unique<SoundToggle>(); });
-  reg.add("Symbol226copy_1376", [] { return std::make_unique<WaitScreen>(); });
+  reg.add(names::kPauseOverlay, [] { return std::make_unique<PauseOverlay>(); });
+  reg.add(names::kSoundToggle, [] { return std::make_unique<SoundToggle>(); });
+  reg.add(names::kWaitScreen, [] { return std::make_unique<WaitScreen>(); });
   registerLinkClasses(reg);
 }
 

@@ -3,9 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "content/class_names.h"
+#include "content/loader.h"
 #include "game/core/context.h"
 #include "game/core/level.h"
-#include "content/loader.h"
 #include "game/extras/extras.h"
 #include "runtime/clip.h"
 #include "runtime/registry.h"
@@ -67,8 +68,8 @@ class StoreLink : public Clip {
 }  // namespace
 
 void registerLinkClasses(ClassRegistry& reg) {
-  reg.add("Symbol31copy4_112", [] { return std::make_unique<HintButton>(); });
-  for (const char* c : {"Symbol194_37", "Symbol201_43", "Symbol21_6"})
+  reg.add(names::kHintButton, [] { return std::make_unique<HintButton>(); });
+  for (const char* c : names::kStoreLinks)
     reg.add(c, [] { return std::make_unique<StoreLink>(); });
 }
 

@@ -5,11 +5,12 @@
 #include <algorithm>
 #include <set>
 
-#include "game/minigames/common.h"
+#include "content/class_names.h"
 #include "game/core/context.h"
 #include "game/core/data.h"
-#include "game/core/refused.h"
 #include "game/core/level_data.h"
+#include "game/core/refused.h"
+#include "game/minigames/common.h"
 #include "game/minigames/minigames_b.h"
 #include "runtime/registry.h"
 #include "runtime/stage.h"
@@ -46,7 +47,7 @@ const std::vector<std::vector<int>>& SwapBoard::slotLists(Kind k) {
 int SwapBoard::pieceCount(Kind k) { return k == Kind::Portrait8 ? 8 : k == Kind::Hooks15 ? 15 : 12; }
 
 const char* SwapBoard::className(Kind k) {
-  return k == Kind::Portrait8 ? "Symbol171_567" : k == Kind::Hooks15 ? "Symbol39_209" : "Symbol90_341";
+  return k == Kind::Portrait8 ? names::kPortraitSwap : k == Kind::Hooks15 ? names::kHookSwap : names::kZoneSwap;
 }
 
 SwapBoard::SwapBoard(Kind k) : kind(k), pieces(pieceCount(k)), Arr(slotLists(k)) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "content/class_names.h"
 #include "game/core/refused.h"
 #include "game/minigames/minigames_c.h"
 #include "runtime/geometry.h"
@@ -247,9 +248,9 @@ class HoldMaze : public Clip {  // fssg_1108
 }  // namespace
 
 void registerBallMazes(ClassRegistry& reg) {
-  reg.add("Tween51_1181", [] { return std::make_unique<RollingMaze>(kPitMaze); });
-  reg.add("bfdbSymbol10_1212", [] { return std::make_unique<RollingMaze>(kTrapMaze); });
-  reg.add("fssg_1108", [] { return std::make_unique<HoldMaze>(); });
+  reg.add(names::kBallMazePit, [] { return std::make_unique<RollingMaze>(kPitMaze); });
+  reg.add(names::kBallMazeTrap, [] { return std::make_unique<RollingMaze>(kTrapMaze); });
+  reg.add(names::kBallMazeHold, [] { return std::make_unique<HoldMaze>(); });
 }
 
 }  // namespace lk::minigames

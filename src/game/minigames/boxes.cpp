@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "content/class_names.h"
 #include "game/minigames/common.h"
 #include "game/minigames/minigames_a.h"
 #include "runtime/geometry.h"
@@ -147,7 +148,7 @@ void BoxPuzzle::checkfunc() {
 }  // namespace
 
 void registerBoxPuzzle(ClassRegistry& reg) {
-  reg.add("Symbol13copy_1120", [] { return std::make_unique<BoxPuzzle>(); });
+  reg.add(names::kBoxPuzzle, [] { return std::make_unique<BoxPuzzle>(); });
 }
 
 }  // namespace lk::minigames

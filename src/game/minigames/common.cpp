@@ -1,7 +1,7 @@
 #include "game/minigames/common.h"
 
+#include "content/class_names.h"
 #include "game/core/context.h"
-#include "game/core/names.h"
 #include "runtime/clip.h"
 
 namespace lk::minigames {
@@ -24,7 +24,7 @@ void unlockDoor(const Clip& game) { game::LevelContext(game).unlockDoor(); }
 
 Clip* hostOf(const Clip& game) {
   Clip* p = game.parent();
-  if (!p || p->className() == game::names::kGameScreen) {
+  if (!p || p->className() == names::kGameScreen) {
     game::contextOf(game).report(game.className() + " '" + game.name() +
                                  "': placed without a host, so there is no host to return to frame 1");
     return nullptr;

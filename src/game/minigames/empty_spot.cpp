@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "content/class_names.h"
 #include "game/core/refused.h"
 #include "game/minigames/minigames_c.h"
 #include "runtime/stage.h"
@@ -138,12 +139,12 @@ class EmptySpot : public Clip {
 }  // namespace
 
 void registerEmptySpot(ClassRegistry& reg, game::LevelDataChecks& checks) {
-  reg.add("Symbol64copy2_885", [] { return std::make_unique<EmptySpot>(kRing); });
-  reg.add("cfghfgh_901", [] { return std::make_unique<EmptySpot>(kTriangles); });
-  shared::addTableCheck(checks, "Symbol64copy2_885", {{"aansArray", kSpots, shared::inRange(0, 2)},
+  reg.add(names::kEmptySpotRing, [] { return std::make_unique<EmptySpot>(kRing); });
+  reg.add(names::kEmptySpotTriangles, [] { return std::make_unique<EmptySpot>(kTriangles); });
+  shared::addTableCheck(checks, names::kEmptySpotRing, {{"aansArray", kSpots, shared::inRange(0, 2)},
                                               {"ansArray", kBalls, shared::inRange(1, 2)},
                                               {"bnumArr", kBalls, shared::inRange(1, kBalls), true}});
-  shared::addTableCheck(checks, "cfghfgh_901", {{"aansArr", kSpots, shared::inRange(0, 2)},
+  shared::addTableCheck(checks, names::kEmptySpotTriangles, {{"aansArr", kSpots, shared::inRange(0, 2)},
                                         {"ansArr", kBalls, shared::inRange(1, 2)}});
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "content/class_names.h"
 #include "game/minigames/minigames_c.h"
 #include "runtime/stage.h"
 
@@ -103,7 +104,7 @@ class LinkedSliders : public Clip {
 }  // namespace
 
 void registerLinkedSliders(ClassRegistry& reg) {
-  reg.add("Tween2copy2_1287", [] { return std::make_unique<LinkedSliders>(); });
+  reg.add(names::kLinkedSliders, [] { return std::make_unique<LinkedSliders>(); });
 }
 
 }  // namespace lk::minigames

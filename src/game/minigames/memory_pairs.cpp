@@ -3,13 +3,13 @@
 // trade places, so remembering places alone does not win. Two games share
 // the rules: 20 cards inside a child `drw` that trade places face up, and 12
 // cards that turn back first, meet at the marker `mc` and then part.
-#include "game/minigames/common.h"
+#include "content/class_names.h"
 #include "game/core/data.h"
 #include "game/core/refused.h"
+#include "game/minigames/common.h"
 #include "game/minigames/minigames_b.h"
 #include "runtime/registry.h"
 #include "runtime/stage.h"
-#include "game/core/names.h"
 
 namespace lk::minigames {
 
@@ -216,7 +216,7 @@ void MemoryPairs::win() {
   removefun();
   Clip* host = parent();
   // A game placed straight in a room has no host to close.
-  if (host && host->className() == game::names::kGameScreen) host = nullptr;
+  if (host && host->className() == names::kGameScreen) host = nullptr;
   if (kind == Kind::Small12) {
     if (host) closeHost(*host);
     return;
@@ -231,8 +231,8 @@ void MemoryPairs::win() {
 }
 
 void registerMemoryPairs(ClassRegistry& reg) {
-  reg.add("Symbol1copy62_1014", [] { return std::make_unique<MemoryPairs>(MemoryPairs::Kind::Big20); });
-  reg.add("Tween17_448", [] { return std::make_unique<MemoryPairs>(MemoryPairs::Kind::Small12); });
+  reg.add(names::kMemoryBig, [] { return std::make_unique<MemoryPairs>(MemoryPairs::Kind::Big20); });
+  reg.add(names::kMemorySmall, [] { return std::make_unique<MemoryPairs>(MemoryPairs::Kind::Small12); });
 }
 
 }  // namespace lk::minigames

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/class_names.h"
 #include "game/minigames/common.h"
 #include "runtime/clip.h"
 #include "runtime/painter.h"
@@ -44,7 +45,6 @@ bool readTable(const nlohmann::json& data, const std::string& path, const std::s
 
 class OneStroke : public Clip {
  public:
-  static constexpr const char* kClass = "Symbol60_783";
   static constexpr int kSquares = 13;
   // Neighbours of each square, in stored order (index 0 unused).
   static const std::array<std::vector<int>, kSquares + 1>& neighbourTable();
@@ -148,7 +148,6 @@ class MemoryPairs : public Clip {
 
 class TrackExchange : public Clip {
  public:
-  static constexpr const char* kClass = "Puzzle02_1313";
   static constexpr int kSlots = 14, kPieces = 12;
   static const std::array<std::vector<int>, 4>& paths();  // movArr[1..3]
 

@@ -11,10 +11,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/class_names.h"
+#include "content/loader.h"
 #include "game/core/context.h"
 #include "game/core/level.h"
 #include "game/core/level_data.h"
-#include "game/core/names.h"
 #include "game/minigames/common.h"
 #include "runtime/clip.h"
 #include "runtime/registry.h"
@@ -133,7 +134,7 @@ inline void addTableCheck(game::LevelDataChecks& checks, const std::string& cls,
   checks.add([cls, rules](int level, const nlohmann::json& data, const Library& lib,
                                        std::vector<std::string>& problems) {
     std::vector<std::string> paths;
-    if (const ClassDef* screen = lib.find(game::names::kGameScreen))
+    if (const ClassDef* screen = lib.find(names::kGameScreen))
       findInstances(lib, *screen, content::levelFrame(level), "", cls, paths, 0);
     auto checkEntry = [&](const std::string& path, const nlohmann::json* e, bool required) {
       for (const TableRule& r : rules) {

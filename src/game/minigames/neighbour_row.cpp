@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/class_names.h"
 #include "game/minigames/common.h"
 #include "game/minigames/minigames_c.h"
 #include "runtime/stage.h"
@@ -141,8 +142,8 @@ class NeighbourRow : public Clip {
 }  // namespace
 
 void registerNeighbourRow(ClassRegistry& reg, game::LevelDataChecks& checks) {
-  reg.add("Symbol15copy6_1159", [] { return std::make_unique<NeighbourRow>(); });
-  shared::addTableCheck(checks, "Symbol15copy6_1159", {{"ans1Array", kTiles, shared::inRange(0, kTiles - 1)}});
+  reg.add(names::kNeighbourRow, [] { return std::make_unique<NeighbourRow>(); });
+  shared::addTableCheck(checks, names::kNeighbourRow, {{"ans1Array", kTiles, shared::inRange(0, kTiles - 1)}});
 }
 
 }  // namespace lk::minigames

@@ -5,15 +5,15 @@
 #include <algorithm>
 #include <functional>
 
-#include "game/minigames/common.h"
+#include "content/class_names.h"
+#include "content/loader.h"
 #include "game/core/context.h"
 #include "game/core/data.h"
 #include "game/core/level_data.h"
-#include "content/loader.h"
+#include "game/minigames/common.h"
 #include "game/minigames/minigames_b.h"
 #include "runtime/registry.h"
 #include "runtime/stage.h"
-#include "game/core/names.h"
 
 namespace lk::minigames {
 
@@ -34,7 +34,7 @@ void collectPaths(const Library& lib, const ClassDef& def, const std::string& pr
 
 std::vector<std::string> instancePaths(const Library& lib, int level, const std::string& cls) {
   std::vector<std::string> out;
-  const ClassDef* screen = lib.find(game::names::kGameScreen);
+  const ClassDef* screen = lib.find(names::kGameScreen);
   if (!screen) return out;
   int frame = content::levelFrame(level);
   for (const ChildPlacement& p : screen->children) {
@@ -166,7 +166,7 @@ std::vector<int> OneStroke::clickable() const {
 }
 
 void registerOneStroke(ClassRegistry& reg) {
-  reg.add(OneStroke::kClass, [] { return std::make_unique<OneStroke>(); });
+  reg.add(names::kOneStroke, [] { return std::make_unique<OneStroke>(); });
 }
 
 void registerMiniGamesB(ClassRegistry& reg, game::LevelDataChecks& checks) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/class_names.h"
 #include "game/core/refused.h"
 #include "game/minigames/minigames_c.h"
 #include "runtime/stage.h"
@@ -150,7 +151,7 @@ class PictureSwap : public Clip {
 }  // namespace
 
 void registerPictureSwap(ClassRegistry& reg) {
-  reg.add("Symbol22copy4_1240", [] { return std::make_unique<PictureSwap>(); });
+  reg.add(names::kPictureSwap, [] { return std::make_unique<PictureSwap>(); });
 }
 
 }  // namespace lk::minigames

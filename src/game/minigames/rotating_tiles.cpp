@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "content/class_names.h"
 #include "game/core/context.h"
 #include "game/core/data.h"
 #include "game/core/refused.h"
@@ -180,10 +181,10 @@ class ArrowTiles : public RotatingTiles {  // Symbol55_251
 }  // namespace
 
 void registerRotatingTiles(ClassRegistry& reg, game::LevelDataChecks& checks) {
-  reg.add("Symbol378copy_789", [] { return std::make_unique<HexTiles>(); });
-  reg.add("Symbol55_251", [] { return std::make_unique<ArrowTiles>(); });
-  shared::addTableCheck(checks, "Symbol378copy_789", {{"AnsArr1", 12, shared::multipleOf60}});
-  shared::addTableCheck(checks, "Symbol55_251", {{"AnsArr1", 6, shared::multipleOf60}, {"arr", 6, shared::multipleOf60}});
+  reg.add(names::kHexTiles, [] { return std::make_unique<HexTiles>(); });
+  reg.add(names::kArrowTiles, [] { return std::make_unique<ArrowTiles>(); });
+  shared::addTableCheck(checks, names::kHexTiles, {{"AnsArr1", 12, shared::multipleOf60}});
+  shared::addTableCheck(checks, names::kArrowTiles, {{"AnsArr1", 6, shared::multipleOf60}, {"arr", 6, shared::multipleOf60}});
 }
 
 void registerMiniGamesC(ClassRegistry& reg, game::LevelDataChecks& checks) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "content/class_names.h"
 #include "game/core/context.h"
 #include "game/minigames/minigames_c.h"
 #include "runtime/geometry.h"
@@ -112,7 +113,8 @@ class ArrowHandle : public Clip {
     Clip* block = parent();
     auto* game = dynamic_cast<SlidingBlocks*>(block ? block->parent() : nullptr);
     if (!game) {
-      game::contextOf(*this).report("Symbol1copy44_1366 '" + name() + "': not on a block of a Symbol1copy29_1361, so it does nothing");
+      game::contextOf(*this).report(std::string(names::kArrowHandle) + " '" + name() + "': not on a block of a " +
+                                    names::kSlidingBlocks + ", so it does nothing");
       return;
     }
     ClipHandle gh = game->handle();
@@ -125,8 +127,8 @@ class ArrowHandle : public Clip {
 }  // namespace
 
 void registerSlidingBlocks(ClassRegistry& reg) {
-  reg.add("Symbol1copy29_1361", [] { return std::make_unique<SlidingBlocks>(); });
-  reg.add("Symbol1copy44_1366", [] { return std::make_unique<ArrowHandle>(); });
+  reg.add(names::kSlidingBlocks, [] { return std::make_unique<SlidingBlocks>(); });
+  reg.add(names::kArrowHandle, [] { return std::make_unique<ArrowHandle>(); });
 }
 
 }  // namespace lk::minigames

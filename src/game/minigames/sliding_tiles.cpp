@@ -6,12 +6,13 @@
 #include <memory>
 #include <string>
 
-#include "game/minigames/common.h"
+#include "content/class_names.h"
 #include "game/core/context.h"
-#include "game/core/refused.h"
 #include "game/core/level_data.h"
-#include "game/minigames/minigames_a.h"
+#include "game/core/refused.h"
 #include "game/core/tile_host.h"
+#include "game/minigames/common.h"
+#include "game/minigames/minigames_a.h"
 #include "runtime/registry.h"
 #include "runtime/stage.h"
 
@@ -181,13 +182,13 @@ void SlidingTiles::nums3func2() {
 
 // Load-time check: a puzzle outside the tile host carries its own target.
 void checkLevel(int level, const nlohmann::json& data, const Library& lib, std::vector<std::string>& problems) {
-  for (const Placed& at : placementsInLevel(lib, level, "Symbol4copy20_1197")) {
+  for (const Placed& at : placementsInLevel(lib, level, names::kSlidingTiles)) {
     const nlohmann::json* e = data.is_object() && data.contains(at.path) ? &data[at.path] : nullptr;
     bool own = e && e->is_object() && e->contains("numArr15");
     if (!own) {
-      if (at.holderClass != "Symbol436_1196")
-        problems.push_back(at.path + ".numArr15: missing: outside its tile host Symbol436_1196 the puzzle needs "
-                                     "the target faces of its nine squares");
+      if (at.holderClass != names::kSlidingTilesHost)
+        problems.push_back(at.path + ".numArr15: missing: outside its tile host " + names::kSlidingTilesHost +
+                           " the puzzle needs the target faces of its nine squares");
       continue;
     }
     std::vector<int> v;
@@ -198,7 +199,7 @@ void checkLevel(int level, const nlohmann::json& data, const Library& lib, std::
 }  // namespace
 
 void registerSlidingTiles(ClassRegistry& reg, game::LevelDataChecks& checks) {
-  reg.add("Symbol4copy20_1197", [] { return std::make_unique<SlidingTiles>(); });
+  reg.add(names::kSlidingTiles, [] { return std::make_unique<SlidingTiles>(); });
   checks.add(checkLevel);
 }
 

@@ -6,9 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "game/minigames/common.h"
+#include "content/class_names.h"
 #include "game/core/context.h"
 #include "game/core/level_data.h"
+#include "game/minigames/common.h"
 #include "game/minigames/minigames_a.h"
 #include "runtime/registry.h"
 #include "runtime/stage.h"
@@ -17,7 +18,6 @@ namespace lk::minigames {
 
 namespace {
 
-constexpr const char* kClass = "xcvv_472";
 
 class TileSwap : public Clip {
  public:
@@ -157,11 +157,11 @@ void TileSwap::anscheckFUnc() {
 
 // Load-time check: every placement of the puzzle in a level has its target.
 void checkLevel(int level, const nlohmann::json& data, const Library& lib, std::vector<std::string>& problems) {
-  for (const Placed& at : placementsInLevel(lib, level, kClass)) {
+  for (const Placed& at : placementsInLevel(lib, level, names::kTileSwap)) {
     const std::string& path = at.path;
     const nlohmann::json* e = data.is_object() && data.contains(path) ? &data[path] : nullptr;
     if (!e || !e->is_object() || !e->contains("ansArr")) {
-      problems.push_back(path + ".ansArr: missing: " + kClass + " needs the target cell of each of its 16 tiles");
+      problems.push_back(path + ".ansArr: missing: " + names::kTileSwap + " needs the target cell of each of its 16 tiles");
       continue;
     }
     std::vector<int> v;
@@ -172,7 +172,7 @@ void checkLevel(int level, const nlohmann::json& data, const Library& lib, std::
 }  // namespace
 
 void registerTileSwap(ClassRegistry& reg, game::LevelDataChecks& checks) {
-  reg.add(kClass, [] { return std::make_unique<TileSwap>(); });
+  reg.add(names::kTileSwap, [] { return std::make_unique<TileSwap>(); });
   checks.add(checkLevel);
 }
 

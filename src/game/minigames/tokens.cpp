@@ -10,16 +10,16 @@
 #include <memory>
 #include <set>
 
-#include "game/minigames/common.h"
-#include "game/core/context.h"
-#include "game/core/refused.h"
-#include "game/core/level_data.h"
+#include "content/class_names.h"
 #include "content/loader.h"
+#include "game/core/context.h"
+#include "game/core/level_data.h"
+#include "game/core/refused.h"
+#include "game/minigames/common.h"
 #include "game/minigames/minigames_a.h"
 #include "runtime/geometry.h"
 #include "runtime/registry.h"
 #include "runtime/stage.h"
-#include "game/core/names.h"
 
 namespace lk::minigames {
 
@@ -81,7 +81,7 @@ void collect(const Library& lib, const ClassDef& def, int frame, const std::stri
 
 std::vector<Placed> placementsInLevel(const Library& lib, int level, const std::string& className) {
   std::vector<Placed> out;
-  if (const ClassDef* screen = lib.find(game::names::kGameScreen))
+  if (const ClassDef* screen = lib.find(names::kGameScreen))
     collect(lib, *screen, content::levelFrame(level), "", className, 0, out);
   return out;
 }
@@ -302,9 +302,9 @@ void registerSlidingTiles(ClassRegistry& reg, game::LevelDataChecks& checks);
 void registerTileSwap(ClassRegistry& reg, game::LevelDataChecks& checks);
 
 void registerMiniGamesA(ClassRegistry& reg, game::LevelDataChecks& checks) {
-  reg.add("Symbol3copy17_866", [] { return std::make_unique<TokenPuzzle>(Board::Tray21); });
-  reg.add("Tween115_698", [] { return std::make_unique<TokenPuzzle>(Board::Door8); });
-  reg.add("Tween30_1340", [] { return std::make_unique<TokenPuzzle>(Board::Garden7); });
+  reg.add(names::kTokenTray, [] { return std::make_unique<TokenPuzzle>(Board::Tray21); });
+  reg.add(names::kTokenDoor, [] { return std::make_unique<TokenPuzzle>(Board::Door8); });
+  reg.add(names::kTokenGarden, [] { return std::make_unique<TokenPuzzle>(Board::Garden7); });
   registerBoxPuzzle(reg);
   registerSlidingTiles(reg, checks);
   registerTileSwap(reg, checks);

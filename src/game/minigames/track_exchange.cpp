@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <map>
 
-#include "game/minigames/common.h"
 #include "game/core/level_data.h"
+#include "game/minigames/common.h"
 #include "game/minigames/minigames_b.h"
 #include "runtime/geometry.h"
 #include "runtime/registry.h"
@@ -229,7 +229,7 @@ void TrackExchange::checkFUnc() {
 namespace {
 
 void checkTracks(int level, const nlohmann::json& data, const Library& lib, std::vector<std::string>& problems) {
-  for (const std::string& path : instancePaths(lib, level, TrackExchange::kClass)) {
+  for (const std::string& path : instancePaths(lib, level, names::kTrackExchange)) {
     auto it = data.is_object() ? data.find(path) : data.end();
     if (it == data.end()) {
       problems.push_back(path + ": missing: the track needs the zones of its slots and pieces");
@@ -254,7 +254,7 @@ void checkTracks(int level, const nlohmann::json& data, const Library& lib, std:
 }  // namespace
 
 void registerTrackExchange(ClassRegistry& reg, game::LevelDataChecks& checks) {
-  reg.add(TrackExchange::kClass, [] { return std::make_unique<TrackExchange>(); });
+  reg.add(names::kTrackExchange, [] { return std::make_unique<TrackExchange>(); });
   checks.add(checkTracks);
 }
 

@@ -5,10 +5,10 @@
 #include <set>
 #include <sstream>
 
+#include "content/class_names.h"
 #include "content/loader.h"
 #include "game/props/prop_data.h"
 #include "game/props/props.h"
-#include "game/core/names.h"
 
 namespace lk::props {
 
@@ -143,7 +143,7 @@ std::vector<std::string> checkPropClasses(const Library& lib) {
 
 void checkPropLevelData(int level, const nlohmann::json& data, const Library& lib,
                         std::vector<std::string>& problems) {
-  const ClassDef* screen = lib.find(game::names::kGameScreen);
+  const ClassDef* screen = lib.find(names::kGameScreen);
   if (!screen) return;
   LevelWalk walk{lib, data, problems};
   int frame = content::levelFrame(level);

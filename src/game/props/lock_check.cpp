@@ -2,11 +2,11 @@
 // level's combinations against the dials of the locks the level places.
 #include <functional>
 
+#include "content/class_names.h"
 #include "content/loader.h"
 #include "game/props/locks.h"
 #include "game/props/prop_table.h"
 #include "runtime/timeline.h"
-#include "game/core/names.h"
 
 namespace lk::props {
 
@@ -91,7 +91,7 @@ void collect(const Library& lib, const std::string& name, const std::string& cls
 
 std::vector<PlacedLock> locksOfLevel(int level, const Library& lib) {
   std::vector<PlacedLock> out;
-  const ClassDef* screen = lib.find(game::names::kGameScreen);
+  const ClassDef* screen = lib.find(names::kGameScreen);
   if (!screen) return out;
   int frame = content::levelFrame(level);
   for (const ChildPlacement& c : screen->children)

@@ -141,11 +141,11 @@ void TableProp::showPanel() {
   if (closeButton_.get()) return;
   double sx = 0, sy = 0;
   if (!game::closeButtonPlace(stage()->library(), sx, sy)) {
-    complain("its open view has no close button: the library places no " + std::string(game::kCloseButtonClass) +
+    complain("its open view has no close button: the library places no " + std::string(names::kCloseButton) +
              " as close_btn");
     return;
   }
-  auto made = stage()->create(game::kCloseButtonClass);
+  auto made = stage()->create(names::kCloseButton);
   if (!made) return;
   Clip* close = addChild(std::move(made));
   close->setName("close_btn");

@@ -1,3 +1,4 @@
+#include "content/class_names.h"
 #include "game/core/context.h"
 #include "game/screen/game_screen.h"
 
@@ -253,13 +254,13 @@ std::vector<std::string> checkDoorClasses(const Library& lib) {
 }
 
 void registerScreenClasses(ClassRegistry& reg) {
-  reg.add(GameScreen::kClass, [] { return std::make_unique<GameScreen>(); });
-  reg.add("Symbol169_107", [] { return std::make_unique<ResetButton>(); });
-  reg.add("Symbol76copy2_110", [] { return std::make_unique<InstructionsButton>(); });
-  reg.add("Symbol93_605", [] { return std::make_unique<NavButton>(1); });
-  reg.add("Symbol93copy3_680", [] { return std::make_unique<NavButton>(2); });
-  reg.add("Symbol93copy26_1275", [] { return std::make_unique<NavButton>(3); });
-  reg.add("Symbol93copy2_662", [] { return std::make_unique<NavButton>(99); });
+  reg.add(names::kGameScreen, [] { return std::make_unique<GameScreen>(); });
+  reg.add(names::kResetButton, [] { return std::make_unique<ResetButton>(); });
+  reg.add(names::kInstructionsButton, [] { return std::make_unique<InstructionsButton>(); });
+  reg.add(names::kToTitleButton, [] { return std::make_unique<NavButton>(1); });
+  reg.add(names::kToMoreGamesButton, [] { return std::make_unique<NavButton>(2); });
+  reg.add(names::kToLevelSelectButton, [] { return std::make_unique<NavButton>(3); });
+  reg.add(names::kToFrame99Button, [] { return std::make_unique<NavButton>(99); });
 }
 
 }  // namespace lk::game

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "content/class_names.h"
 #include "content/loader.h"
-#include "game/core/names.h"
 #include "runtime/clip.h"
 
 namespace lk {
@@ -40,7 +40,6 @@ class ClipValues {
 
 class GameScreen : public Clip {
  public:
-  static constexpr const char* kClass = names::kGameScreen;
   static constexpr int kFirstLevelFrame = content::levelFrame(1);
   static constexpr int kLevels = content::kLevelCount;
 

@@ -2,9 +2,10 @@
 // out of its slot and the drop table that says which item works where.
 #include <algorithm>
 
+#include "content/class_names.h"
 #include "game/core/context.h"
-#include "runtime/stage.h"
 #include "game/screen/game_screen.h"
+#include "runtime/stage.h"
 
 namespace lk::game {
 
@@ -204,9 +205,10 @@ void GameScreen::inv_fun(Clip* slot, double stageX, double stageY) {
   Stage* st = stage();
   if (!st) return;
   int val = static_cast<int>(props.get(slot, "val", 0));
-  std::unique_ptr<Clip> made = st->create("tweenMc");
+  std::unique_ptr<Clip> made = st->create(names::kDragProxy);
   if (!made) {
-    contextOf(*this).report("the clip library has no class 'tweenMc' (the drag proxy); items cannot be dragged");
+    contextOf(*this).report(std::string("the clip library has no class '") + names::kDragProxy +
+                                "' (the drag proxy); items cannot be dragged");
     return;
   }
   clicked = true;

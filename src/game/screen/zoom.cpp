@@ -12,10 +12,10 @@
 
 #include "game/core/context.h"
 #include "game/core/data.h"
+#include "game/core/open_view.h"
+#include "game/screen/game_screen.h"
 #include "runtime/registry.h"
 #include "runtime/stage.h"
-#include "game/screen/game_screen.h"
-#include "game/core/open_view.h"
 
 namespace lk::game {
 
@@ -74,7 +74,7 @@ class CloseButton : public Clip {
 }  // namespace
 
 void registerZoomClasses(ClassRegistry& reg) {
-  reg.add(kCloseButtonClass, [] { return std::make_unique<CloseButton>(); });
+  reg.add(names::kCloseButton, [] { return std::make_unique<CloseButton>(); });
 }
 
 std::pair<double, double> GameScreen::zoomSize(double sw, double sh) {

@@ -14,7 +14,7 @@
 namespace lk::game {
 
 void registerGameClasses(ClassRegistry& reg, LevelDataChecks& checks, const Library& lib) {
-  reg.add(RootClip::kClass, [] { return std::make_unique<RootClip>(); });
+  reg.add(names::kRoot, [] { return std::make_unique<RootClip>(); });
   registerScreenClasses(reg);
   registerDoorClasses(reg, lib);
   registerPickupClasses(reg, lib);

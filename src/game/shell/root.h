@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "content/class_names.h"
 #include "game/core/context.h"
 #include "runtime/clip.h"
 #include "runtime/services.h"
@@ -21,10 +22,9 @@ struct AdRequestParams {
 
 class RootClip : public Clip, public Shell {
  public:
-  static constexpr const char* kClass = "Root";
   static constexpr const char* kSaveRecord = "vtlrj";
   // The notice that progress stays in memory only, and how long it shows.
-  static constexpr const char* kSaveNoticeClass = "G_SaveNotice";
+  static constexpr const char* kSaveNoticeClass = names::kSaveNotice;
   static constexpr double kSaveNoticeMs = 8000;
 
   // Per-level step flags, cleared on every level entry.

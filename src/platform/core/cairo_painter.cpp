@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/core/glow.h"
+#include "runtime/text_checks.h"
 
 namespace lk {
 
@@ -17,37 +18,6 @@ constexpr const char* kFontFamily = "DejaVu Sans";
 double clamp01(double v) { return std::isfinite(v) ? std::clamp(v, 0.0, 1.0) : 0.0; }
 
 bool finite(double v) { return std::isfinite(v); }
-
-// Cairo refuses a string that is not UTF-8 and then stops drawing altogether,
-// so text from content is made safe first: each bad byte becomes '?'.
-std::string validUtf8(const std::string& s) {
-  std::string out;
-  out.reserve(s.size());
-  size_t i = 0, n = s.size();
-  while (i < n) {
-    auto c = static_cast<unsigned char>(s[i]);
-    int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-    bool ok = len > 0 && i + len <= n && c != 0;
-    uint32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
-    for (int k = 1; ok && k < len; ++k) {
-      auto cc = static_cast<unsigned char>(s[i + k]);
-      if ((cc & 0xC0) != 0x80) ok = false;
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    if (ok) {
-      static const uint32_t minCp[5] = {0, 0, 0x80, 0x800, 0x10000};
-      if (cp < minCp[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) ok = false;
-    }
-    if (ok) {
-      out.append(s, i, len);
-      i += len;
-    } else {
-      out += '?';
-      ++i;
-    }
-  }
-  return out;
-}
 
 }  // namespace
 
@@ -375,7 +345,7 @@ void CairoPainter::strokePath(const Path& path, const Paint& paint, double lineW
 void CairoPainter::drawText(const std::string& text, double x, double y, const TextStyle& style, double alpha) {
   if (!drawable() || !(alpha > 0) || text.empty()) return;
   if (!(style.size > 0) || !finite(style.size) || !finite(x) || !finite(y)) return;
-  std::string s = validUtf8(text);
+  std::string s = drawableText(text);
   cairo_new_path(cr_);
   cairo_set_font_face(cr_, style.bold ? bold_ : regular_);
   cairo_set_font_size(cr_, style.size);

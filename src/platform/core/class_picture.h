@@ -11,9 +11,6 @@ namespace lk {
 class Library;
 class CairoPainter;
 
-// The game's icon.
-inline constexpr const char* kIconClass = "G_AppIcon";
-
 // False (saying why in `error`) when the library has no such class or the
 // class gives no size.
 bool drawClassPicture(const Library& lib, const std::string& className, CairoPainter& out, std::string* error);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/glow.h"
+#include "runtime/text_checks.h"
 
 extern "C" {
 int lkc_new_canvas(int w, int h);
@@ -25,37 +26,6 @@ namespace {
 
 double clamp01(double v) { return std::isfinite(v) ? std::clamp(v, 0.0, 1.0) : 0.0; }
 bool finite(double v) { return std::isfinite(v); }
-
-// Text from content is made safe first, as for cairo: each byte that is not
-// part of valid UTF-8 becomes '?'.
-std::string validUtf8(const std::string& s) {
-  std::string out;
-  out.reserve(s.size());
-  size_t i = 0, n = s.size();
-  while (i < n) {
-    auto c = static_cast<unsigned char>(s[i]);
-    int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-    bool ok = len > 0 && i + len <= n && c != 0;
-    uint32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
-    for (int k = 1; ok && k < len; ++k) {
-      auto cc = static_cast<unsigned char>(s[i + k]);
-      if ((cc & 0xC0) != 0x80) ok = false;
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    if (ok) {
-      static const uint32_t minCp[5] = {0, 0, 0x80, 0x800, 0x10000};
-      if (cp < minCp[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) ok = false;
-    }
-    if (ok) {
-      out.append(s, i, len);
-      i += len;
-    } else {
-      out += '?';
-      ++i;
-    }
-  }
-  return out;
-}
 
 }  // namespace
 
@@ -189,7 +159,7 @@ void CanvasPainter::drawText(const std::string& text, double x, double y, const 
                            outlined ? style.outlineWidth : 0.0});
   putPaint(style.fill);
   putPaint(outlined ? style.outline : Paint{});
-  std::string s = validUtf8(text);
+  std::string s = drawableText(text);
   // Room for glyphs that reach past the approximate box.
   markBox(approxTextBounds(s, style, x, y), style.size * 0.25 + (outlined ? style.outlineWidth : 0));
   lkc_text(target(), buf_.data(), s.c_str());
