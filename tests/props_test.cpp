@@ -674,7 +674,7 @@ TEST(Hosts, OpenSolveAndCloseUnlocksTheDoor) {
     const char* host;
     const char* solver;
   } rows[] = {{"Symbol1copy126_1179", "T_Solver"}, {"Symbol396_861", "T_Solver"},  {"Symbol427_1013", "T_Solver"},
-              {"Symbol436_1196", "T_Solver"},      {"Symbol6copy16_756", "T_Solver2"}, {"Symbol379_788", "T_SeenSolver"}};
+              {"Symbol436_1196", "T_Solver"},      {"Symbol6copy16_756", "T_Solver2"}, {"Symbol379_788", "T_Solver"}};
   setData(81, "host1", {{"numArr15", {"", 1, 2, 3, 4, 6, 7, 8, 9, 5}}});
   for (const Row& r : rows) {
     SCOPED_TRACE(r.host);
@@ -715,10 +715,29 @@ TEST(Hosts, FlagAlreadySetUnlocksAtOnce) {
   }
   {
     World w;  // a host whose flag is set by a prop before the host is shown again
-    w.data().seen_c19 = true;
+    w.root()->solve1 = true;
     w.place("Symbol379_788", "host1", 240, 600);
     EXPECT_EQ(w.door()->currentFrame(), 2);
   }
+}
+
+// Room 19's hex cabinet opens the door on its own puzzle's win only: the
+// slide viewer's flag (set as soon as its clue is seen, and by a solver that
+// sets it) leaves the cabinet locked.
+TEST(Hosts, TheHexCabinetIsNotOpenedByTheSlideViewersFlag) {
+  {
+    World w;
+    w.data().seen_c19 = true;
+    w.place("Symbol379_788", "host1", 240, 600);
+    EXPECT_EQ(w.door()->currentFrame(), 1);
+  }
+  World w(81);
+  Clip* h = w.place("Symbol379_788", "host1", 240, 600, {{"holds", "puzzle=T_SeenSolver@2 y=-250"}});
+  EXPECT_TRUE(w.tap("host1.m1"));
+  EXPECT_TRUE(w.tap("host1.puzzle.m1"));
+  EXPECT_EQ(h->currentFrame(), 1);
+  EXPECT_EQ(w.door()->currentFrame(), 1);
+  EXPECT_TRUE(w.tap("host1.m1")) << "it opens again";
 }
 
 TEST(Hosts, ToyBoxIgnoresItsLidOnceSolvedAndPlaysOnToItsKey) {
@@ -838,12 +857,12 @@ TEST(PropContent, LevelDataAndHoldsAreCheckedAgainstTheirClips) {
   std::string all;
   for (const auto& m : problems) all += m + "\n";
   for (const char* says : {"seqA.ans_arr[3]: 5 is outside 1..4 (Symbol211_317)",
-                           "seqA.ans_arr: the answer has 3 entries; these buttons take 4",
-                           "hostA.numArr15: is not a permutation of 1..9",
+                           "seqA.ans_arr: has 3 entries after entry 0; 4 are needed (Symbol211_317)",
+                           "hostA.numArr15[9]: 8 appears twice",
                            "hostA (Symbol436_1196): holds: 'tiles': unknown class 'NoSuchClass'",
                            "holds: 'more' is held up to frame 5; Symbol436_1196 has 2",
                            "safeA (Symbol429_1072): Symbol429_1072 needs a clip named 'm1' in its holds",
-                           "seqB.ans_arr[0]: entry 0 of a numbered table is the empty text"})
+                           "seqB.ans_arr[0]: should be the empty text"})
     EXPECT_NE(all.find(says), std::string::npos) << "wanted: " << says << "\ngot:\n" << all;
 }
 

@@ -10,6 +10,7 @@
 #include "game/core/context.h"
 #include "game/core/data.h"
 #include "game/core/level_data.h"
+#include "game/core/refused.h"
 #include "game/minigames/common.h"
 #include "game/minigames/minigames_b.h"
 #include "runtime/registry.h"
@@ -45,37 +46,6 @@ std::vector<std::string> instancePaths(const Library& lib, int level, const std:
   return out;
 }
 
-bool readTable(const nlohmann::json& data, const std::string& path, const std::string& key, int count, int lo,
-               int hi, std::vector<int>& out, std::vector<std::string>& problems) {
-  out.assign(static_cast<size_t>(count) + 1, 0);
-  std::string where = path + "." + key;
-  if (!data.is_object()) {
-    problems.push_back(path + ": should be an object holding '" + key + "'");
-    return false;
-  }
-  auto it = data.find(key);
-  if (it == data.end()) {
-    problems.push_back(where + ": missing (a list of an empty text and " + std::to_string(count) + " numbers)");
-    return false;
-  }
-  if (!it->is_array() || it->size() != static_cast<size_t>(count) + 1) {
-    problems.push_back(where + ": should be a list of an empty text and " + std::to_string(count) + " numbers");
-    return false;
-  }
-  bool ok = true;
-  for (int i = 1; i <= count; ++i) {
-    const auto& v = (*it)[static_cast<size_t>(i)];
-    if (!v.is_number_integer() || v.get<long long>() < lo || v.get<long long>() > hi) {
-      problems.push_back(where + "[" + std::to_string(i) + "]: should be a whole number from " + std::to_string(lo) +
-                         " to " + std::to_string(hi));
-      ok = false;
-      continue;
-    }
-    out[static_cast<size_t>(i)] = static_cast<int>(v.get<long long>());
-  }
-  return ok;
-}
-
 // --- one-stroke path --------------------------------------------------------
 
 const std::array<std::vector<int>, OneStroke::kSquares + 1>& OneStroke::neighbourTable() {
@@ -100,6 +70,7 @@ const std::array<std::vector<int>, OneStroke::kSquares + 1>& OneStroke::neighbou
 
 namespace {
 const char* const kStepKey = "oneStroke:onclk1";
+const char* const kRefuseKey = "oneStroke:refuse";
 }
 
 void OneStroke::frameScript(int frame) {
@@ -109,6 +80,18 @@ void OneStroke::frameScript(int frame) {
     // Only the star takes the first step; it shows no hand, as the floor
     // gives nothing away.
     if (Clip* b6 = square(6)) listen(b6);
+    // A square out of reach (or walked already) takes no click; the floor
+    // sees the press on it and refuses it visibly. The press comes before
+    // the click, so it is judged on the floor as it was before the step.
+    ClipHandle self = handle();
+    on(PointerEventType::Press, kRefuseKey, [self](const PointerEvent& e) {
+      auto* me = dynamic_cast<OneStroke*>(self.get());
+      if (!me) return;
+      Clip* sq = pieceTapped(*me, e);
+      int s = sq ? game::numberAfterFirstChar(sq->name()) : 0;
+      if (s >= 1 && s <= kSquares && sq == me->square(s) && !sq->hasListener(PointerEventType::Click, kStepKey))
+        game::showRefused(*sq);
+    });
   } else if (frame == 2) {
     // Showing frame 2 is how the floor starts over: frame 1 builds every
     // square afresh, unvisited.
@@ -149,6 +132,7 @@ void OneStroke::onclk1(Clip* c) {
     for (int i = 1; i <= kSquares; ++i)
       if (Clip* b = square(i); b && b->currentFrame() == 2) ++visited;
     if (visited == kSquares) {
+      off(PointerEventType::Press, kRefuseKey);
       game::contextOf(*this).data.enablefalse();
       unlockDoor(*this);
       return;

@@ -3,8 +3,11 @@
 //
 //   Symbol378copy_789  19 hex tiles on a host (gate: root solve1); tile i
 //                      starts at 60 x i; tiles 1..12 are tested; 0.3 s turn,
-//                      test after 302 ms; the win sets Data.seen_c19 and
-//                      returns the host to frame 1.
+//                      test after 302 ms; the win sets Data.seen_c19 (the
+//                      flag the room's other props read) and root solve1
+//                      (its host's gate: the slide viewer sets seen_c19 as
+//                      soon as its clue is seen) and returns the host to
+//                      frame 1.
 //   Symbol55_251       6 tiles placed in the room (gate: Data.door7); start
 //                      orientations `arr` from the level data; all 6 tested;
 //                      0.6 s turn, test after 601 ms; white hover glow; the
@@ -44,10 +47,10 @@ class RotatingTiles : public Clip {
   void gamefunc() {
     steps_.assign(size_t(rules_.tiles) + 1, 0);
     std::vector<int> arr;
-    std::vector<std::pair<const char*, int>> tables{{"AnsArr1", rules_.tested}};
+    std::vector<shared::TableRule> tables{{"AnsArr1", game::TableShape::entries(rules_.tested)}};
     std::vector<std::vector<int>*> outs{&AnsArr1};
     if (rules_.startFromArr) {
-      tables.push_back({"arr", rules_.tiles});
+      tables.push_back({"arr", game::TableShape::entries(rules_.tiles)});
       outs.push_back(&arr);
     }
     if (!shared::readTables(this, tables, outs)) return;
@@ -145,6 +148,7 @@ class HexTiles : public RotatingTiles {  // Symbol378copy_789
     puzzcomplete = true;
     won_ = true;
     game::contextOf(*this).data.seen_c19 = true;
+    setRootFlag(*this, "solve1");
     if (Clip* host = hostOf(*this)) closeHost(*host);
   }
 
@@ -183,8 +187,8 @@ class ArrowTiles : public RotatingTiles {  // Symbol55_251
 void registerRotatingTiles(ClassRegistry& reg, game::LevelDataChecks& checks) {
   reg.add(names::kHexTiles, [] { return std::make_unique<HexTiles>(); });
   reg.add(names::kArrowTiles, [] { return std::make_unique<ArrowTiles>(); });
-  shared::addTableCheck(checks, names::kHexTiles, {{"AnsArr1", 12, shared::multipleOf60}});
-  shared::addTableCheck(checks, names::kArrowTiles, {{"AnsArr1", 6, shared::multipleOf60}, {"arr", 6, shared::multipleOf60}});
+  shared::addTableCheck(checks, names::kHexTiles, {{"AnsArr1", shared::anglesOf60(12)}});
+  shared::addTableCheck(checks, names::kArrowTiles, {{"AnsArr1", shared::anglesOf60(6)}, {"arr", shared::anglesOf60(6)}});
 }
 
 void registerMiniGamesC(ClassRegistry& reg, game::LevelDataChecks& checks) {
