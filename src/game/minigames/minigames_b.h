@@ -181,6 +181,7 @@ class TrackExchange : public Clip {
 
  private:
   void readZones();
+  void followDrag(Clip& from);
 };
 
 void registerOneStroke(ClassRegistry& reg);
