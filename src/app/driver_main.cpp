@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/checked_content.h"
 #include "app/driver.h"
 #include "content/locate.h"
 
@@ -20,6 +21,7 @@
 
 int main(int argc, char** argv) {
   lk::tools::DriverOptions opt;
+  opt.checkedDigest = lk::game::kCheckedContentDigest;
   std::vector<std::string> scripts;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
