@@ -414,7 +414,9 @@ def lighthouse_picture():
     P.append(([(68, 36), (102, 36), (85, 20)], '#d8412f'))  # roof
     P.append(([(98, 42), (200, 20), (200, 66)], alpha('#fff8c0', 0.55)))  # beam
     P.append(([(80, 170), (90, 170), (90, 152), (80, 152)], '#5a3a22'))  # door
-    for k, (bx, by) in enumerate(((150, 40), (170, 52), (130, 95))):  # birds
+    # The birds; the one low on the left keeps the two plain sky pieces of the
+    # left column from looking alike.
+    for k, (bx, by) in enumerate(((150, 40), (170, 52), (130, 95), (30, 100))):
         P.append(([(bx - 8, by), (bx, by + 4), (bx + 8, by), (bx, by + 2)], '#5a4a3a'))
     return P
 

@@ -981,7 +981,7 @@ def strongbox():
         -150, -240, 300, 296, '#5a6270', r=18) + [
         rect(-136, -200, 272, 240, r=12, fill=lin(0, -200, 0, 40, '#2a2e34', '#1a1c20')),
         text('STRONGBOX', 0, -212, size=18, bold=True, align='center', fill='#e8ecf0', hit=False)]
-    art, steps, kids = host('root.solve2', closed, view, m1_pad=(50, 50, 0, 0))
+    art, steps, kids = host('root.solve2', closed, view, m1_pad=(120, 88, 0, 0))  # the whole box takes the tap
     return prop('Symbol6copy16_756', 2, [1, 2], 'host', steps, art, children=kids, on_open='goto 2',
                 panel='2')
 
