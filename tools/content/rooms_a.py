@@ -215,16 +215,18 @@ def level_5(pal, dx):
 def level_9(pal, dx):
     # Two fuses: the shop receipt gives the lockbox's code; one fuse lies on
     # the floor, the other in the box; both go into the generator.
-    w, h = 124, 150
+    # The receipt, once read, lies open on the floor in front of the door: it
+    # is kept small enough to stay clear of the door and the generator.
+    w, h = 104, 124
     clue = soft_shadow(-w / 2, -h / 2, w, h, r=2, a=0.35) + [
         poly([(-w / 2, -h / 2)] + [(-w / 2 + 15 * i + 7.5, h / 2 - (6 if i % 2 == 0 else 0)) for i in range(10)] +
              [(w / 2, -h / 2)], fill='#fbfbf6', stroke='#b8b4a8', lw=1, hit=False),
-        text('FUSE SHOP', 0, -h / 2 + 24, size=15, bold=True, align='center', fill=INK, hit=False),
-        rect(-w / 2 + 10, -h / 2 + 32, w - 20, 1.5, fill='#9a968c', hit=False),
-        text('2 x fuse  4.50', 0, -h / 2 + 52, size=14, align='center', fill=INK, hit=False),
-        text('Order no.', 0, -h / 2 + 82, size=14, bold=True, align='center', fill=INK, hit=False),
-        text('73925', 0, -h / 2 + 114, size=26, bold=True, align='center', fill='#b0302a', hit=False),
-        text('Thank you!', 0, -h / 2 + 136, size=14, align='center', fill='#6a665c', hit=False),
+        text('FUSE SHOP', 0, -h / 2 + 20, size=13, bold=True, align='center', fill=INK, hit=False),
+        rect(-w / 2 + 8, -h / 2 + 27, w - 16, 1.5, fill='#9a968c', hit=False),
+        text('2 x fuse  4.50', 0, -h / 2 + 44, size=12, align='center', fill=INK, hit=False),
+        text('Order no.', 0, -h / 2 + 68, size=12, bold=True, align='center', fill=INK, hit=False),
+        text('73925', 0, -h / 2 + 95, size=24, bold=True, align='center', fill='#b0302a', hit=False),
+        text('Thank you!', 0, -h / 2 + 114, size=12, align='center', fill='#6a665c', hit=False),
     ]
     closed = soft_shadow(-23, -28, 46, 56, r=2, a=0.3, spread=4, dy=2) + [
         rect(-23, -28, 46, 56, r=2, fill='#fbfbf6', stroke='#9a968c', lw=1.5),
@@ -236,7 +238,7 @@ def level_9(pal, dx):
         place('Symbol200_260', 'p9', x=215, y=600),
         place('Symbol419_256', 'p10', x=330, y=400),
         place('Symbol158_459', 'box', x=330, y=400),
-        place(receipt, 'hint1', x=110, y=562),
+        place(receipt, 'hint1', x=100, y=574),
     ], 'data': {'box': {'frame_arr': ['', 7, 3, 9, 2, 5]}}}
 
 
@@ -406,10 +408,11 @@ def level_20(pal, dx):
     # red card of three shapes for the red lock.
     return {'clues': {'lock1': 'pictured: the red film card shows triangle, star, circle'},
             'covers': {'pillow': ['p18']}, 'children': [
-        place('Symbol106_387', 'solve1', x=150, y=470),
+        place('Symbol106_387', 'solve1', x=150, y=505),
         place('Symbol270_400', 'p18', x=380, y=592),
         place('Symbol57_254', 'pillow', x=380, y=592),
-        place('Symbol261_390', 'lock1', x=150, y=318, scale=0.92),
+        # The lock hangs above the projector's picture, never over it.
+        place('Symbol261_390', 'lock1', x=205, y=300, scale=0.92),
     ], 'data': {'lock1': {'frame_arr': ['', 2, 4, 1]}}}
 
 
