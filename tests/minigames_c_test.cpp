@@ -176,10 +176,11 @@ TEST(RotatingTiles, HexTilesTestOnlyTwelveAndReturnTheHost) {
   s += "click gameMc.host1.tiles.b15\nwait 350\n";
   int presses[] = {2, 3, 1, 4, 2, 5, 1, 3, 2, 4, 1, 3};
   for (int i = 0; i < 12; ++i) {
-    if (i == 11) s += repeat("click gameMc.host1.tiles.b12\nwait 350\n", 2) + "expect Data.seen_c19 false\n";
+    if (i == 11) s += repeat("click gameMc.host1.tiles.b12\nwait 350\n", 2) + "expect Data.seen_c19 false\nexpect root.solve1 false\n";
     s += repeat("click gameMc.host1.tiles.b" + std::to_string(i + 1) + "\nwait 350\n", i == 11 ? 1 : presses[i]);
   }
-  s += "expect Data.seen_c19 true\nexpect gameMc.host1.frame 1\nexpect missing gameMc.host1.tiles\n";
+  s += "expect Data.seen_c19 true\nexpect root.solve1 true\nexpect gameMc.host1.frame 1\n";
+  s += "expect missing gameMc.host1.tiles\n";
   // With root solve1 set the puzzle does not react at all.
   s += "goto gameMc.host1 2\nset root.solve1 true\ngoto gameMc.host1 1\ngoto gameMc.host1 2\n";
   s += "expect gameMc.host1.tiles.b1.rotation 0\nclick gameMc.host1.tiles.b1\nwait 350\n";

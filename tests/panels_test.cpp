@@ -234,6 +234,8 @@ TEST(RefusedTaps, ShowABriefCueOnThePieceAndChangeNothing) {
     const char* piece;
   } rows[] = {
       {22, "stones", "dd3"},      // a stone not next to the free spot
+      {22, "stones", "dd7"},      // the free spot itself
+      {27, "path1", "b1"},        // a floor square out of reach of the star
       {28, "door.tokens", "b8"},  // the hole itself
       {81, "host1.tiles", "b1"},  // a tile not next to the empty square
       {81, "host1.tiles", "b5"},  // the empty square itself
@@ -262,6 +264,20 @@ TEST(RefusedTaps, ShowABriefCueOnThePieceAndChangeNothing) {
   }
 }
 
+// The one-stroke floor judges a press on the floor as it was before the
+// step: the square stepped on is not refused, and refused once walked.
+TEST(RefusedTaps, TheFloorRefusesOnlySquaresOutOfReach) {
+  Room p(27);
+  ASSERT_TRUE(p.click("path1.b6"));
+  EXPECT_EQ(p.frame("path1.b6"), 2);
+  EXPECT_EQ(p.at("path1.refused_b6"), nullptr);
+  ASSERT_TRUE(p.click("path1.b6"));
+  EXPECT_NE(p.at("path1.refused_b6"), nullptr) << "a square walked already";
+  ASSERT_TRUE(p.click("path1.b2"));
+  EXPECT_EQ(p.frame("path1.b2"), 2);
+  EXPECT_EQ(p.at("path1.refused_b2"), nullptr);
+}
+
 // On the gem board a finger that presses one gem and lifts over a joined one
 // swaps them, as tapping the two does.
 TEST(RefusedTaps, ADragOnTheGemBoardWorksAsTwoTaps) {
@@ -285,4 +301,20 @@ TEST(RefusedTaps, ADragOnTheGemBoardWorksAsTwoTaps) {
   ASSERT_TRUE(p.click("board.b2"));
   p.wait(700);
   EXPECT_TRUE(p.at("board.b2")->glow().has_value());
+}
+
+// Room 19: once the slide viewer has shown its clue, opening and closing the
+// hex cabinet leaves the door locked; solving the tiles still opens it.
+TEST(Panels, TheHexCabinetStaysLockedAfterTheClueIsSeen) {
+  char path[256];
+  std::snprintf(path, sizeof path, "%s/scenarios/walkthroughs/level_019.lk", LATCHKEY_TEST_DIR);
+  std::string script = readFile(path);
+  const std::string seen = "expect gameMc.solve1.m1.frame 30\nclick gameMc.back_mc.close_btn\nwait 1100\n";
+  size_t at = script.find(seen);
+  ASSERT_NE(at, std::string::npos);
+  script.insert(at + seen.size(),
+                "expect Data.seen_c19 true\nclick gameMc.host1.m1\nwait 300\nclick gameMc.host1.close_btn\n"
+                "wait 300\nexpect gameMc.host1.frame 1\nwait 2000\nexpect gameMc.door.frame 1\n");
+  tools::DriverResult r = lk::testing::runScript(LATCHKEY_CONTENT_DIR, script);
+  EXPECT_EQ(r.status, 0) << "line " << r.line << ": " << r.message;
 }

@@ -674,7 +674,7 @@ TEST(Hosts, OpenSolveAndCloseUnlocksTheDoor) {
     const char* host;
     const char* solver;
   } rows[] = {{"Symbol1copy126_1179", "T_Solver"}, {"Symbol396_861", "T_Solver"},  {"Symbol427_1013", "T_Solver"},
-              {"Symbol436_1196", "T_Solver"},      {"Symbol6copy16_756", "T_Solver2"}, {"Symbol379_788", "T_SeenSolver"}};
+              {"Symbol436_1196", "T_Solver"},      {"Symbol6copy16_756", "T_Solver2"}, {"Symbol379_788", "T_Solver"}};
   setData(81, "host1", {{"numArr15", {"", 1, 2, 3, 4, 6, 7, 8, 9, 5}}});
   for (const Row& r : rows) {
     SCOPED_TRACE(r.host);
@@ -715,10 +715,29 @@ TEST(Hosts, FlagAlreadySetUnlocksAtOnce) {
   }
   {
     World w;  // a host whose flag is set by a prop before the host is shown again
-    w.data().seen_c19 = true;
+    w.root()->solve1 = true;
     w.place("Symbol379_788", "host1", 240, 600);
     EXPECT_EQ(w.door()->currentFrame(), 2);
   }
+}
+
+// Room 19's hex cabinet opens the door on its own puzzle's win only: the
+// slide viewer's flag (set as soon as its clue is seen, and by a solver that
+// sets it) leaves the cabinet locked.
+TEST(Hosts, TheHexCabinetIsNotOpenedByTheSlideViewersFlag) {
+  {
+    World w;
+    w.data().seen_c19 = true;
+    w.place("Symbol379_788", "host1", 240, 600);
+    EXPECT_EQ(w.door()->currentFrame(), 1);
+  }
+  World w(81);
+  Clip* h = w.place("Symbol379_788", "host1", 240, 600, {{"holds", "puzzle=T_SeenSolver@2 y=-250"}});
+  EXPECT_TRUE(w.tap("host1.m1"));
+  EXPECT_TRUE(w.tap("host1.puzzle.m1"));
+  EXPECT_EQ(h->currentFrame(), 1);
+  EXPECT_EQ(w.door()->currentFrame(), 1);
+  EXPECT_TRUE(w.tap("host1.m1")) << "it opens again";
 }
 
 TEST(Hosts, ToyBoxIgnoresItsLidOnceSolvedAndPlaysOnToItsKey) {

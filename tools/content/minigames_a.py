@@ -232,7 +232,10 @@ def garden_classes():
     children.append(place('G_GardenHole', 'dd7', x=garden_pos(7)[0], y=garden_pos(7)[1]))
     R = GARDEN_R + 58
     shapes = [ellipse(0, 8, R + 6, R, fill=alpha('#000000', 0.18), hit=False),
-              circle(0, 0, R, fill=rad(-40, -50, 10, 0, 0, R, '#9fd17a', '#5f9f45'), stroke='#3f6e2c', lw=4)]
+              # The lawn takes no press: the board hears presses through its
+              # stones, spots and paths only (it stands close to the door).
+              circle(0, 0, R, fill=rad(-40, -50, 10, 0, 0, R, '#9fd17a', '#5f9f45'), stroke='#3f6e2c', lw=4,
+                     hit=False)]
     check_links('Tween30_1340', GARDEN_ARR, garden_pos, 38)
     for a, b in edges_of(GARDEN_ARR):
         shapes += groove(garden_pos(a), garden_pos(b), w=22, colour='#d9c49a')

@@ -988,14 +988,17 @@ def strongbox():
 
 def hex_cabinet():
     """Symbol379_788 (room 19): a hexagonal cabinet with a knob (m1). Gate
-    Data.seen_c19. Frame 1, closed: 150 x 140 around the origin; frame 2,
-    open view: x -220..220, y -480..20, for the hex tiles."""
+    root.solve1, which only its hex tiles' win sets: the slide viewer in the
+    same room sets Data.seen_c19 as soon as its clue is seen, so a gate on
+    that flag would open the door with the tiles unsolved. Frame 1, closed:
+    150 x 140 around the origin; frame 2, open view: x -220..220,
+    y -480..20, for the hex tiles."""
     hexpts = [(62 * math.cos(math.radians(a)), 56 * math.sin(math.radians(a))) for a in range(0, 360, 60)]
     closed = [shadow(0, 60, 150, 12), poly(hexpts, fill=lin(-62, -56, 62, 56, '#d0a060', '#8a5a2a'), stroke='#4a2a08',
                                            lw=2),
               poly([(x * 0.75, y * 0.75) for x, y in hexpts], stroke=alpha('#4a2a08', 0.6), lw=2, hit=False)] + knob(
         30, 0, 7)
-    art, steps, kids = host('Data.seen_c19', closed, open_view('#3a4a2a', 'HEX CABINET', '#8a5a2a'),
+    art, steps, kids = host('root.solve1', closed, open_view('#3a4a2a', 'HEX CABINET', '#8a5a2a'),
                             m1_pad=(100, 90, 0, 0))
     return prop('Symbol379_788', 2, [1, 2], 'host', steps, art, children=kids, on_open='goto 2',
                 panel='2')

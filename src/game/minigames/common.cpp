@@ -32,4 +32,10 @@ Clip* hostOf(const Clip& game) {
   return p;
 }
 
+Clip* pieceTapped(const Clip& board, const PointerEvent& e) {
+  for (Clip* c = e.target.get(); c && c != &board; c = c->parent())
+    if (c->parent() == &board) return c;
+  return nullptr;
+}
+
 }  // namespace lk::minigames

@@ -7,6 +7,7 @@
 
 namespace lk {
 class Clip;
+struct PointerEvent;
 }
 
 namespace lk::minigames {
@@ -26,5 +27,12 @@ Clip* hostOf(const Clip& game);
 // steps then read the host's flag (also when the player had closed the view
 // while the winning move was under way).
 inline void closeHost(Clip& host) { game::returnToClosedView(host); }
+
+// The piece of a board a pointer event reached it through: the board's own
+// child on the way from what the finger hit up to the board (null when the
+// finger hit the board's own art). A board listens for itself to see taps
+// on pieces that take none (the hole, a square out of reach) and to refuse
+// them with a visible cue, without making those pieces touch targets.
+Clip* pieceTapped(const Clip& board, const PointerEvent& e);
 
 }  // namespace lk::minigames

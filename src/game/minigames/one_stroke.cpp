@@ -10,6 +10,7 @@
 #include "game/core/context.h"
 #include "game/core/data.h"
 #include "game/core/level_data.h"
+#include "game/core/refused.h"
 #include "game/minigames/common.h"
 #include "game/minigames/minigames_b.h"
 #include "runtime/registry.h"
@@ -100,6 +101,7 @@ const std::array<std::vector<int>, OneStroke::kSquares + 1>& OneStroke::neighbou
 
 namespace {
 const char* const kStepKey = "oneStroke:onclk1";
+const char* const kRefuseKey = "oneStroke:refuse";
 }
 
 void OneStroke::frameScript(int frame) {
@@ -109,6 +111,18 @@ void OneStroke::frameScript(int frame) {
     // Only the star takes the first step; it shows no hand, as the floor
     // gives nothing away.
     if (Clip* b6 = square(6)) listen(b6);
+    // A square out of reach (or walked already) takes no click; the floor
+    // sees the press on it and refuses it visibly. The press comes before
+    // the click, so it is judged on the floor as it was before the step.
+    ClipHandle self = handle();
+    on(PointerEventType::Press, kRefuseKey, [self](const PointerEvent& e) {
+      auto* me = dynamic_cast<OneStroke*>(self.get());
+      if (!me) return;
+      Clip* sq = pieceTapped(*me, e);
+      int s = sq ? game::numberAfterFirstChar(sq->name()) : 0;
+      if (s >= 1 && s <= kSquares && sq == me->square(s) && !sq->hasListener(PointerEventType::Click, kStepKey))
+        game::showRefused(*sq);
+    });
   } else if (frame == 2) {
     // Showing frame 2 is how the floor starts over: frame 1 builds every
     // square afresh, unvisited.
@@ -149,6 +163,7 @@ void OneStroke::onclk1(Clip* c) {
     for (int i = 1; i <= kSquares; ++i)
       if (Clip* b = square(i); b && b->currentFrame() == 2) ++visited;
     if (visited == kSquares) {
+      off(PointerEventType::Press, kRefuseKey);
       game::contextOf(*this).data.enablefalse();
       unlockDoor(*this);
       return;

@@ -3,8 +3,11 @@
 //
 //   Symbol378copy_789  19 hex tiles on a host (gate: root solve1); tile i
 //                      starts at 60 x i; tiles 1..12 are tested; 0.3 s turn,
-//                      test after 302 ms; the win sets Data.seen_c19 and
-//                      returns the host to frame 1.
+//                      test after 302 ms; the win sets Data.seen_c19 (the
+//                      flag the room's other props read) and root solve1
+//                      (its host's gate: the slide viewer sets seen_c19 as
+//                      soon as its clue is seen) and returns the host to
+//                      frame 1.
 //   Symbol55_251       6 tiles placed in the room (gate: Data.door7); start
 //                      orientations `arr` from the level data; all 6 tested;
 //                      0.6 s turn, test after 601 ms; white hover glow; the
@@ -145,6 +148,7 @@ class HexTiles : public RotatingTiles {  // Symbol378copy_789
     puzzcomplete = true;
     won_ = true;
     game::contextOf(*this).data.seen_c19 = true;
+    setRootFlag(*this, "solve1");
     if (Clip* host = hostOf(*this)) closeHost(*host);
   }
 

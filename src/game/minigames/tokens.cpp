@@ -92,6 +92,8 @@ namespace {
 
 enum class Board { Tray21, Door8, Garden7 };
 
+constexpr const char* kRefuseKey = "refuse";
+
 // How one board is laid out: its nodes, the names of its tokens and which
 // nodes are joined (arrlist[k]: the neighbours of node k).
 struct BoardLayout {
@@ -185,6 +187,18 @@ void TokenPuzzle::frameScript(int frame) {
     return;
   }
   if (layout_.board == Board::Garden7 && rootFlag(*this, "solve1")) return;
+  // A press on a token that takes none (the hole) reaches the board itself,
+  // which refuses it visibly; the tokens that do take presses refuse for
+  // themselves in getbut.
+  ClipHandle board = handle();
+  on(PointerEventType::Press, kRefuseKey, [board](const PointerEvent& e) {
+    auto* self = dynamic_cast<TokenPuzzle*>(board.get());
+    if (!self) return;
+    Clip* token = pieceTapped(*self, e);
+    if (token && self->nodeOf(token) && !token->hasListener(PointerEventType::Press, "getbut") &&
+        !(self->layout_.board == Board::Garden7 && rootFlag(*self, "solve1")))
+      game::showRefused(*token);
+  });
   for (int k = 1; k <= layout_.nodes; ++k) {
     if (!pressable(k)) continue;
     Clip* t = child(tokenName(k));
@@ -238,6 +252,7 @@ bool TokenPuzzle::onZone(int token, int zone) const {
 }
 
 void TokenPuzzle::removeff(int lastToken) {
+  off(PointerEventType::Press, kRefuseKey);
   for (int k = 1; k <= lastToken; ++k)
     if (Clip* t = child(tokenName(k))) {
       t->setHandCursor(false);
