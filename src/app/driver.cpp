@@ -210,6 +210,7 @@ struct Driver::Impl {
       if (!opt.quiet) std::fprintf(stderr, "note: %s\n", m.c_str());
     };
     game = std::make_unique<game::Game>(content, sv);
+    game->setCheckedDigest(opt.checkedDigest);
     if (seed) game->stage().random().seed(*seed);
     else game->stage().random().seed(1);
     if (!game->start()) {

@@ -25,6 +25,9 @@ struct DriverOptions {
   std::string settingsFile;  // replaces content/settings.json when set
   bool quiet = false;        // no notes from the game on stderr
   double minTarget = 0;      // when set, what click and drag touch must be at least this wide and high
+  // The digest of content the build checked (Game::setCheckedDigest); empty:
+  // the content is checked at every start.
+  std::string checkedDigest;
   // After every command and every tick, the picture drawn from the changes
   // alone is compared, pixel for pixel, with a whole redraw at this size
   // (0 x 0: no comparing); a difference fails the line.

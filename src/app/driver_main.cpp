@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "app/checked_content.h"
 #include "app/driver.h"
 #include "app/content_search.h"
 
 int main(int argc, char** argv) {
   lk::tools::DriverOptions opt;
+  opt.checkedDigest = lk::game::kCheckedContentDigest;
   std::vector<std::string> scripts;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];

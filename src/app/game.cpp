@@ -25,8 +25,12 @@ std::vector<std::string> Game::check() const {
   return problems;
 }
 
+bool Game::contentWasCheckedAtBuild() const {
+  return !checkedDigest_.empty() && checkedDigest_ == content_.digest;
+}
+
 bool Game::start() {
-  problems_ = check();
+  problems_ = contentWasCheckedAtBuild() ? std::vector<std::string>{} : check();
   if (!problems_.empty()) {
     for (const auto& p : problems_) context_->report(p);
     return false;

@@ -33,6 +33,11 @@ class Game {
   // behaviours that read it, the prop and lock classes); start() refuses to
   // run when this is not empty.
   std::vector<std::string> check() const;
+  // The digest of content the build has checked with check() (the stamp of
+  // latchkey-check-content): start() skips the check for content with that
+  // digest, and checks any other content in full.
+  void setCheckedDigest(std::string digest) { checkedDigest_ = std::move(digest); }
+  bool contentWasCheckedAtBuild() const;
   const std::vector<std::string>& problems() const { return problems_; }
   Stage& stage() { return *stage_; }
   // The classes the game plays; a test may add classes of its own fixture
@@ -50,6 +55,7 @@ class Game {
   ClassRegistry registry_;
   std::unique_ptr<Stage> stage_;
   std::vector<std::string> problems_;
+  std::string checkedDigest_;
 };
 
 }  // namespace lk::game

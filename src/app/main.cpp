@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "app/checked_content.h"
 #include "app/content_search.h"
 #include "app/game.h"
 #include "content/loader.h"
@@ -247,6 +248,7 @@ int main(int argc, char** argv) {
   window.setPressFilter([&](double x, double y) { return ads.press(x, y, &links); });
   sv.report = [](const std::string& m) { std::fprintf(stderr, "latchkey: %s\n", m.c_str()); };
   lk::game::Game game(content, sv);
+  game.setCheckedDigest(lk::game::kCheckedContentDigest);
   // Deals and shuffles differ from one run to the next.
   game.stage().random().seed(static_cast<uint64_t>(SDL_GetPerformanceCounter()));
   if (!game.start()) {

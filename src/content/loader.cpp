@@ -5,6 +5,8 @@
 #include "content/loader.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <regex>
@@ -18,6 +20,39 @@ namespace lk::content {
 
 namespace fs = std::filesystem;
 using namespace detail;
+
+// Two independent lanes of multiply-rotate mixing over 8-byte words: fast
+// enough to fingerprint every start (about a third of a millisecond for the
+// shipped content), with 128 bits against accidental collisions.
+void ContentDigest::mix(uint64_t w) {
+  auto rotl = [](uint64_t v, int r) { return (v << r) | (v >> (64 - r)); };
+  a_ = rotl(a_ ^ (w * 0x9E3779B97F4A7C15ull), 27) * 0xC2B2AE3D27D4EB4Full + 0x165667B19E3779F9ull;
+  b_ = rotl(b_ + (w ^ 0xD6E8FEB86659FD93ull) * 0xFF51AFD7ED558CCDull, 31) * 0xC4CEB9FE1A85EC53ull;
+}
+
+void ContentDigest::add(std::string_view name, std::string_view bytes) {
+  auto words = [this](std::string_view v) {
+    mix(v.size());
+    size_t i = 0;
+    for (; i + 8 <= v.size(); i += 8) {
+      uint64_t w;
+      std::memcpy(&w, v.data() + i, 8);
+      mix(w);
+    }
+    uint64_t tail = 0;
+    std::memcpy(&tail, v.data() + i, v.size() - i);
+    mix(tail);
+  };
+  words(name);
+  words(bytes);
+}
+
+std::string ContentDigest::hex() const {
+  char buf[33];
+  std::snprintf(buf, sizeof buf, "%016llx%016llx", static_cast<unsigned long long>(a_),
+                static_cast<unsigned long long>(b_));
+  return buf;
+}
 
 namespace {
 
@@ -246,12 +281,20 @@ class Loader {
     loadSettings(file("settings.json"), out.settings, errors_);
     for (auto& [lvl, data] : levelData_) out.levelData[lvl] = std::move(data);
     out.levelCovers = std::move(covers_);
+    out.digest = digest_.hex();
     for (auto& name : order_) out.library.add(std::move(staged_[name].def));
     return errors_.size() == before;
   }
 
  private:
   std::string file(const std::string& rel) const { return (fs::path(dir_) / rel).lexically_normal().string(); }
+  // A file's name inside the content folder, as the digest knows it: its
+  // folder under the content folder and its own name.
+  std::string nameInside(const std::string& f) const {
+    fs::path p(f);
+    if (p == fs::path(file("root.json"))) return "root.json";
+    return p.parent_path().filename().generic_string() + "/" + p.filename().generic_string();
+  }
 
   struct ClassFile {
     std::string file;
@@ -269,7 +312,7 @@ class Loader {
     std::vector<ClassFile> docs;
     for (const auto& f : files) {
       ClassFile cf{f, {}};
-      if (!readJsonFile(f, cf.doc, errors_)) continue;
+      if (!readJsonFile(f, cf.doc, errors_, &digest_, nameInside(f))) continue;
       Ctx ctx{f, &errors_};
       Obj o(ctx, cf.doc, "", {"classes", "art_defs"});
       if (!o.ok()) continue;
@@ -319,7 +362,7 @@ class Loader {
       }
       int fromName = std::stoi(m[1].str());
       json doc;
-      if (!readJsonFile(f, doc, errors_)) continue;
+      if (!readJsonFile(f, doc, errors_, &digest_, nameInside(f))) continue;
       readLevel(ctx, doc, fromName);
     }
     for (int n = 1; n <= kLevelCount; ++n) {
@@ -651,6 +694,7 @@ class Loader {
 
   std::string dir_;
   std::vector<LoadError>& errors_;
+  ContentDigest digest_;
   ArtDefs defs_;
   std::map<std::string, Staged> staged_;
   std::vector<std::string> order_;

@@ -5,8 +5,10 @@
 // run lists them all.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -37,6 +39,20 @@ struct Settings {
   nlohmann::json raw;                        // the whole file (house adverts and the like)
 };
 
+// A fingerprint of the files a content folder was built from (their names
+// inside the folder and their bytes), so that content the build has already
+// checked is known again wherever it is installed. It tells copies apart from
+// edits, not friend from foe: it is no defence against forged content.
+class ContentDigest {
+ public:
+  void add(std::string_view name, std::string_view bytes);
+  std::string hex() const;  // 32 hex digits
+
+ private:
+  void mix(uint64_t word);
+  uint64_t a_ = 0x243F6A8885A308D3ull, b_ = 0x13198A2E03707344ull;
+};
+
 struct Content {
   Library library;
   std::map<int, nlohmann::json> levelData;  // level number -> its "data" object
@@ -44,6 +60,8 @@ struct Content {
   std::map<int, std::map<std::string, std::vector<std::string>>> levelCovers;
   Settings settings;
   std::string dir;
+  // ContentDigest of root.json, library/, screens/ and levels/ as read.
+  std::string digest;
 };
 
 inline constexpr int kLevelCount = 100;

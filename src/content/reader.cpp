@@ -169,7 +169,8 @@ bool parseJsonText(const std::string& text, const Ctx& ctx, json& out) {
   return tracker.duplicates.empty();
 }
 
-bool readJsonFile(const std::string& file, json& out, std::vector<LoadError>& errors) {
+bool readJsonFile(const std::string& file, json& out, std::vector<LoadError>& errors, ContentDigest* digest,
+                  std::string_view name) {
   Ctx ctx{file, &errors};
   std::ifstream in(file, std::ios::binary);
   if (!in) {
@@ -182,7 +183,9 @@ bool readJsonFile(const std::string& file, json& out, std::vector<LoadError>& er
     ctx.error("", "cannot read the file");
     return false;
   }
-  return parseJsonText(ss.str(), ctx, out);
+  const std::string text = ss.str();
+  if (digest) digest->add(name, text);
+  return parseJsonText(text, ctx, out);
 }
 
 bool parseColor(const std::string& s, Color& out) {

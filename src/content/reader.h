@@ -38,7 +38,9 @@ std::string joinIndex(const std::string& path, size_t index);
 // Reads and parses a JSON file. Syntax errors name the line and column;
 // a key given twice in one object is an error too (the second would
 // silently win otherwise).
-bool readJsonFile(const std::string& file, json& out, std::vector<LoadError>& errors);
+// With `digest`, the file's bytes are added to it under `name`.
+bool readJsonFile(const std::string& file, json& out, std::vector<LoadError>& errors,
+                  ContentDigest* digest = nullptr, std::string_view name = {});
 bool parseJsonText(const std::string& text, const Ctx& ctx, json& out);
 
 // "a number", "an object", ... for messages.
