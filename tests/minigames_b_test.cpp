@@ -597,8 +597,8 @@ TEST(MiniGamesBData, BrokenTablesAreRefusedNamingThePath) {
     return std::any_of(problems.begin(), problems.end(), [&](const std::string& m) { return m.find(part) != std::string::npos; });
   };
   EXPECT_TRUE(has("level_054.json: data.board.chArr[8]")) << ::testing::PrintToString(problems);
-  EXPECT_TRUE(has("level_054.json: data.board.hitArr: two pieces"));
-  EXPECT_TRUE(has("level_058.json: data.board: missing"));
+  EXPECT_TRUE(has("level_054.json: data.board.hitArr[6]: 2 appears twice"));
+  EXPECT_TRUE(has("level_058.json: data.board.chArr: missing"));
   EXPECT_TRUE(has("level_072.json: data.track.ansArr: 4 pieces go to zone 1"));
   // The plan's data passes.
   Play good;

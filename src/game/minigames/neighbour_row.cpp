@@ -98,7 +98,7 @@ class NeighbourRow : public Clip {
       if (p > 1) posArray[size_t(p)].push_back(p - 1);
       if (p < kTiles) posArray[size_t(p)].push_back(p + 1);
     }
-    if (!shared::readTables(this, {{"ans1Array", kTiles}}, {&ans1Array})) return;
+    if (!shared::readTables(this, {{"ans1Array", game::TableShape::entries(kTiles)}}, {&ans1Array})) return;
     for (int i = 1; i <= kTiles; ++i) {
       Clip* t = tile(i);
       if (!t) continue;
@@ -143,7 +143,7 @@ class NeighbourRow : public Clip {
 
 void registerNeighbourRow(ClassRegistry& reg, game::LevelDataChecks& checks) {
   reg.add(names::kNeighbourRow, [] { return std::make_unique<NeighbourRow>(); });
-  shared::addTableCheck(checks, names::kNeighbourRow, {{"ans1Array", kTiles, shared::inRange(0, kTiles - 1)}});
+  shared::addTableCheck(checks, names::kNeighbourRow, {{"ans1Array", shared::wholeNumbers(kTiles, 0, kTiles - 1)}});
 }
 
 }  // namespace lk::minigames

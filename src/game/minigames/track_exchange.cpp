@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <map>
 
+#include "game/core/level.h"
 #include "game/core/level_data.h"
+#include "game/core/numbered_table.h"
 #include "game/minigames/common.h"
 #include "game/minigames/minigames_b.h"
 #include "runtime/geometry.h"
@@ -15,6 +17,11 @@ namespace lk::minigames {
 
 namespace {
 const char* const kClickKey = "track:b_click_func";
+
+// aansArr: the zone (1..4, 0 for none) of each slot; ansArr: the zone each
+// piece belongs in.
+const game::TableShape kSlotZones{TrackExchange::kSlots, 0, 4, false, nullptr};
+const game::TableShape kPieceZones{TrackExchange::kPieces, 1, 4, false, nullptr};
 
 // A merge sort that tolerates a comparison answering at random: it never
 // reads outside the list, whatever the answers are.
@@ -50,8 +57,8 @@ void TrackExchange::readZones() {
   if (!d) return;
   std::vector<std::string> ignored;  // checked when the content was loaded
   std::vector<int> a, b;
-  if (readTable(*d, "", "aansArr", kSlots, 0, 4, a, ignored)) aansArr = a;
-  if (readTable(*d, "", "ansArr", kPieces, 1, 4, b, ignored)) ansArr = b;
+  if (game::readNumberedTable(d, "", "aansArr", kSlotZones, a, ignored)) aansArr = a;
+  if (game::readNumberedTable(d, "", "ansArr", kPieceZones, b, ignored)) ansArr = b;
 }
 
 void TrackExchange::shuffle() {
@@ -230,14 +237,10 @@ namespace {
 
 void checkTracks(int level, const nlohmann::json& data, const Library& lib, std::vector<std::string>& problems) {
   for (const std::string& path : instancePaths(lib, level, names::kTrackExchange)) {
-    auto it = data.is_object() ? data.find(path) : data.end();
-    if (it == data.end()) {
-      problems.push_back(path + ": missing: the track needs the zones of its slots and pieces");
-      continue;
-    }
+    const nlohmann::json* e = data.is_object() && data.contains(path) ? &data[path] : nullptr;
     std::vector<int> zones, targets;
-    bool a = readTable(*it, path, "aansArr", TrackExchange::kSlots, 0, 4, zones, problems);
-    bool b = readTable(*it, path, "ansArr", TrackExchange::kPieces, 1, 4, targets, problems);
+    bool a = game::readNumberedTable(e, path, "aansArr", kSlotZones, zones, problems, names::kTrackExchange);
+    bool b = game::readNumberedTable(e, path, "ansArr", kPieceZones, targets, problems, names::kTrackExchange);
     if (!a || !b) continue;
     // Pieces rest only on the twelve slots that start full, so each zone
     // must hold as many of those slots as there are pieces bound for it.
