@@ -23,6 +23,7 @@ from lkart import (alpha, arc_pts, circle, klass, layer, lin, mix, place, poly, 
                    soft_shadow, soft_disc_shadow, text, thick_line, write_json)
 
 INK = '#2b1d14'
+WHITE = '#ffffff'
 CREAM = '#fff4dc'
 WOOD = ('#e2b27a', '#b57a45', '#6e4524')
 STEEL = ('#eef3f7', '#9aa6b2', '#4f5a66')
@@ -299,18 +300,32 @@ BALL_COLOURS = {'White': ('#ffffff', '#e9e9e9', '#9c9c9c'), 'Black': ('#7a7a7a',
                 'Red': ('#ffb3a8', '#e5412d', '#8f1d10'), 'Blue': ('#b5dcff', '#3a84e0', '#173f80')}
 
 
+# Red and blue also carry their letter, on the spot's rim and on the ball,
+# so the boards read without colour vision; white and black read as they are.
+LETTERED = {'Red': 'R', 'Blue': 'B'}
+
+
 def spot_class(col):
     a, b = SPOT_COLOURS[col]
-    return klass('G_Spot' + col, art=[layer([circle(0, 0, 30, fill=alpha('#000000', 0.18), hit=False),
-                                             circle(0, 0, 27, fill=lin(0, -27, 0, 27, a, b), stroke=INK, lw=2),
-                                             circle(0, 0, 19, fill=alpha('#000000', 0.12), hit=False)])])
+    # The rim stays visible around a ball standing on the spot (balls are 24
+    # across the radius), so the spot's colour shows while it is taken.
+    art = [circle(0, 0, 39, fill=alpha('#000000', 0.18), hit=False),
+           circle(0, 0, 36, fill=lin(0, -36, 0, 36, a, b), stroke=INK, lw=2),
+           circle(0, 0, 19, fill=alpha('#000000', 0.12), hit=False)]
+    if col in LETTERED:
+        art += [text(LETTERED[col], 0, y, size=10, bold=True, align='center', fill=WHITE, hit=False)
+                for y in (-26, 34)]
+    return klass('G_Spot' + col, art=[layer(art)])
 
 
 def ball_class(col):
     a, b, c = BALL_COLOURS[col]
-    return klass('G_Ball' + col, art=[layer([circle(0, 0, 24, fill=rad(-7, -8, 2, 0, 0, 24, a, b, c), stroke=INK,
-                                                    lw=2),
-                                             circle(-8, -9, 6, fill=alpha('#ffffff', 0.6), hit=False)])])
+    art = [circle(0, 0, 24, fill=rad(-7, -8, 2, 0, 0, 24, a, b, c), stroke=INK, lw=2),
+           circle(-8, -9, 6, fill=alpha('#ffffff', 0.6), hit=False)]
+    if col in LETTERED:
+        art.append(text(LETTERED[col], 0, 7, size=20, bold=True, align='center', fill=WHITE,
+                        outline=alpha('#000000', 0.45), ow=1.5, hit=False))
+    return klass('G_Ball' + col, art=[layer(art)])
 
 
 def link_lines(pos, edges, col='#f5e6c4'):
@@ -409,7 +424,9 @@ def lighthouse_picture():
     P.append(([(68, 36), (102, 36), (85, 20)], '#d8412f'))  # roof
     P.append(([(98, 42), (200, 20), (200, 66)], alpha('#fff8c0', 0.55)))  # beam
     P.append(([(80, 170), (90, 170), (90, 152), (80, 152)], '#5a3a22'))  # door
-    for k, (bx, by) in enumerate(((150, 40), (170, 52), (130, 95))):  # birds
+    # The birds; the one low on the left keeps the two plain sky pieces of the
+    # left column from looking alike.
+    for k, (bx, by) in enumerate(((150, 40), (170, 52), (130, 95), (30, 100))):
         P.append(([(bx - 8, by), (bx, by + 4), (bx + 8, by), (bx, by + 2)], '#5a4a3a'))
     return P
 
