@@ -323,3 +323,55 @@ TEST(Panels, TheHexCabinetStaysLockedAfterTheClueIsSeen) {
   tools::DriverResult r = lk::testing::runScript(LATCHKEY_CONTENT_DIR, script);
   EXPECT_EQ(r.status, 0) << "line " << r.line << ": " << r.message;
 }
+
+// On the tile boards worked by two taps, a finger that presses one piece and
+// lifts over the piece it may trade with trades them, as the two taps do; a
+// finger that lifts over a piece it may not trade with moves nothing.
+TEST(RefusedTaps, ADragOnTheTileBoardsWorksAsTheTwoTaps) {
+  struct Row {
+    int level;
+    const char* zoom;
+    const char* board;
+    const char* from;
+    const char* onto;
+    bool trades;
+    int settleMs;
+  } rows[] = {
+      {68, nullptr, "tiles", "b15", "b11", true, 400},        // tile swap: a lit neighbour
+      {68, nullptr, "tiles", "b15", "b6", false, 400},        // not a neighbour
+      {14, nullptr, "row1", "b1", "b2", true, 600},           // neighbour row: the tile next to it
+      {14, nullptr, "row1", "b1", "b3", false, 600},          // two along
+      {72, "solve1", "solve1.track", "b1", "b9", true, 2500},  // track: two pieces on one arm
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::to_string(r.level) + " " + r.board + " " + r.from + " onto " + r.onto);
+    Room p(r.level);
+    p.wait(500);
+    if (r.zoom) {
+      ASSERT_TRUE(p.click(r.zoom));
+      p.wait(1100);
+    }
+    Clip* a = p.at(std::string(r.board) + "." + r.from);
+    Clip* b = p.at(std::string(r.board) + "." + r.onto);
+    ASSERT_TRUE(a && b);
+    double ax = a->x(), ay = a->y(), bx = b->x(), by = b->y();
+    double sx = 0, sy = 0, ex = 0, ey = 0;
+    ASSERT_TRUE(p.touchPoint(a, sx, sy));
+    ASSERT_TRUE(p.touchPoint(b, ex, ey));
+    p.stage->pointerDown(sx, sy);
+    p.stage->pointerMove((sx + ex) / 2, (sy + ey) / 2);
+    p.stage->pointerMove(ex, ey);
+    p.stage->pointerUp(ex, ey);
+    p.wait(r.settleMs);
+    if (r.trades) {
+      EXPECT_NEAR(a->x(), bx, 0.5);
+      EXPECT_NEAR(a->y(), by, 0.5);
+      EXPECT_NEAR(b->x(), ax, 0.5);
+      EXPECT_NEAR(b->y(), ay, 0.5);
+    } else {
+      EXPECT_DOUBLE_EQ(a->x(), ax);
+      EXPECT_DOUBLE_EQ(b->x(), bx);
+      EXPECT_DOUBLE_EQ(b->y(), by);
+    }
+  }
+}
