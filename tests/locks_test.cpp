@@ -435,14 +435,16 @@ TEST(Locks, BrokenLevelDataIsNamed) {
   struct Case {
     std::string data, message;
   };
+  const std::string kNoTargets =
+      "data.lock1.frame_arr: missing (a list of the empty text \"\" and then 2 whole numbers) (Symbol394_860)";
   std::vector<Case> cases = {
       {R"({"lock1": {"frame_arr": ["", 4, 12]}})",
        "data.lock1.frame_arr[2]: 12 is not a frame of dial b2 (it has 10)"},
-      {R"({})", "data.lock1: the level places the lock Symbol394_860 here but gives it no data"},
-      {R"({"lock1": {"frame_arr": ["", 4]}})", "data.lock1.frame_arr: has 2 entries; the lock Symbol394_860 has 2 dials"},
+      {R"({})", kNoTargets},
+      {R"({"lock1": {"frame_arr": ["", 4]}})", "data.lock1.frame_arr: has 1 entry after entry 0; 2 are needed (Symbol394_860)"},
       {R"({"lock1": {"frame_arr": [0, 4, 7]}})", "data.lock1.frame_arr[0]: should be the empty text"},
-      {R"({"lock1": {"frame_arr": ["", "4", 7]}})", "data.lock1.frame_arr[1]: \"4\" is not a frame number"},
-      {R"({"lock1": {"code": 47}})", "data.lock1: no frame_arr"},
+      {R"({"lock1": {"frame_arr": ["", "4", 7]}})", "data.lock1.frame_arr[1]: should be a whole number, not \"4\""},
+      {R"({"lock1": {"code": 47}})", kNoTargets},
   };
   std::map<int, std::string> levels;
   for (size_t i = 0; i < cases.size(); ++i) {
@@ -468,9 +470,9 @@ TEST(Locks, BrokenLevelDataIsNamed) {
   };
   for (size_t i = 0; i < cases.size(); ++i)
     EXPECT_TRUE(said(20 + static_cast<int>(i), cases[i].message)) << cases[i].message;
-  EXPECT_TRUE(said(30, "data.host1.lock: the level places the lock Symbol373_757 here but gives it no data"));
+  EXPECT_TRUE(said(30, "data.host1.lock.frame_arr: missing (a list of the empty text \"\" and then 4 whole numbers) (Symbol373_757)"));
   EXPECT_TRUE(said(31, "data.lock1.frame_arr[5]: 5 is not a frame of cell b5 (it has 4)"));
-  EXPECT_TRUE(said(32, "data.shelf.lock: the level places the lock Symbol394_860 here but gives it no data"));
+  EXPECT_TRUE(said(32, "data.shelf.lock.frame_arr: missing (a list of the empty text \"\" and then 2 whole numbers) (Symbol394_860)"));
   EXPECT_EQ(p.problems.size(), cases.size() + 3);
   for (const auto& x : p.problems) EXPECT_EQ(x.find("level_002"), std::string::npos) << x;
 }

@@ -651,12 +651,12 @@ TEST(MiniGamesA, PictureTargetsMustBePermutations) {
   const nlohmann::json slide = {{"numArr15", table(kTileTarget)}};
   std::vector<Case> cases = {
       {{{"slide", slide}}, "data.tiles.ansArr: missing"},
-      {{{"slide", slide}, {"tiles", {{"ansArr", table(twice)}}}}, "data.tiles.ansArr[3]: 1 is given twice"},
-      {{{"slide", slide}, {"tiles", {{"ansArr", table(high)}}}}, "data.tiles.ansArr[16]: 17 is out of range 1..16"},
+      {{{"slide", slide}, {"tiles", {{"ansArr", table(twice)}}}}, "data.tiles.ansArr[3]: 1 appears twice"},
+      {{{"slide", slide}, {"tiles", {{"ansArr", table(high)}}}}, "data.tiles.ansArr[16]: 17 is outside 1..16"},
       {{{"slide", slide}, {"tiles", {{"ansArr", table({0, 1, 2})}}}}, "data.tiles.ansArr: has 2 entries"},
       {{{"tiles", {{"ansArr", table(kShipTarget)}}}}, "data.slide.numArr15: missing"},
       {{{"tiles", {{"ansArr", table(kShipTarget)}}}, {"slide", {{"numArr15", table(noEmpty)}}}},
-       "data.slide.numArr15[9]: 1 is given twice"},
+       "data.slide.numArr15[9]: 1 appears twice"},
       {{{"slide", slide}, {"tiles", {{"ansArr", table(kShipTarget)}}}}, ""},
   };
   for (const auto& cs : cases) {

@@ -511,7 +511,7 @@ TEST(MiniGamesCData, BrokenTablesAreRefusedNamingTheFileAndPath) {
   for (const char* part : {"level_007.json: data.tiles.arr[6]: 125", "level_007.json: data.tiles.AnsArr1: missing",
                            "level_014.json: data.row1.ans1Array: missing",
                            "level_024.json: data.host1.ring.bnumArr[6]: 3 appears twice",
-                           "level_024.json: data.host1.ring.ansArray: must be a list of 7"})
+                           "level_024.json: data.host1.ring.ansArray: has 5 entries after entry 0; 6 are needed"})
     EXPECT_NE(r.message.find(part), std::string::npos) << part << "\n" << r.message;
 }
 

@@ -857,12 +857,12 @@ TEST(PropContent, LevelDataAndHoldsAreCheckedAgainstTheirClips) {
   std::string all;
   for (const auto& m : problems) all += m + "\n";
   for (const char* says : {"seqA.ans_arr[3]: 5 is outside 1..4 (Symbol211_317)",
-                           "seqA.ans_arr: the answer has 3 entries; these buttons take 4",
-                           "hostA.numArr15: is not a permutation of 1..9",
+                           "seqA.ans_arr: has 3 entries after entry 0; 4 are needed (Symbol211_317)",
+                           "hostA.numArr15[9]: 8 appears twice",
                            "hostA (Symbol436_1196): holds: 'tiles': unknown class 'NoSuchClass'",
                            "holds: 'more' is held up to frame 5; Symbol436_1196 has 2",
                            "safeA (Symbol429_1072): Symbol429_1072 needs a clip named 'm1' in its holds",
-                           "seqB.ans_arr[0]: entry 0 of a numbered table is the empty text"})
+                           "seqB.ans_arr[0]: should be the empty text"})
     EXPECT_NE(all.find(says), std::string::npos) << "wanted: " << says << "\ngot:\n" << all;
 }
 

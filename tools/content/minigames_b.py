@@ -13,7 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from panel_rules import add_rules  # noqa: E402
+from panel_rules import add_rules, check_links  # noqa: E402
 from lkart import (alpha, circle, ellipse, klass, layer, lin, place, poly, rad, rect, shade,  # noqa: E402
                    soft_shadow, star_pts, text, thick_line, write_json, arc_pts, round_line, soft_disc_shadow)
 
@@ -198,6 +198,7 @@ def groove(a, b, w=10, colour='#4a3220'):
 def portrait_board():
     size = 3 * P_PITCH + 34
     board = [panel(size, size)]
+    check_links('Symbol171_567', [[]] + [P_LISTS[k] for k in range(1, 9)], p_pos, P_TILE / 2, square=True)
     for s, lst in P_LISTS.items():
         for t in lst:
             if t > s:
@@ -236,6 +237,8 @@ def h_pos(slot):
 
 
 GEMS = {1: RED, 2: GREEN, 3: BLUE}
+# Each gem's colour also carries a letter, on the gem and under the hook that wants it.
+GEM_LETTERS = {1: 'R', 2: 'G', 3: 'B'}
 
 
 def gem_tile(frame):
@@ -245,7 +248,9 @@ def gem_tile(frame):
     return tile(H_TILE, H_TILE, '#f1e6d2') + [
         poly([(0, -20), (18, -6), (11, 18), (-11, 18), (-18, -6)], fill=lin(0, -20, 0, 18, shade(c, 0.45), shade(c, -0.2)),
              stroke=shade(c, -0.55), lw=2),
-        poly([(0, -20), (6, -6), (-6, -6)], fill=alpha('#ffffff', 0.5), hit=False)]
+        poly([(0, -20), (6, -6), (-6, -6)], fill=alpha('#ffffff', 0.5), hit=False),
+        text(GEM_LETTERS[frame], 0, 12, size=16, bold=True, align='center', fill='#ffffff',
+             outline=shade(c, -0.6), ow=2, hit=False)]
 
 
 def hooks_board():
@@ -253,6 +258,12 @@ def hooks_board():
     art = [panel(w, h, top='#6f8c6a', bottom='#4a6548', edge='#2c3f2b')]
     lists = {4: [5, 7], 5: [4, 6, 8], 6: [5, 9], 7: [4, 8, 10], 8: [5, 7, 9, 11], 9: [6, 8, 12], 10: [7, 11, 13],
              11: [8, 10, 12, 15], 12: [9, 11, 14]}
+    # The whole table the board plays by: the grid's links and the one-way
+    # links from the top hooks.
+    table = [[]] + [lists.get(k, []) for k in range(1, 16)]
+    for top, under in ((1, 5), (2, 6), (3, 4)):
+        table[top] = [under]
+    check_links('Symbol39_209', table, h_pos, H_TILE / 2, square=True)
     for s, lst in lists.items():
         for t in lst:
             if t > s:
@@ -269,6 +280,12 @@ def hooks_board():
         x, y = h_pos(slot)
         art.append(rect(x - H_TILE / 2 - 6, y - H_TILE / 2 - 6, H_TILE + 12, H_TILE + 12, r=14,
                         fill=lin(0, y - 36, 0, y + 36, shade(c, 0.2), shade(c, -0.25)), stroke=shade(c, -0.5), lw=2))
+    # Under each bottom hook, the letter of its gem on a tag, so the colour is not the only sign.
+    for slot, gem in ((13, 1), (14, 2), (15, 3)):
+        x, y = h_pos(slot)
+        art += [rect(x - 11, y + H_TILE / 2 + 6, 22, 17, r=4, fill='#f1e6d2', stroke='#2c3f2b', lw=1.5),
+                text(GEM_LETTERS[gem], x, y + H_TILE / 2 + 20, size=13, bold=True, align='center', fill='#2b2320',
+                     hit=False)]
     kids = []
     for i in range(1, 16):
         x, y = h_pos(i)
@@ -281,7 +298,7 @@ def hooks_board():
 
 Z_PITCH, Z_TILE = 80, 56
 Z_GRID = {1: (0, 0), 2: (1, 0), 5: (2, 0), 8: (3, 0), 4: (0.5, 1), 9: (1.85, 1), 3: (0, 2), 7: (1, 2), 12: (2.55, 2),
-          6: (0, 3), 10: (1, 3), 11: (2.55, 3)}
+          6: (0, 3), 10: (1, 3), 11: (3, 3)}
 Z_LISTS = {1: [2, 3, 4], 2: [1, 4, 9], 3: [1, 4, 6, 7], 4: [1, 2, 3, 7, 9, 12], 5: [8, 9, 12], 6: [3, 7, 10],
            7: [3, 4, 6, 10, 11, 12], 8: [5, 11, 12], 9: [2, 4, 5, 12], 10: [6, 7, 11], 11: [7, 8, 10, 12],
            12: [4, 5, 7, 8, 9, 11]}
@@ -335,6 +352,7 @@ def zones_board():
     w, h = 4 * Z_PITCH + 44, 4 * Z_PITCH + 44
     base = [panel(w, h, top='#8d7a9e', bottom='#625274', edge='#3a2f48')]
     lines = []
+    check_links('Symbol90_341', [[]] + [Z_LISTS[k] for k in range(1, 13)], z_pos, Z_TILE / 2)
     for s, lst in Z_LISTS.items():
         for t in lst:
             if t > s:
@@ -481,6 +499,8 @@ def memory_small():
 T_PITCH, T_PIECE, T_PAD = 52, 46, 50
 SLOT_ZONE = {1: 1, 2: 1, 3: 1, 4: 4, 5: 0, 6: 0, 7: 4, 8: 2, 9: 2, 10: 2, 11: 4, 12: 3, 13: 3, 14: 3}
 ZONE_COLOUR = {0: GREY, 1: RED, 2: BLUE, 3: GREEN, 4: YELLOW}
+# Each zone's colour also carries a letter, on its pieces and on the studs beside its slots.
+TRACK_LETTERS = {1: 'R', 2: 'B', 3: 'G', 4: 'Y'}
 HUB_Y = -70
 
 
@@ -509,7 +529,9 @@ def track_piece(frame):
             circle(0, 0, T_PIECE / 2 - 1.5, fill=rad(-7, -8, 2, 0, 0, T_PIECE / 2, shade(c, 0.55), shade(c, -0.1)),
                    stroke='#ffffff', lw=3),
             circle(0, 0, T_PIECE / 2 - 1.5, stroke=shade(c, -0.55), lw=1.2, hit=False),
-            circle(-6, -7, 5, fill=alpha('#ffffff', 0.6), hit=False)]
+            circle(-6, -7, 5, fill=alpha('#ffffff', 0.6), hit=False),
+            text(TRACK_LETTERS[frame], 0, 7, size=19, bold=True, align='center', fill='#ffffff',
+                 outline=shade(c, -0.6), ow=2.5, hit=False)]
 
 
 def track():
@@ -535,8 +557,10 @@ def track():
         c = ZONE_COLOUR[SLOT_ZONE[k]]
         for side in (1, -1):
             mx, my = x + side * nx * 38, y + side * ny * 38
-            art.append(circle(mx, my, 9, fill=lin(0, my - 9, 0, my + 9, shade(c, 0.3), shade(c, -0.2)),
+            art.append(circle(mx, my, 11, fill=lin(0, my - 11, 0, my + 11, shade(c, 0.3), shade(c, -0.2)),
                               stroke=shade(c, -0.5), lw=1.5, hit=False))
+            art.append(text(TRACK_LETTERS[SLOT_ZONE[k]], mx, my + 5, size=13, bold=True, align='center',
+                            fill='#2b2320', hit=False))
     kids = []
     for k in range(1, 15):
         x, y = t_pos(k)

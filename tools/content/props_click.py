@@ -147,8 +147,9 @@ def wardrobe():
     art = [still(body, 1, 58), still(inside, 2, 58)]
     art += cupboard_doors(w - 4, 220, '#a06a3c', 2, 57, hinge_y=-110)
     art += doors_open_final(w - 4, 220, '#a06a3c', 58, hinge_y=-110)
+    # Both closed doors, handles included, take the tap that opens them.
     return prop('Symbol1copy93_987', 58, [1, 58], 'click', click_steps('2: lock_on; 57: lock_off'), art,
-                children=[m1(60, 60, y=0, frames=1)], on_go='play 2')
+                children=[m1(w - 4, 218, y=0, frames=1)], on_go='play 2')
 
 
 def flip_calendar():
@@ -981,7 +982,7 @@ def strongbox():
         -150, -240, 300, 296, '#5a6270', r=18) + [
         rect(-136, -200, 272, 240, r=12, fill=lin(0, -200, 0, 40, '#2a2e34', '#1a1c20')),
         text('STRONGBOX', 0, -212, size=18, bold=True, align='center', fill='#e8ecf0', hit=False)]
-    art, steps, kids = host('root.solve2', closed, view, m1_pad=(50, 50, 0, 0))
+    art, steps, kids = host('root.solve2', closed, view, m1_pad=(120, 88, 0, 0))  # the whole box takes the tap
     return prop('Symbol6copy16_756', 2, [1, 2], 'host', steps, art, children=kids, on_open='goto 2',
                 panel='2')
 

@@ -65,6 +65,14 @@ def backdrop(name, shapes):
     return room_class(klass(name, stops=[1], static=True, art=[layer(shapes)]))
 
 
+def wardrobe_back(cx, cy, col='#6a4222'):
+    """The back boards inside an opened wardrobe (its opening is 132 x 218
+    around its centre), drawn behind what it holds."""
+    x, y, w, h = cx - 66, cy - 108, 132, 218
+    return [rect(x, y, w, h, r=3, fill=lin(x, y, x + w, y, shade(col, -0.1), col, shade(col, -0.2)), hit=False)] + [
+        rect(x + 33 * i, y, 1.5, h, fill=shade(col, -0.4), hit=False) for i in range(1, 4)]
+
+
 def table(cx, top, w, col='#8a5a36'):
     """A small side table standing on the floor line; its top at y=top."""
     legs = [rect(cx - w / 2 + 8, top + 8, 8, 500 - top - 8, fill=shade(col, -0.25), hit=False),
@@ -447,6 +455,9 @@ def level_23(pal, dx):
     # weathercock turns four ways, which the arrow lock takes in turn.
     return {'clues': {'lock1': 'pictured: the weathercock turns down, right, left, right'},
             'covers': {'wardrobe': ['p21']}, 'children': [
+        # The wardrobe's back panel: opened, it shows its own boards, not the
+        # window it stands in front of.
+        place(backdrop('G_Art_023', wardrobe_back(390, 300)), None),
         place('Symbol285_443', 'p21', x=390, y=340),
         place('Symbol1copy93_987', 'wardrobe', x=390, y=300),
         place('Symbol120_441', 'solve1', x=300, y=470, scale=0.8),
@@ -473,9 +484,11 @@ def level_25(pal, dx):
         clue.append(text(str(turn[b]), ox, by + 5, size=14, bold=True, align='center', fill='#b0302a', hit=False))
     sketch = hint('G_Hint_025', ui.note_closed(60, 46, paper='#f4f8ff'), clue)
     return {'covers': {'seq1': ['p22']}, 'children': [
-        place('Symbol288_463', 'p22', x=330, y=325),
-        place('Symbol262_392', 'seq1', x=330, y=325),
-        place('Symbol52copy_246', 'board1', x=340, y=448, scale=0.8),
+        # Far enough from the door that the panel's door, swung open, stays
+        # clear of the door's edge and handle.
+        place('Symbol288_463', 'p22', x=362, y=325),
+        place('Symbol262_392', 'seq1', x=362, y=325),
+        place('Symbol52copy_246', 'board1', x=340, y=456, scale=0.8),
         place('Symbol109_247', 'lock1', x=330, y=592, scale=0.92),
         place(sketch, 'hint1', x=110, y=566),
     ], 'data': {'seq1': {'ans_arr': ['', 2, 4, 1, 3], 'leng': 4}, 'lock1': {'frame_arr': ['', 8, 10, 2, 5]}}}

@@ -565,7 +565,7 @@ def level_65(pal, dx):
         art.append(rect(222 + i * 20, 250 - hh, 17, hh, r=2, fill=c, stroke=shade(c, -0.5), lw=1.2, hit=False))
     art += candle(375, 250) + candle(400, 250) + candle(425, 250)
     art += cup(240, 335) + cup(295, 335)
-    art += wall_clock(226, 140) + wall_clock(300, 392) + wall_clock(448, 398)
+    art += wall_clock(294, 138) + wall_clock(300, 392) + wall_clock(448, 398)
     # the cat on the lower shelf
     cx, cy = 410, 319
     art += [ellipse(cx, cy, 26, 16, fill='#3a3a3a', hit=False), circle(cx - 24, cy - 14, 11, fill='#3a3a3a', hit=False),
@@ -663,7 +663,7 @@ def level_54(pal, dx):
     photo = room_class(klass('G_Photo_054', stops=[1], static=True,
                              art=[layer(frame + minigames_b.portrait_picture(0.3))]))
     return {'children': [
-        place(photo, None, x=110, y=122, scale=0.85),
+        place(photo, None, x=252, y=122, scale=0.85),
         place('Symbol171_567', 'board', x=335, y=330),
         place('Symbol172copy2_549', 'lock1', x=320, y=600),
     ], 'data': {'board': {'chArr': ['', 1, 2, 3, 4, 5, 6, 7, 7], 'hitArr': ['', 6, 5, 4, 3, 2, 1]},

@@ -154,15 +154,15 @@ def house(x, w, h, col, windows):
 
 def level_74(pal, dx):
     # Windows: count the windows of the red, blue, yellow and green houses.
-    cols = [('#d9473c', 3), ('#3d7fd6', 7), ('#f0c43a', 2), ('#49a85a', 5)]
+    # Each house carries its colour's letter in its gable, as the lock's dials do.
+    cols = [('#d9473c', 'R', 3), ('#3d7fd6', 'B', 7), ('#f0c43a', 'Y', 2), ('#49a85a', 'G', 5)]
     big = [rect(-210, -140, 420, 280, r=6, fill=lin(0, -140, 0, 140, '#bfe3f5', '#eaf6fb'), stroke='#6b4a2f', lw=10),
            rect(-205, 80, 410, 55, fill='#7cc36a', hit=False)]
-    for i, (c, nwin) in enumerate(cols):
+    for i, (c, letter, nwin) in enumerate(cols):
         h = 80 + 34 * ((nwin + (2 if nwin <= 4 else 3) - 1) // (2 if nwin <= 4 else 3))
         big += [dict(shape) for shape in house(-195 + i * 100, 86, h, c, nwin)]
-    # shift the houses onto the grass line (y 100)
-    for shape in big[2:]:
-        pass
+        big.append(text(letter, -195 + i * 100 + 43, -h - 6, size=22, bold=True, align='center', fill='#ffffff',
+                        outline=shade(c, -0.6), ow=2, hit=False))
     painting = room_class(klass('G_Houses_074', stops=[1], static=True, art=[layer(big[:2])],
                                 children=[place(room_class(klass('G_HouseRow_074', stops=[1], static=True,
                                                                  art=[layer(big[2:])])), y=105)]))
@@ -170,14 +170,14 @@ def level_74(pal, dx):
         rect(-36, -26, 72, 52, r=3, fill=lin(0, -26, 0, 26, '#bfe3f5', '#eaf6fb'), stroke='#6b4a2f', lw=4),
         rect(-33, 12, 66, 11, fill='#7cc36a', hit=False)] + [
         rect(-30 + i * 16, -4 - (i % 2) * 6, 12, 16 + (i % 2) * 6, fill=c, stroke=shade(c, -0.5), lw=1, hit=False)
-        for i, (c, _) in enumerate(cols)]
+        for i, (c, _, _) in enumerate(cols)]
     card_cls = room_class(klass('G_Hint_074', frames=2, stops=[1, 2], art=[layer(closed, frames=1)],
                                 children=[place(painting, frames=[2, 2], scale=0.18)]))
     return {'clues': {'lock1': 'counted: the windows of the four houses'},
             'children': [
         place(card_cls, 'hint1', x=330, y=300),
         place('Symbol447_1266', 'lock1', x=330, y=420),
-    ], 'data': {'lock1': {'frame_arr': ['', 3, 7, 2, 5]}}}
+    ], 'data': {'lock1': {'frame_arr': [''] + [nwin for _, _, nwin in cols]}}}
 
 
 # ------------------------------------------------------------------ 76
@@ -1067,7 +1067,7 @@ def level_68(pal, dx):
     lid = room_class(klass('G_Hint_068', frames=2, stops=[1, 2], art=[layer(closed, frames=1)],
                            children=[place(lid_pic, frames=[2, 2], scale=0.2)]))
     return {'children': [
-        place('xcvv_472', 'tiles', x=146, y=320, scale=0.86),
+        place('xcvv_472', 'tiles', x=148, y=320, scale=0.8),
         place(lid, 'hint1', x=150, y=580),
     ], 'data': {'tiles': {'ansArr': ['', 1, 2, 8, 4, 9, 5, 11, 7, 6, 10, 16, 12, 14, 13, 3, 15]}}}
 

@@ -8,7 +8,9 @@
 #include "content/class_names.h"
 #include "game/core/context.h"
 #include "game/core/data.h"
+#include "game/core/level.h"
 #include "game/core/level_data.h"
+#include "game/core/numbered_table.h"
 #include "game/core/refused.h"
 #include "game/minigames/common.h"
 #include "game/minigames/minigames_b.h"
@@ -23,6 +25,13 @@ const char* const kPressKey = "swap:swapfun_7";
 // The groups of the 12-piece board: pieces 1-2 belong to h1, 3-5 to h2, 6-9
 // to h3 and 10-12 to h4.
 int zoneOfPiece(int i) { return i <= 2 ? 1 : i <= 5 ? 2 : i <= 9 ? 3 : 4; }
+
+// The portrait's level data: chArr, the face each of its eight pieces shows
+// (a frame of the piece), and hitArr, the target slot of pieces 1..6, one
+// piece a slot. The gems' chArr: the target slots of gems 1..3.
+game::TableShape portraitFaces(int frames) { return {8, 1, frames, false, nullptr}; }
+const game::TableShape kPortraitTargets{6, 1, 8, true, nullptr};
+const game::TableShape kGemTargets{3, 1, 15, true, nullptr};
 }  // namespace
 
 const std::vector<std::vector<int>>& SwapBoard::slotLists(Kind k) {
@@ -66,10 +75,10 @@ void SwapBoard::readWinData() {
   const nlohmann::json* d = game::LevelContext(*this).data();
   std::vector<std::string> ignored;  // the data was checked when the content was loaded
   if (kind == Kind::Portrait8 && d) {
-    readTable(*d, "", "chArr", 8, 1, 1000, chArr, ignored);
-    readTable(*d, "", "hitArr", 6, 1, 8, hitArr, ignored);
+    game::readNumberedTable(d, "", "chArr", portraitFaces(1000), chArr, ignored);
+    game::readNumberedTable(d, "", "hitArr", kPortraitTargets, hitArr, ignored);
   } else if (kind == Kind::Hooks15 && d) {
-    readTable(*d, "", "chArr", 3, 1, 15, chArr, ignored);
+    game::readNumberedTable(d, "", "chArr", kGemTargets, chArr, ignored);
   }
 }
 
@@ -199,23 +208,18 @@ void SwapBoard::swapfun_7(Clip* p) {
 // means the same as tapping the two: the press selected the first, and
 // lifting over the second presses that one.
 void SwapBoard::followDrag(Clip* first) {
-  Stage* st = stage();
-  if (!st || !st->pointerIsDown()) return;
   ClipHandle self = handle(), from = first->handle();
-  st->onStage(PointerEventType::StageRelease, self, "swap:drag", [self, from](const PointerEvent& e) {
-    auto* me = dynamic_cast<SwapBoard*>(self.get());
-    if (!me) return;
-    me->stage()->offStage(PointerEventType::StageRelease, self, "swap:drag");
-    if (!from.get() || me->dump.get() != from.get() || me->clickVar) return;
-    Clip* onto = nullptr;
-    for (int i = 1; i <= me->pieces; ++i) {
-      Clip* c = me->child("b" + std::to_string(i));
-      if (c && c != from.get() && c->hitTestPoint(e.stageX, e.stageY) &&
-          (!onto || me->childIndex(c) > me->childIndex(onto)))
-        onto = c;
-    }
-    if (onto) me->swapfun_7(onto);
-  });
+  onLiftOverAnotherPiece(
+      *this, *first,
+      [self](Clip& c) {
+        auto* me = dynamic_cast<SwapBoard*>(self.get());
+        int n = game::numberAfterFirstChar(c.name());
+        return me && n >= 1 && n <= me->pieces && &c == me->piece(n);
+      },
+      [self, from](Clip& onto) {
+        auto* me = dynamic_cast<SwapBoard*>(self.get());
+        if (me && me->dump.get() == from.get() && !me->clickVar) me->swapfun_7(&onto);
+      });
 }
 
 void SwapBoard::movefun(Clip* a, Clip* b) {
@@ -301,11 +305,7 @@ void checkBoards(int level, const nlohmann::json& data, const Library& lib, std:
   for (SwapBoard::Kind k : {SwapBoard::Kind::Portrait8, SwapBoard::Kind::Hooks15}) {
     const char* cls = SwapBoard::className(k);
     for (const std::string& path : instancePaths(lib, level, cls)) {
-      auto it = data.is_object() ? data.find(path) : data.end();
-      if (it == data.end()) {
-        problems.push_back(path + ": missing: the " + std::string(cls) + " board needs its target slots");
-        continue;
-      }
+      const nlohmann::json* e = data.is_object() && data.contains(path) ? &data[path] : nullptr;
       std::vector<int> t;
       if (k == SwapBoard::Kind::Portrait8) {
         int frames = 1000;
@@ -313,13 +313,10 @@ void checkBoards(int level, const nlohmann::json& data, const Library& lib, std:
           for (const ChildPlacement& p : d->children)
             if (p.name == "b1")
               if (const ClassDef* pd = lib.find(p.className)) frames = pd->frames;
-        readTable(*it, path, "chArr", 8, 1, frames, t, problems);
-        if (readTable(*it, path, "hitArr", 6, 1, 8, t, problems) &&
-            std::set<int>(t.begin() + 1, t.end()).size() != 6)
-          problems.push_back(path + ".hitArr: two pieces cannot share a target slot");
-      } else if (readTable(*it, path, "chArr", 3, 1, 15, t, problems) &&
-                 std::set<int>(t.begin() + 1, t.end()).size() != 3) {
-        problems.push_back(path + ".chArr: two gems cannot share a target slot");
+        game::readNumberedTable(e, path, "chArr", portraitFaces(frames), t, problems, cls);
+        game::readNumberedTable(e, path, "hitArr", kPortraitTargets, t, problems, cls);
+      } else {
+        game::readNumberedTable(e, path, "chArr", kGemTargets, t, problems, cls);
       }
     }
   }

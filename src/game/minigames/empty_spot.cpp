@@ -110,10 +110,11 @@ class EmptySpot : public Clip {
     ballNum.assign(kBalls + 1, 0);
     ballAns.assign(kBalls + 1, 0);
     std::vector<int> start;
-    std::vector<std::pair<const char*, int>> tables{{rules_.spotGroups, kSpots}, {rules_.ballGroups, kBalls}};
+    std::vector<shared::TableRule> tables{{rules_.spotGroups, game::TableShape::entries(kSpots)},
+                                          {rules_.ballGroups, game::TableShape::entries(kBalls)}};
     std::vector<std::vector<int>*> outs{&spotAns, &target};
     if (rules_.startFromTable) {
-      tables.push_back({"bnumArr", kBalls});
+      tables.push_back({"bnumArr", game::TableShape::entries(kBalls)});
       outs.push_back(&start);
     }
     if (!shared::readTables(this, tables, outs)) return;
@@ -141,11 +142,11 @@ class EmptySpot : public Clip {
 void registerEmptySpot(ClassRegistry& reg, game::LevelDataChecks& checks) {
   reg.add(names::kEmptySpotRing, [] { return std::make_unique<EmptySpot>(kRing); });
   reg.add(names::kEmptySpotTriangles, [] { return std::make_unique<EmptySpot>(kTriangles); });
-  shared::addTableCheck(checks, names::kEmptySpotRing, {{"aansArray", kSpots, shared::inRange(0, 2)},
-                                              {"ansArray", kBalls, shared::inRange(1, 2)},
-                                              {"bnumArr", kBalls, shared::inRange(1, kBalls), true}});
-  shared::addTableCheck(checks, names::kEmptySpotTriangles, {{"aansArr", kSpots, shared::inRange(0, 2)},
-                                        {"ansArr", kBalls, shared::inRange(1, 2)}});
+  shared::addTableCheck(checks, names::kEmptySpotRing, {{"aansArray", shared::wholeNumbers(kSpots, 0, 2)},
+                                                      {"ansArray", shared::wholeNumbers(kBalls, 1, 2)},
+                                                      {"bnumArr", shared::wholeNumbers(kBalls, 1, kBalls, true)}});
+  shared::addTableCheck(checks, names::kEmptySpotTriangles, {{"aansArr", shared::wholeNumbers(kSpots, 0, 2)},
+                                                {"ansArr", shared::wholeNumbers(kBalls, 1, 2)}});
 }
 
 }  // namespace lk::minigames

@@ -29,10 +29,6 @@ namespace lk::minigames {
 // Registers the classes of the six board games (their level data checks too).
 void registerMiniGamesA(ClassRegistry& reg, game::LevelDataChecks& checks);
 
-// A table of whole numbers "["", a, b, ...]" read from entry 1; problems name `path`.
-bool readNumberTable(const nlohmann::json& v, const std::string& path, int lo, int hi, size_t count,
-                     bool permutation, std::vector<int>& out, std::vector<std::string>& problems);
-
 // Every placement of `className` inside level `level`'s frame of the game
 // screen (through class children): its instance path from the game screen
 // and the class of the clip that holds it.

@@ -36,11 +36,6 @@ void registerMiniGamesB(ClassRegistry& reg, game::LevelDataChecks& checks);
 // Instance paths of every clip of the class placed in the level (through the
 // children of the classes placed there).
 std::vector<std::string> instancePaths(const Library& lib, int level, const std::string& cls);
-// Reads entries 1..count of data[key] (entry 0 is an empty text) as whole
-// numbers in lo..hi; says what is wrong, naming path.key[i], otherwise.
-bool readTable(const nlohmann::json& data, const std::string& path, const std::string& key, int count, int lo,
-               int hi, std::vector<int>& out, std::vector<std::string>& problems);
-
 // --- one-stroke path (Symbol60_783) ---------------------------------------
 
 class OneStroke : public Clip {
@@ -181,6 +176,7 @@ class TrackExchange : public Clip {
 
  private:
   void readZones();
+  void followDrag(Clip& from);
 };
 
 void registerOneStroke(ClassRegistry& reg);

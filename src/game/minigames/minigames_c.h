@@ -16,6 +16,7 @@
 #include "game/core/context.h"
 #include "game/core/level.h"
 #include "game/core/level_data.h"
+#include "game/core/numbered_table.h"
 #include "game/minigames/common.h"
 #include "runtime/clip.h"
 #include "runtime/registry.h"
@@ -36,63 +37,26 @@ void registerLinkedSliders(ClassRegistry& reg);   // Tween2copy2_1287
 
 namespace shared {
 
-// A numbered table of level data: an array whose entry 0 is the unused
-// empty entry and entries 1..n whole numbers. Reads it into out[0..n].
-inline bool readTable(const nlohmann::json* entry, const char* key, int n, std::vector<int>& out,
-                      std::string& why) {
-  out.assign(size_t(n) + 1, 0);
-  if (!entry || !entry->is_object()) {
-    why = "no level data";
-    return false;
-  }
-  auto it = entry->find(key);
-  if (it == entry->end()) {
-    why = std::string("no ") + key;
-    return false;
-  }
-  if (!it->is_array() || it->size() != size_t(n) + 1) {
-    why = std::string(key) + ": must list " + std::to_string(n) + " entries after the empty entry 0";
-    return false;
-  }
-  for (int i = 1; i <= n; ++i) {
-    const auto& v = (*it)[size_t(i)];
-    if (!v.is_number_integer()) {
-      why = std::string(key) + "[" + std::to_string(i) + "]: must be a whole number";
-      return false;
-    }
-    out[size_t(i)] = v.get<int>();
-  }
-  return true;
-}
+// One table a class reads, and what it must hold.
+struct TableRule {
+  const char* key;
+  game::TableShape shape;
+};
 
 // Reads the tables a game needs from its level data; on a problem it says
-// so (naming the level, the clip and the table) and returns false.
-inline bool readTables(const Clip* game, const std::vector<std::pair<const char*, int>>& tables,
-                       std::vector<std::vector<int>*> outs) {
+// so (naming the level's file, the clip's path and the table) and returns
+// false.
+inline bool readTables(const Clip* game, const std::vector<TableRule>& tables, std::vector<std::vector<int>*> outs) {
   game::LevelContext level(*game);
-  const std::string& path = level.path();
-  const nlohmann::json* entry = level.data();
-  for (size_t i = 0; i < tables.size(); ++i) {
-    std::string why;
-    if (!readTable(entry, tables[i].first, tables[i].second, *outs[i], why)) {
-      level.game().report("level " + std::to_string(level.number()) + ": " + game->className() + " '" +
-                          (path.empty() ? game->name() : path) + "': " + why + "; the puzzle does not react");
-      return false;
-    }
-  }
-  return true;
+  std::vector<std::string> problems;
+  for (size_t i = 0; i < tables.size(); ++i)
+    game::readNumberedTable(level.data(), level.dataWhere(), tables[i].key, tables[i].shape, *outs[i], problems,
+                            game->className());
+  for (const auto& p : problems) level.game().report(p + "; the puzzle does not react");
+  return problems.empty();
 }
 
 // --- load-time checks of level data ----------------------------------------
-
-// One table a class reads: its key, its length and a test of each entry
-// (an empty text when the value is good, else what is wrong).
-struct TableRule {
-  const char* key;
-  int n;
-  std::function<std::string(int)> entry;
-  bool permutation = false;  // entries 1..n must be 1..n in some order
-};
 
 // The instances of a class placed in level n (instance paths from the game
 // screen): through the level's placements, the classes they hold, and the
@@ -132,57 +96,27 @@ inline void findInstances(const Library& lib, const ClassDef& def, int frame, co
 // its level's data.
 inline void addTableCheck(game::LevelDataChecks& checks, const std::string& cls, std::vector<TableRule> rules) {
   checks.add([cls, rules](int level, const nlohmann::json& data, const Library& lib,
-                                       std::vector<std::string>& problems) {
+                          std::vector<std::string>& problems) {
     std::vector<std::string> paths;
     if (const ClassDef* screen = lib.find(names::kGameScreen))
       findInstances(lib, *screen, content::levelFrame(level), "", cls, paths, 0);
-    auto checkEntry = [&](const std::string& path, const nlohmann::json* e, bool required) {
-      for (const TableRule& r : rules) {
-        const nlohmann::json* t = (e && e->is_object() && e->contains(r.key)) ? &(*e)[r.key] : nullptr;
-        std::string where = path + "." + r.key;
-        if (!t) {
-          if (required) problems.push_back(where + ": missing (" + cls + " needs " + std::to_string(r.n) +
-                                           " entries after the empty entry 0)");
-          continue;
-        }
-        if (!t->is_array() || t->size() != size_t(r.n) + 1) {
-          problems.push_back(where + ": must be a list of " + std::to_string(r.n + 1) +
-                             " entries (the empty entry 0, then " + std::to_string(r.n) + ")");
-          continue;
-        }
-        std::vector<int> seen(size_t(r.n) + 1, 0);
-        for (int i = 1; i <= r.n; ++i) {
-          const auto& v = (*t)[size_t(i)];
-          std::string at = where + "[" + std::to_string(i) + "]";
-          if (!v.is_number_integer()) {
-            problems.push_back(at + ": must be a whole number");
-            continue;
-          }
-          int x = v.get<int>();
-          std::string bad = r.entry ? r.entry(x) : "";
-          if (!bad.empty()) problems.push_back(at + ": " + std::to_string(x) + " " + bad);
-          if (r.permutation && x >= 1 && x <= r.n && seen[size_t(x)]++)
-            problems.push_back(at + ": " + std::to_string(x) + " appears twice (must be 1.." +
-                               std::to_string(r.n) + " in some order)");
-        }
-      }
-    };
     for (const std::string& p : paths) {
-      auto it = data.is_object() ? data.find(p) : data.end();
-      checkEntry(p, it != data.end() ? &*it : nullptr, true);
+      const nlohmann::json* e = data.is_object() && data.contains(p) ? &data[p] : nullptr;
+      std::vector<int> out;
+      for (const TableRule& r : rules) game::readNumberedTable(e, p, r.key, r.shape, out, problems, cls);
     }
   });
 }
 
-inline std::string multipleOf60(int v) {
-  return (v >= 0 && v < 360 && v % 60 == 0) ? "" : "is not one of 0, 60, 120, 180, 240, 300";
+// n tile angles, each one of the six a tile can show.
+inline game::TableShape anglesOf60(int n) {
+  return {n, -1000000, 1000000, false, [](int, int v) {
+            return (v >= 0 && v < 360 && v % 60 == 0) ? "" : "is not one of 0, 60, 120, 180, 240, 300";
+          }};
 }
 
-inline std::function<std::string(int)> inRange(int lo, int hi) {
-  return [lo, hi](int v) {
-    return (v >= lo && v <= hi) ? std::string() : "is outside " + std::to_string(lo) + ".." + std::to_string(hi);
-  };
-}
+// n whole numbers from lo to hi (each once when `unique`).
+inline game::TableShape wholeNumbers(int n, int lo, int hi, bool unique = false) { return {n, lo, hi, unique, nullptr}; }
 
 }  // namespace shared
 }  // namespace lk::minigames

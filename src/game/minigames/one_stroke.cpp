@@ -46,37 +46,6 @@ std::vector<std::string> instancePaths(const Library& lib, int level, const std:
   return out;
 }
 
-bool readTable(const nlohmann::json& data, const std::string& path, const std::string& key, int count, int lo,
-               int hi, std::vector<int>& out, std::vector<std::string>& problems) {
-  out.assign(static_cast<size_t>(count) + 1, 0);
-  std::string where = path + "." + key;
-  if (!data.is_object()) {
-    problems.push_back(path + ": should be an object holding '" + key + "'");
-    return false;
-  }
-  auto it = data.find(key);
-  if (it == data.end()) {
-    problems.push_back(where + ": missing (a list of an empty text and " + std::to_string(count) + " numbers)");
-    return false;
-  }
-  if (!it->is_array() || it->size() != static_cast<size_t>(count) + 1) {
-    problems.push_back(where + ": should be a list of an empty text and " + std::to_string(count) + " numbers");
-    return false;
-  }
-  bool ok = true;
-  for (int i = 1; i <= count; ++i) {
-    const auto& v = (*it)[static_cast<size_t>(i)];
-    if (!v.is_number_integer() || v.get<long long>() < lo || v.get<long long>() > hi) {
-      problems.push_back(where + "[" + std::to_string(i) + "]: should be a whole number from " + std::to_string(lo) +
-                         " to " + std::to_string(hi));
-      ok = false;
-      continue;
-    }
-    out[static_cast<size_t>(i)] = static_cast<int>(v.get<long long>());
-  }
-  return ok;
-}
-
 // --- one-stroke path --------------------------------------------------------
 
 const std::array<std::vector<int>, OneStroke::kSquares + 1>& OneStroke::neighbourTable() {

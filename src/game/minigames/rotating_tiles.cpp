@@ -47,10 +47,10 @@ class RotatingTiles : public Clip {
   void gamefunc() {
     steps_.assign(size_t(rules_.tiles) + 1, 0);
     std::vector<int> arr;
-    std::vector<std::pair<const char*, int>> tables{{"AnsArr1", rules_.tested}};
+    std::vector<shared::TableRule> tables{{"AnsArr1", game::TableShape::entries(rules_.tested)}};
     std::vector<std::vector<int>*> outs{&AnsArr1};
     if (rules_.startFromArr) {
-      tables.push_back({"arr", rules_.tiles});
+      tables.push_back({"arr", game::TableShape::entries(rules_.tiles)});
       outs.push_back(&arr);
     }
     if (!shared::readTables(this, tables, outs)) return;
@@ -116,16 +116,7 @@ class RotatingTiles : public Clip {
   void out_fun(Clip* t) {
     if (t && !pressed) remov_glow_fun(t);
   }
-  static void add_glow_fun(Clip* t) {
-    Glow g;
-    g.color = Color{1, 1, 1, 1};
-    g.alpha = 1;
-    g.blurX = g.blurY = 10;
-    g.strength = 2;
-    g.quality = 2;
-    g.inner = true;
-    t->setGlow(g);
-  }
+  static void add_glow_fun(Clip* t) { t->setGlow(softGlow(Color{1, 1, 1, 1}, 2, true)); }
   static void remov_glow_fun(Clip* t) { t->setGlow(std::nullopt); }
 
   std::vector<int> AnsArr1;
@@ -187,8 +178,8 @@ class ArrowTiles : public RotatingTiles {  // Symbol55_251
 void registerRotatingTiles(ClassRegistry& reg, game::LevelDataChecks& checks) {
   reg.add(names::kHexTiles, [] { return std::make_unique<HexTiles>(); });
   reg.add(names::kArrowTiles, [] { return std::make_unique<ArrowTiles>(); });
-  shared::addTableCheck(checks, names::kHexTiles, {{"AnsArr1", 12, shared::multipleOf60}});
-  shared::addTableCheck(checks, names::kArrowTiles, {{"AnsArr1", 6, shared::multipleOf60}, {"arr", 6, shared::multipleOf60}});
+  shared::addTableCheck(checks, names::kHexTiles, {{"AnsArr1", shared::anglesOf60(12)}});
+  shared::addTableCheck(checks, names::kArrowTiles, {{"AnsArr1", shared::anglesOf60(6)}, {"arr", shared::anglesOf60(6)}});
 }
 
 void registerMiniGamesC(ClassRegistry& reg, game::LevelDataChecks& checks) {

@@ -8,7 +8,9 @@
 
 #include "content/class_names.h"
 #include "game/core/context.h"
+#include "game/core/level.h"
 #include "game/core/level_data.h"
+#include "game/core/numbered_table.h"
 #include "game/core/refused.h"
 #include "game/core/tile_host.h"
 #include "game/minigames/common.h"
@@ -21,6 +23,8 @@ namespace lk::minigames {
 namespace {
 
 constexpr int kEmpty = 5;
+// numArr15: the face each square shows when the picture is whole.
+const game::TableShape kFaces{9, 1, 9, true, nullptr};
 
 Glow slideGlow() {
   Glow g;
@@ -84,13 +88,8 @@ void SlidingTiles::frameScript(int frame) {
   if (!dynamic_cast<game::TileHostState*>(parent())) {
     std::vector<std::string> problems;
     game::LevelContext level(*this);
-    const nlohmann::json* d = level.data();
-    const nlohmann::json* t = d && d->is_object() && d->contains("numArr15") ? &(*d)["numArr15"] : nullptr;
-    if (!t)
-      problems.push_back(game::LevelContext(*this).dataWhere() + ".numArr15: missing: the target faces of the nine squares");
-    else
-      readNumberTable(*t, level.dataWhere() + ".numArr15", 1, 9, 9, true, ownTarget_, problems);
-    for (const auto& p : problems) game::contextOf(*this).report(p);
+    game::readNumberedTable(level.data(), level.dataWhere(), "numArr15", kFaces, ownTarget_, problems, className());
+    for (const auto& p : problems) level.game().report(p);
   }
   if (rootFlag(*this, "solve1")) {
     if (parent()) parent()->gotoAndStop(2);
@@ -184,15 +183,11 @@ void SlidingTiles::nums3func2() {
 void checkLevel(int level, const nlohmann::json& data, const Library& lib, std::vector<std::string>& problems) {
   for (const Placed& at : placementsInLevel(lib, level, names::kSlidingTiles)) {
     const nlohmann::json* e = data.is_object() && data.contains(at.path) ? &data[at.path] : nullptr;
+    // Inside its tile host the host keeps the target.
     bool own = e && e->is_object() && e->contains("numArr15");
-    if (!own) {
-      if (at.holderClass != names::kSlidingTilesHost)
-        problems.push_back(at.path + ".numArr15: missing: outside its tile host " + names::kSlidingTilesHost +
-                           " the puzzle needs the target faces of its nine squares");
-      continue;
-    }
+    if (!own && at.holderClass == names::kSlidingTilesHost) continue;
     std::vector<int> v;
-    readNumberTable((*e)["numArr15"], at.path + ".numArr15", 1, 9, 9, true, v, problems);
+    game::readNumberedTable(e, at.path, "numArr15", kFaces, v, problems, names::kSlidingTiles);
   }
 }
 

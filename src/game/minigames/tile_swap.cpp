@@ -1,6 +1,6 @@
 // The tile swap picture: sixteen tiles on a 4 x 4 grid. A press selects a
 // tile and lights its neighbours above, below, left and right; a click on a
-// lit neighbour swaps the two. Tile i shows the piece of the picture that
+// lit neighbour (or sliding the finger onto it) swaps the two. Tile i shows the piece of the picture that
 // belongs on cell ansArr[i] (level data), so the picture is whole when every
 // tile stands on its target cell.
 #include <memory>
@@ -8,7 +8,10 @@
 
 #include "content/class_names.h"
 #include "game/core/context.h"
+#include "game/core/level.h"
 #include "game/core/level_data.h"
+#include "game/core/level.h"
+#include "game/core/numbered_table.h"
 #include "game/minigames/common.h"
 #include "game/minigames/minigames_a.h"
 #include "runtime/registry.h"
@@ -18,6 +21,8 @@ namespace lk::minigames {
 
 namespace {
 
+// ansArr: the target cell of each of the sixteen tiles, each cell once.
+const game::TableShape kTarget{16, 1, 16, true, nullptr};
 
 class TileSwap : public Clip {
  public:
@@ -61,14 +66,10 @@ class TileSwap : public Clip {
 void TileSwap::frameScript(int frame) {
   if (frame != 1) return;
   stop();
+  game::LevelContext level(*this);
   std::vector<std::string> problems;
-  const nlohmann::json* d = game::LevelContext(*this).data();
-  const nlohmann::json* t = d && d->is_object() && d->contains("ansArr") ? &(*d)["ansArr"] : nullptr;
-  if (!t)
-    problems.push_back(game::LevelContext(*this).dataWhere() + ".ansArr: missing: the target cell of each of the sixteen tiles");
-  else
-    readNumberTable(*t, game::LevelContext(*this).dataWhere() + ".ansArr", 1, 16, 16, true, ansArr, problems);
-  for (const auto& p : problems) game::contextOf(*this).report(p);
+  game::readNumberedTable(level.data(), level.dataWhere(), "ansArr", kTarget, ansArr, problems, className());
+  for (const auto& p : problems) level.game().report(p);
   tempArr.assign(1, ClipHandle{});
   for (int i = 1; i <= 16; ++i) {
     nam[i] = nameArr[i];
@@ -110,6 +111,16 @@ void TileSwap::b_click_func(int a) {
       break;
     }
   }
+  // Sliding the finger from the chosen tile onto a lit neighbour swaps the
+  // two, as tapping the neighbour does.
+  ClipHandle from = A->handle();
+  onLiftOverAnotherPiece(
+      *this, *A, [](Clip& c) { return c.hasListener(PointerEventType::Click, "b_move_func"); },
+      [me, from](Clip& onto) {
+        auto* self = dynamic_cast<TileSwap*>(me.get());
+        int b = self ? self->numberOf(&onto) : 0;
+        if (b && self->clickMc.get() == from.get()) self->b_move_func(b);
+      });
 }
 
 void TileSwap::b_move_func(int b) {
@@ -158,14 +169,9 @@ void TileSwap::anscheckFUnc() {
 // Load-time check: every placement of the puzzle in a level has its target.
 void checkLevel(int level, const nlohmann::json& data, const Library& lib, std::vector<std::string>& problems) {
   for (const Placed& at : placementsInLevel(lib, level, names::kTileSwap)) {
-    const std::string& path = at.path;
-    const nlohmann::json* e = data.is_object() && data.contains(path) ? &data[path] : nullptr;
-    if (!e || !e->is_object() || !e->contains("ansArr")) {
-      problems.push_back(path + ".ansArr: missing: " + names::kTileSwap + " needs the target cell of each of its 16 tiles");
-      continue;
-    }
+    const nlohmann::json* e = data.is_object() && data.contains(at.path) ? &data[at.path] : nullptr;
     std::vector<int> v;
-    readNumberTable((*e)["ansArr"], path + ".ansArr", 1, 16, 16, true, v, problems);
+    game::readNumberedTable(e, at.path, "ansArr", kTarget, v, problems, names::kTileSwap);
   }
 }
 

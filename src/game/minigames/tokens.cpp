@@ -25,46 +25,6 @@ namespace lk::minigames {
 
 // --- shared helpers ---------------------------------------------------------------
 
-bool readNumberTable(const nlohmann::json& v, const std::string& path, int lo, int hi, size_t count,
-                     bool permutation, std::vector<int>& out, std::vector<std::string>& problems) {
-  out.assign(1, 0);
-  if (!v.is_array()) {
-    problems.push_back(path + ": should be a list [\"\", ...], not " + std::string(v.type_name()));
-    return false;
-  }
-  if (v.size() != count + 1) {
-    problems.push_back(path + ": has " + std::to_string(v.empty() ? 0 : v.size() - 1) + " entries after entry 0; " +
-                       std::to_string(count) + " are needed");
-    return false;
-  }
-  bool ok = true;
-  std::set<int> seen;
-  for (size_t i = 1; i < v.size(); ++i) {
-    const auto& e = v[i];
-    std::string at = path + "[" + std::to_string(i) + "]";
-    if (!e.is_number_integer()) {
-      problems.push_back(at + ": should be a whole number, not " + e.dump());
-      ok = false;
-      continue;
-    }
-    long long n = e.get<long long>();
-    if (n < lo || n > hi) {
-      problems.push_back(at + ": " + std::to_string(n) + " is out of range " + std::to_string(lo) + ".." +
-                         std::to_string(hi));
-      ok = false;
-      continue;
-    }
-    if (permutation && !seen.insert(int(n)).second) {
-      problems.push_back(at + ": " + std::to_string(n) + " is given twice; the list must be a permutation of " +
-                         std::to_string(lo) + ".." + std::to_string(hi));
-      ok = false;
-    }
-    out.push_back(int(n));
-  }
-  if (!ok) out.assign(1, 0);
-  return ok;
-}
-
 namespace {
 void collect(const Library& lib, const ClassDef& def, int frame, const std::string& prefix, const std::string& cls,
              int depth, std::vector<Placed>& out) {

@@ -1,10 +1,12 @@
 // The three-armed track: twelve pieces on fourteen slots. Two clicked pieces
-// slide towards each other along the track, slot by slot, pass and end on
+// (or a piece the finger slides onto another) slide towards each other along the track, slot by slot, pass and end on
 // each other's slots. When every piece stands in its zone the door unlocks.
 #include <algorithm>
 #include <map>
 
+#include "game/core/level.h"
 #include "game/core/level_data.h"
+#include "game/core/numbered_table.h"
 #include "game/minigames/common.h"
 #include "game/minigames/minigames_b.h"
 #include "runtime/geometry.h"
@@ -15,6 +17,12 @@ namespace lk::minigames {
 
 namespace {
 const char* const kClickKey = "track:b_click_func";
+const char* const kDragKey = "track:drag";
+
+// aansArr: the zone (1..4, 0 for none) of each slot; ansArr: the zone each
+// piece belongs in.
+const game::TableShape kSlotZones{TrackExchange::kSlots, 0, 4, false, nullptr};
+const game::TableShape kPieceZones{TrackExchange::kPieces, 1, 4, false, nullptr};
 
 // A merge sort that tolerates a comparison answering at random: it never
 // reads outside the list, whatever the answers are.
@@ -50,8 +58,8 @@ void TrackExchange::readZones() {
   if (!d) return;
   std::vector<std::string> ignored;  // checked when the content was loaded
   std::vector<int> a, b;
-  if (readTable(*d, "", "aansArr", kSlots, 0, 4, a, ignored)) aansArr = a;
-  if (readTable(*d, "", "ansArr", kPieces, 1, 4, b, ignored)) ansArr = b;
+  if (game::readNumberedTable(d, "", "aansArr", kSlotZones, a, ignored)) aansArr = a;
+  if (game::readNumberedTable(d, "", "ansArr", kPieceZones, b, ignored)) ansArr = b;
 }
 
 void TrackExchange::shuffle() {
@@ -100,7 +108,29 @@ void TrackExchange::frameScript(int frame) {
       auto* me = dynamic_cast<TrackExchange*>(self.get());
       if (me && h.get()) me->b_click_func(h.get());
     });
+    // Sliding the finger from a piece onto another exchanges the two, as
+    // clicking the first (unless it is chosen already) and then the other
+    // does. A press alone changes nothing.
+    p->on(PointerEventType::Press, kDragKey, [self, h](const PointerEvent&) {
+      auto* me = dynamic_cast<TrackExchange*>(self.get());
+      Clip* from = h.get();
+      if (!me || !from || !me->placed || (me->clickcount == 1 && me->mc1.get() != from)) return;
+      me->followDrag(*from);
+    });
   }
+}
+
+void TrackExchange::followDrag(Clip& from) {
+  ClipHandle self = handle(), fromHandle = from.handle();
+  onLiftOverAnotherPiece(
+      *this, from, [](Clip& c) { return c.hasListener(PointerEventType::Click, kClickKey); },
+      [self, fromHandle](Clip& onto) {
+        auto* me = dynamic_cast<TrackExchange*>(self.get());
+        Clip* first = fromHandle.get();
+        if (!me || !first || !me->placed || !me->mouseChildren()) return;
+        if (me->clickcount == 0) me->b_click_func(first);
+        if (me->clickcount == 1 && me->mc1.get() == first) me->b_click_func(&onto);
+      });
 }
 
 void TrackExchange::b_click_func(Clip* p) {
@@ -230,14 +260,10 @@ namespace {
 
 void checkTracks(int level, const nlohmann::json& data, const Library& lib, std::vector<std::string>& problems) {
   for (const std::string& path : instancePaths(lib, level, names::kTrackExchange)) {
-    auto it = data.is_object() ? data.find(path) : data.end();
-    if (it == data.end()) {
-      problems.push_back(path + ": missing: the track needs the zones of its slots and pieces");
-      continue;
-    }
+    const nlohmann::json* e = data.is_object() && data.contains(path) ? &data[path] : nullptr;
     std::vector<int> zones, targets;
-    bool a = readTable(*it, path, "aansArr", TrackExchange::kSlots, 0, 4, zones, problems);
-    bool b = readTable(*it, path, "ansArr", TrackExchange::kPieces, 1, 4, targets, problems);
+    bool a = game::readNumberedTable(e, path, "aansArr", kSlotZones, zones, problems, names::kTrackExchange);
+    bool b = game::readNumberedTable(e, path, "ansArr", kPieceZones, targets, problems, names::kTrackExchange);
     if (!a || !b) continue;
     // Pieces rest only on the twelve slots that start full, so each zone
     // must hold as many of those slots as there are pieces bound for it.

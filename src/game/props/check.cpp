@@ -115,15 +115,13 @@ struct LevelWalk {
     const nlohmann::json* e = nullptr;
     if (data.is_object())
       if (auto it = data.find(path); it != data.end()) e = &*it;
-    std::vector<DataProblem> found;
     std::vector<int> out;
     if (pc == Component::Sequence) {
-      readAnswer(e, std::atoi(paramOf(def, "buttons").c_str()), std::atoi(paramOf(def, "length").c_str()), out, found);
+      readAnswer(e, path, std::atoi(paramOf(def, "buttons").c_str()), std::atoi(paramOf(def, "length").c_str()), out,
+                 problems, def.name);
     } else {
-      readTileTarget(e, out, found);
+      readTileTarget(e, path, out, problems, def.name);
     }
-    for (const auto& d : found)
-      problems.push_back(path + (d.path.empty() ? "" : "." + d.path) + ": " + d.message + " (" + def.name + ")");
   }
 };
 

@@ -4,6 +4,7 @@
 
 #include "content/class_names.h"
 #include "content/loader.h"
+#include "game/core/numbered_table.h"
 #include "game/props/locks.h"
 #include "game/props/prop_table.h"
 #include "runtime/timeline.h"
@@ -99,8 +100,6 @@ std::vector<PlacedLock> locksOfLevel(int level, const Library& lib) {
   return out;
 }
 
-std::string shown(const nlohmann::json& v) { return v.dump(); }
-
 }  // namespace
 
 std::vector<std::string> checkLockClasses(const Library& lib) {
@@ -124,57 +123,31 @@ void checkLockLevelData(int level, const nlohmann::json& data, const Library& li
     for (const auto& m : classProblems) problems.push_back(pl.path + ": the lock " + row.name + " " + m);
     if (!classProblems.empty()) continue;
     if (row.input == LockInput::PressPanel) continue;  // the press panel has no combination
-    std::string need = "{\"frame_arr\": [\"\", ...]} with " + std::to_string(row.dials) + " targets";
     if (!pl.named) {
       problems.push_back(pl.path + ": the lock " + std::string(row.name) +
                          " is placed under a clip without an instance name, so it cannot find its frame_arr");
       continue;
     }
-    auto it = data.is_object() ? data.find(pl.path) : data.end();
-    if (!data.is_object() || it == data.end()) {
-      problems.push_back(pl.path + ": the level places the lock " + std::string(row.name) + " here but gives it no data; it needs " + need);
-      continue;
-    }
-    const nlohmann::json& e = *it;
-    if (!e.is_object() || !e.contains("frame_arr")) {
-      problems.push_back(pl.path + ": no frame_arr; the lock " + std::string(row.name) + " needs " + need);
-      continue;
-    }
-    const nlohmann::json& arr = e["frame_arr"];
-    std::string at = pl.path + ".frame_arr";
-    if (!arr.is_array()) {
-      problems.push_back(at + ": should be a list, not " + shown(arr));
-      continue;
-    }
-    if (static_cast<int>(arr.size()) != row.dials + 1) {
-      problems.push_back(at + ": has " + std::to_string(arr.size()) + " entries; the lock " + row.name + " has " +
-                         std::to_string(row.dials) + " dials, so it needs " + std::to_string(row.dials + 1) +
-                         " (entry 0 the empty text)");
-      continue;
-    }
-    if (!(arr[0].is_string() && arr[0].get<std::string>().empty()))
-      problems.push_back(at + "[0]: should be the empty text \"\", not " + shown(arr[0]));
     const ClassDef& def = *lib.find(row.name);
     int brushFrames = row.input == LockInput::Brush ? childFrames(lib, def, "h1") : 0;
-    for (int i = 1; i <= row.dials; ++i) {
-      std::string ai = at + "[" + std::to_string(i) + "]";
-      const nlohmann::json& v = arr[i];
-      std::string dialName = "b" + std::to_string(i);
-      int frames = childFrames(lib, def, dialName);
-      if (!v.is_number_integer()) {
-        problems.push_back(ai + ": " + shown(v) + " is not a frame number");
-        continue;
-      }
-      long long t = v.get<long long>();
-      if (t < 1 || t > frames) {
-        problems.push_back(ai + ": " + std::to_string(t) + " is not a frame of " +
-                           (row.input == LockInput::Brush ? "cell " : "dial ") + dialName + " (it has " +
-                           std::to_string(frames) + ")");
-      } else if (brushFrames > 0 && t > brushFrames) {
-        problems.push_back(ai + ": " + std::to_string(t) + " is not a frame of the brush h1 (it has " +
-                           std::to_string(brushFrames) + "), so no cell can take it");
-      }
-    }
+    const char* part = row.input == LockInput::Brush ? "cell b" : "dial b";
+    game::TableShape shape;
+    shape.count = row.dials;
+    // Each target must be a frame its dial (or cell) shows, and a cell can
+    // only show what the brush gives it.
+    shape.test = [&](int i, int t) -> std::string {
+      int frames = childFrames(lib, def, "b" + std::to_string(i));
+      if (t < 1 || t > frames)
+        return "is not a frame of " + std::string(part) + std::to_string(i) + " (it has " + std::to_string(frames) + ")";
+      if (brushFrames > 0 && t > brushFrames)
+        return "is not a frame of the brush h1 (it has " + std::to_string(brushFrames) + "), so no cell can take it";
+      return "";
+    };
+    const nlohmann::json* entry = nullptr;
+    if (data.is_object())
+      if (auto it = data.find(pl.path); it != data.end()) entry = &*it;
+    std::vector<int> targets;
+    game::readNumberedTable(entry, pl.path, "frame_arr", shape, targets, problems, row.name);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "game/core/context.h"
 #include "game/core/level.h"
 #include "game/core/level_data.h"
+#include "game/core/numbered_table.h"
 #include "runtime/registry.h"
 
 namespace lk::props {
@@ -62,19 +63,21 @@ void DialLock::wire(Clip* c, const std::string& key, std::function<void(DialLock
 bool DialLock::readTargets() {
   frame_arr.assign(row_.dials + 1, 0);
   game::LevelContext level(*this);
-  const std::string& path = level.path();
-  const nlohmann::json* e = level.data();
-  const nlohmann::json* arr = e && e->is_object() && e->contains("frame_arr") ? &(*e)["frame_arr"] : nullptr;
-  if (!arr || !arr->is_array() || static_cast<int>(arr->size()) != row_.dials + 1) {
-    // The load check refuses such a level; a lock shown anyway stays shut.
-    complain(path.empty() ? "placed without an instance path, so it has no combination"
-                          : "no frame_arr of " + std::to_string(row_.dials + 1) + " entries in the level data");
+  if (level.path().empty()) {
+    complain("placed without an instance path, so it has no combination");
     return false;
   }
-  for (int i = 1; i <= row_.dials; ++i) {
-    const auto& v = (*arr)[i];
-    if (v.is_number_integer()) frame_arr[i] = v.get<int>();
+  // The load check refuses a level whose targets are wrong; a lock shown
+  // anyway says what is wrong and stays shut (no dial shows frame 0).
+  game::TableShape shape;
+  shape.count = row_.dials;
+  std::vector<int> targets;
+  std::vector<std::string> said;
+  if (!game::readNumberedTable(level.data(), level.dataWhere(), "frame_arr", shape, targets, said, className())) {
+    for (const auto& m : said) level.reportOnce(m + "; the lock stays shut");
+    return false;
   }
+  frame_arr = targets;
   return true;
 }
 

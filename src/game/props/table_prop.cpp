@@ -313,11 +313,10 @@ void SequenceButtons::setUp() {
   int length = 0;
   std::string l = param("length");
   if (!l.empty()) length = std::atoi(l.c_str());
-  std::vector<DataProblem> problems;
-  if (!readAnswer(game::LevelContext(*this).data(), buttons_, length, ans_arr, problems)) {
-    for (const auto& p : problems)
-      complain(p.message + "; the buttons do nothing", game::LevelContext(*this).dataWhere() + (p.path.empty() ? "" : "." + p.path));
-  }
+  game::LevelContext level(*this);
+  std::vector<std::string> problems;
+  if (!readAnswer(level.data(), level.dataWhere(), buttons_, length, ans_arr, problems, className()))
+    for (const auto& p : problems) game::contextOf(*this).reportOnce(p + "; the buttons do nothing");
   chk_arr.assign(1, 0);
   leng = static_cast<int>(ans_arr.size()) - 1;
   // Without an answer the buttons stay inert: any click would count as a success.
@@ -365,10 +364,10 @@ void SequenceButtons::clickFun7(Clip* button) {
 
 void TileHost::frameScript(int frame) {
   if (frame == 1) {
-    std::vector<DataProblem> problems;
-    if (!readTileTarget(game::LevelContext(*this).data(), numArr15, problems)) {
-      for (const auto& p : problems) complain(p.message, game::LevelContext(*this).dataWhere() + (p.path.empty() ? "" : "." + p.path));
-    }
+    game::LevelContext level(*this);
+    std::vector<std::string> problems;
+    if (!readTileTarget(level.data(), level.dataWhere(), numArr15, problems, className()))
+      for (const auto& p : problems) game::contextOf(*this).reportOnce(p);
     numArr14.assign(1, 0);
   }
   TableProp::frameScript(frame);
