@@ -1,6 +1,7 @@
 // Open views of hosts: the way out of them, and their place above the room.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -71,30 +72,41 @@ TEST(Panels, SomeRoomsHaveThem) { EXPECT_GE(panelRooms().size(), 10u); }
 
 // Each host room's walkthrough, with the host opened and closed by the finger
 // first: the walkthrough then opens it again and must still solve the room.
-TEST(Panels, EveryOpenViewClosesAndOpensAgainAndTheRoomIsStillSolved) {
+// One case a room, so that the rooms play side by side.
+class PanelRoom : public ::testing::TestWithParam<int> {};
+
+TEST_P(PanelRoom, OpenViewClosesAndOpensAgainAndTheRoomIsStillSolved) {
   const std::string detour =
       "click gameMc.host1.m1\nwait 300\nexpect gameMc.host1.frame 2\n"
       "expect gameMc.host1.close_btn.width 60\n"
       "click gameMc.host1.close_btn\nwait 300\nexpect gameMc.host1.frame 1\n"
       "expect missing gameMc.host1.close_btn\n"
       "expect gameMc.host1.m1.visible true\n";
-  for (int level : panelRooms()) {
-    if (level == kDialSafeRoom) continue;  // opened by turning a dial: its own test below
-    char path[256];
-    std::snprintf(path, sizeof path, "%s/scenarios/walkthroughs/level_%03d.lk", LATCHKEY_TEST_DIR, level);
-    std::string script = readFile(path);
-    ASSERT_NE(script.find("click gameMc.host1.m1\n"), std::string::npos) << path << " never opens host1";
-    // Straight after entering the room, before anything is done in it (a
-    // gate flag set by the room's other props would, rightly, let the closed
-    // view unlock the door).
-    std::string entered = "expect gameMc.label s" + std::to_string(level) + "\n";
-    size_t at = script.find(entered);
-    ASSERT_NE(at, std::string::npos) << path << " never checks that room " << level << " is shown";
-    script.insert(at + entered.size(), detour);
-    tools::DriverResult r = lk::testing::runScript(LATCHKEY_CONTENT_DIR, script);
-    EXPECT_EQ(r.status, 0) << "room " << level << ": line " << r.line << ": " << r.message;
-  }
+  int level = GetParam();
+  char path[256];
+  std::snprintf(path, sizeof path, "%s/scenarios/walkthroughs/level_%03d.lk", LATCHKEY_TEST_DIR, level);
+  std::string script = readFile(path);
+  ASSERT_NE(script.find("click gameMc.host1.m1\n"), std::string::npos) << path << " never opens host1";
+  // Straight after entering the room, before anything is done in it (a
+  // gate flag set by the room's other props would, rightly, let the closed
+  // view unlock the door).
+  std::string entered = "expect gameMc.label s" + std::to_string(level) + "\n";
+  size_t at = script.find(entered);
+  ASSERT_NE(at, std::string::npos) << path << " never checks that room " << level << " is shown";
+  script.insert(at + entered.size(), detour);
+  tools::DriverResult r = lk::testing::runScript(LATCHKEY_CONTENT_DIR, script);
+  EXPECT_EQ(r.status, 0) << "room " << level << ": line " << r.line << ": " << r.message;
 }
+
+// Room 90's safe is opened by turning a dial: its own test below.
+static std::vector<int> roomsOpenedByTheirBox() {
+  std::vector<int> out = panelRooms();
+  out.erase(std::remove(out.begin(), out.end(), kDialSafeRoom), out.end());
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, PanelRoom, ::testing::ValuesIn(roomsOpenedByTheirBox()),
+                         [](const ::testing::TestParamInfo<int>& room) { return "room" + std::to_string(room.param); });
 
 // Room 90's safe lights its panel with the first turn of a dial, so the
 // walkthrough takes the detour there: open, close (the dials keep their
