@@ -103,8 +103,9 @@ def level_37(pal, dx):
     p = panel(37, 110, 104, '#4a6aa0', 'SCOPE', [place('grdce84_584', 'board1', x=0, y=8, scale=0.48)])
     return {'clues': {'lock1': 'pictured: the kaleidoscope settles into star, circle, heart'},
             'covers': {'cupboard': ['p38']}, 'children': [
-        place('Symbol343_669', 'lock1', x=140, y=290),
-        place(p, 'solve1', x=205, y=430),
+        # The lock hangs below the painting, clear of its frame.
+        place('Symbol343_669', 'lock1', x=140, y=334, scale=0.86),
+        place(p, 'solve1', x=205, y=440),
         place('Symbol308_581', 'p38', x=90, y=565),
         place('Symbol316_611', 'cupboard', x=90, y=560),
     ], 'data': {'lock1': {'frame_arr': ['', 4, 1, 5]}}}
@@ -402,10 +403,11 @@ def level_38(pal, dx):
     box = gbox('G_Box_038', 228, 196, '#b0402a', [place('Tween114_684', 'lock', y=4, frames=[1, 1])],
                front=[text('TOOLS', 0, -84, size=14, bold=True, align='center', fill='#fff2e0', hit=False)])
     return {'covers': {'box38': ['p39']}, 'children': [
-        place(note, 'hint1', x=250, y=140),
+        place(note, 'hint1', x=300, y=122),
         place('Symbol314_595', 'p40', x=100, y=375),
         place('Symbol215_1034', 'board1', x=130, y=300, scale=0.85),
         place('Symbol315_598', 'board2', x=250, y=390, scale=0.7),
+        place(backdrop('G_Art_038', room_kit.gbox_inside(140, 540, 228, 196, '#b0402a')), None),
         place('Symbol312_603', 'p39', x=140, y=545),
         place(box, 'box38', x=140, y=540),
     ], 'data': {'box38.lock': {'frame_arr': ['', 2, 7, 7, 1, 3]}}}
@@ -431,6 +433,7 @@ def level_48(pal, dx):
     return {'covers': {'box48': ['p50']}, 'children': [
         place(card, 'hint1', x=250, y=140),
         place('Symbol140_691', 'board1', x=145, y=300, scale=0.8),
+        place(backdrop('G_Art_048', room_kit.gbox_inside(140, 540, 228, 196, '#3a6a9a')), None),
         place('Symbol357_714', 'p50', x=140, y=545),
         place(box, 'box48', x=140, y=540),
     ], 'data': {'box48.lock': {'frame_arr': ['', 9, 9, 4, 2, 10]}}}
