@@ -18,6 +18,17 @@ def torch_picture_card(name, shapes):
     return klass(name, stops=[1], static=True, art=[layer(card), layer(shapes, frm={'x': cx, 'y': cy})])
 
 
+def wardrobe_back(cx, cy, scale=1, col='#6a4222'):
+    """The back boards inside an opened wardrobe (Symbol1copy93_987, whose
+    opening is 132 x 218 around its centre) placed at (cx, cy) at that
+    scale: a room draws it behind what the wardrobe holds, so the opened
+    wardrobe shows its own boards and not the wall behind it."""
+    w, h = 132 * scale, 218 * scale
+    x, y = cx - w / 2, cy - 108 * scale
+    return [rect(x, y, w, h, r=3, fill=lin(x, y, x + w, y, shade(col, -0.1), col, shade(col, -0.2)), hit=False)] + [
+        rect(x + w * i / 4, y, 1.5, h, fill=shade(col, -0.4), hit=False) for i in range(1, 4)]
+
+
 def gbox_inside(cx, cy, w, h, col):
     """The floor of an open G_Box of that size and colour placed at (cx,
     cy): a room draws it behind what the box holds."""

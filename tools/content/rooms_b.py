@@ -118,7 +118,8 @@ def level_39(pal, dx):
     # with all three in, the comb shows the code.
     p = panel(39, 120, 90, '#6a4a8a', 'MUSIC BOX', [place('Symbol145_619', 'board1', x=0, y=8, scale=0.5)])
     return {'covers': {'pots.a1': ['p41'], 'pots.a2': ['p42'], 'pots.a3': ['p43']}, 'children': [
-        place('Symbol349_681', 'lock1', x=335, y=290),
+        # Clear of the wall light and the round window.
+        place('Symbol349_681', 'lock1', x=352, y=300),
         place(p, 'solve1', x=335, y=430),
         place('Symbol318_613', 'p41', x=265, y=590),
         place('Symbol319copy_612', 'p42', x=335, y=590),
@@ -134,8 +135,10 @@ def level_40(pal, dx):
     # they stop in the lock's colours.
     return {'clues': {'lock1': 'pictured: the theatre shows the four colours, with their letters'},
             'covers': {'wardrobe': ['p44']}, 'children': [
-        place('Symbol219_1262', 'lock1', x=150, y=150),
+        # The lock stands on the floor, clear of the window.
+        place('Symbol219_1262', 'lock1', x=300, y=585),
         place('Symbol77_275', 'board1', x=160, y=330, scale=0.8),
+        place(backdrop('G_Art_040', room_kit.wardrobe_back(80, 525, scale=0.75)), None),
         place('Symbol327_625', 'p44', x=80, y=525),
         place('Symbol1copy93_987', 'wardrobe', x=80, y=525, scale=0.75),
     ], 'data': {'lock1': {'frame_arr': ['', 2, 5, 1, 4]}}}
