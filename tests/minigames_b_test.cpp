@@ -237,7 +237,7 @@ struct Plan {
   std::vector<std::pair<int, int>> swaps;
 };
 
-TEST(AdjacentSwap, PlanBoardsAreSolvableAndTheirSolutionsWin) {
+TEST(AdjacentSwap, PlanBoardsAreSolvableInFewSwaps) {
   // The portrait: pieces 1..6 to the slots of hitArr; 7 and 8 are alike.
   std::vector<int> hit = {0, 6, 5, 4, 3, 2, 1};
   std::vector<int> goal8(9, 7), start8 = {0, 1, 2, 3, 4, 5, 6, 7, 7};
@@ -261,7 +261,9 @@ TEST(AdjacentSwap, PlanBoardsAreSolvableAndTheirSolutionsWin) {
   int d12 = swapDistance(SwapBoard::slotLists(SwapBoard::Kind::Zones12), start12, goal12);
   EXPECT_GT(d12, 0);
   EXPECT_LE(d12, 7);
+}
 
+TEST(AdjacentSwap, PortraitPlanSolutionWinsAndStaysSolved) {
   Play p;
   // Level 54: five swaps; the board plays its solved animation to "end" under the lock.
   p.enter(54);
@@ -277,7 +279,10 @@ TEST(AdjacentSwap, PlanBoardsAreSolvableAndTheirSolutionsWin) {
   p.at("board")->gotoAndStop(1);
   EXPECT_EQ(p.frame("board"), 10);
   EXPECT_EQ(p.at("board.b1"), nullptr);
+}
 
+TEST(AdjacentSwap, GemsPlanSolutionUnlocksTheDoor) {
+  Play p;
   // Level 58: thirteen swaps, each with the first slot's piece pressed first.
   p.enter(58);
   std::vector<std::pair<int, int>> gems = {{1, 5}, {2, 6}, {3, 4}, {4, 5}, {4, 7}, {5, 8}, {6, 9},
@@ -288,7 +293,9 @@ TEST(AdjacentSwap, PlanBoardsAreSolvableAndTheirSolutionsWin) {
   }
   EXPECT_TRUE(p.doorUnlocked());
   EXPECT_FALSE(p.at("board.b4")->hasListeners(PointerEventType::Press));
+}
 
+TEST(AdjacentSwap, ZonesPlanSolutionSetsTheFlagsAndStaysSolved) {
   // Level 16: seven swaps; seen_c16, the solved frames, then the ring sets door16.
   Play q;
   q.enter(16);

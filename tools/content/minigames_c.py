@@ -18,7 +18,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from panel_rules import add_rules  # noqa: E402
+from panel_rules import add_rules, check_links  # noqa: E402
 from lkart import (alpha, arc_pts, circle, klass, layer, lin, mix, place, poly, rad, rect, shade,  # noqa: E402
                    soft_shadow, soft_disc_shadow, text, thick_line, write_json)
 
@@ -328,7 +328,12 @@ def ball_class(col):
     return klass('G_Ball' + col, art=[layer(art)])
 
 
-def link_lines(pos, edges, col='#f5e6c4'):
+def link_lines(name, pos, edges, col='#f5e6c4'):
+    """The links of an empty-spot board; none hidden under a spot or a ball."""
+    arr = [[] for _ in range(len(pos) + 1)]
+    for a, b in edges:
+        arr[a].append(b)
+    check_links(name, arr, lambda k: pos[k], 30)  # the spots' shadow is the widest
     out = []
     for a, b in edges:
         (x0, y0), (x1, y1) = pos[a], pos[b]
@@ -352,7 +357,7 @@ def empty_spot():
     for i in range(1, 7):
         x, y = pos[start[i]]
         kids.append(place('G_BallWhite' if i <= 3 else 'G_BallBlack', 'b%d' % i, x=x, y=y))
-    art = panel(290, 290, ('#3f7f6e', '#285549'), r=145, rim='#143229') + link_lines(pos, edges)
+    art = panel(290, 290, ('#3f7f6e', '#285549'), r=145, rim='#143229') + link_lines('Symbol64copy2_885', pos, edges)
     classes.append(klass('Symbol64copy2_885', stops=[1], art=[layer(art)], children=kids))
 
     # Two triangles joined 3-4, spot 7 joined to 2..5.
@@ -362,7 +367,7 @@ def empty_spot():
                   y=pos[k][1]) for k in range(1, 8)]
     for i in range(1, 7):
         kids.append(place('G_BallRed' if i <= 3 else 'G_BallBlue', 'b%d' % i, x=pos[i][0], y=pos[i][1]))
-    art = panel(380, 200, ('#6d5a8f', '#463a60'), r=30, rim='#231c33') + link_lines(pos, edges)
+    art = panel(380, 200, ('#6d5a8f', '#463a60'), r=30, rim='#231c33') + link_lines('cfghfgh_901', pos, edges)
     classes.append(klass('cfghfgh_901', stops=[1], art=[layer(art)], children=kids))
     return classes
 
