@@ -167,7 +167,9 @@ def level_42(pal, dx):
                     suffix='c')
     return {'clues': {'lock1': 'read in parts: the timetable and the railway give the five digits'},
             'children': [
-        place('Symbol21_695', 'lock1', x=140, y=190),
+        # Hung where the painting is, covering all of it: no sliver of the
+        # frame shows round the lock's edges.
+        place('Symbol21_695', 'lock1', x=110, y=190),
         place(poster, 'solve2', x=66, y=360),
         place(railway, 'solve3', x=193, y=360),
         place(cupboard, 'solve1', x=130, y=560),
