@@ -508,7 +508,8 @@ def level_59(pal, dx):
         rect(-28, -17, 9, 34, r=4, fill='#a0682a', stroke='#5a3a12', lw=1),
         rect(19, -17, 9, 34, r=4, fill='#a0682a', stroke='#5a3a12', lw=1)]
     scroll = hint('G_Hint_059', closed, clue, scale=0.25)
-    return {'clues': {'lock1': "translated: the scroll's runes through the cipher drum", 'wheel': 'the decoder: it opens nothing'},
+    return {'locks': {'Symbol172_754': {'lock': 'none'}},
+            'clues': {'lock1': "translated: the scroll's runes through the cipher drum", 'wheel': 'the decoder: it opens nothing'},
             'children': [
         place('Symbol172_754', 'wheel', x=335, y=290),
         place('Symbol415_998', 'lock1', x=320, y=580),
