@@ -1122,7 +1122,9 @@ def level_96(pal, dx):
         [rect(-232, -232, 464, 464, r=32, fill=alpha('#000000', 0.25), hit=False)])],
         children=[place('Symbol3copy17_866', 'board')]))
     return {'children': [
-        place('Symbol1copy126_1179', 'host1', x=240, y=565, params={'holds': '%s=%s@2 y=-232' % ('tray', tray)}),
+        # The tray is scaled to sit inside the box's open view, under its title.
+        place('Symbol1copy126_1179', 'host1', x=240, y=565,
+              params={'holds': '%s=%s@2 y=-222 scale=0.82' % ('tray', tray)}),
     ], 'data': {}}
 
 
@@ -1137,7 +1139,8 @@ def level_83(pal, dx):
         place(room_class(room_kit.torch_picture_card('G_TorchCard_083', plaque(-44, -16, 88, 32, '2 7 1 9', size=20))),
               x=335, y=335),
         place('Symbol5copy8_575', 'board1', x=335, y=335),
-        place('Symbol118_1360', 'host1', x=270, y=560,
+        # In the middle, so that the box's open view stays on the stage.
+        place('Symbol118_1360', 'host1', x=240, y=572,
               params={'holds': 'tray=Symbol1copy29_1361@2 y=-230; p55=Symbol431_1099@22 y=2'}),
     ], 'data': {'lock1': {'frame_arr': ['', 2, 7, 1, 9]}}}
 
