@@ -8,6 +8,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 from lkart import alpha, circle, klass, layer, lin, place, poly, rect, shade, star_pts, text  # noqa: E402,F401
 from lkart import ellipse, polyline, soft_shadow, thick_line  # noqa: E402,F401
 import room_kit  # noqa: E402
+from room_kit import advance, drop, play_from, play_on, stop_at  # noqa: E402,F401
 from props_rigs import plaque  # noqa: E402
 import ui  # noqa: E402,F401
 
@@ -214,7 +215,8 @@ def level_76(pal, dx):
         circle(0, 4, 11, fill='#cfc9b8', stroke='#0d0e10', lw=1, hit=False),
         circle(0, 4, 4, fill='#2a2c31', hit=False)]
     phone = hint('G_Hint_076', closed, big, scale=0.2)
-    return {'clues': {'lock1': 'spelt: BEACON on the telephone keypad'},
+    return {'locks': {'Symbol295_561': {'lock': 'flag_door', 'lock_flag': 'solve2'}},
+            'clues': {'lock1': 'spelt: BEACON on the telephone keypad'},
             'children': [
         place(poster, x=236, y=190, scale=0.75),
         place('Symbol295_561', 'lock1', x=130, y=385),
@@ -698,7 +700,8 @@ def level_80(pal, dx):
                 text(letter, x + pw - 12, y + ph - 9, size=14, bold=True, align='center', fill='#ffffff',
                      outline=INK, ow=2, hit=False)]
     glass = backdrop('G_Glass_080', art)
-    return {'children': [
+    return {'locks': {'Symbol386_830': {'lock': 'flag_door', 'lock_flag': 'solve1'}},
+            'children': [
         place(glass),
         place('Symbol173_556', 'curtain', x=x0 + 2 * pw, y=y0 + ph + ph / 2 + 14),
         place('Symbol386_830', 'lock1', x=145, y=400),
@@ -730,7 +733,8 @@ def level_84(pal, dx):
         rect(-26, -32, 52, 14, r=3, fill='#c0392b', hit=False)] + [
         rect(-20 + (i % 4) * 11, -12 + (i // 4) * 12, 8, 8, fill='#d8cfbb', hit=False) for i in range(16)]
     cal = hint('G_Hint_084', closed, big, scale=0.2)
-    return {'clues': {'lock1': 'numbered: the circled months in their order'},
+    return {'locks': {'Symbol197_501': {'lock': 'flag_own_frame1', 'lock_flag': 'solve1'}},
+            'clues': {'lock1': 'numbered: the circled months in their order'},
             'children': [
         place(cal, 'hint1', x=245, y=180),
         place('Symbol197_501', 'lock1', x=335, y=380),
@@ -912,7 +916,8 @@ def level_90(pal, dx):
 def level_93(pal, dx):
     # Signal box: the lever's handle is in the crate; pull the lever and the
     # signal board lights the code.
-    return {'covers': {'box': ['p56']}, 'children': [
+    return {'drops': [drop([56], 'board1', stop_at(2, shows=1))],
+            'covers': {'box': ['p56']}, 'children': [
         place('Symbol310_582', 'lock1', x=338, y=150),
         place('Symbol220_1271', 'board1', x=330, y=380),
         place('Symbol444_1265', 'p56', x=350, y=568),
@@ -931,7 +936,8 @@ def level_77(pal, dx):
            poly([(-60, -92), (0, -110), (60, -92)], fill='#f6d365', stroke='#8a6a2a', lw=2, hit=False)]
     machine = room_class(ui.zoom_panel('G_Panel_077', 200, 220, face, art=art,
                                        children=[place('Symbol150_667', 'board1', x=0, y=-16, scale=0.58)]))
-    return {'covers': {'rug': ['p53']}, 'children': [
+    return {'drops': [drop([53], 'solve1.board1')],
+            'covers': {'rug': ['p53']}, 'children': [
         place('Symbol432_1101', 'lock1', x=140, y=190),
         place(machine, 'solve1', x=140, y=390, scale=0.55),
         place('Symbol414_995', 'p53', x=140, y=575),
@@ -949,7 +955,9 @@ def level_79(pal, dx):
                                       art=[rect(-96, -92, 192, 110, r=4, fill='#f4f1e8', stroke='#111', lw=2,
                                                 hit=False)],
                                       children=[place('Symbol106_387', 'board1', x=0, y=30, scale=0.7)]))
-    return {'clues': {'lock1': 'pictured: the blue film card shows heart, square, triangle, circle, star'},
+    return {'locks': {'Symbol260_376': {'lock_gate': 'Data.seen_c19'}},
+            'drops': [drop([54], 'solve1.board1')],
+            'clues': {'lock1': 'pictured: the blue film card shows heart, square, triangle, circle, star'},
             'covers': {'wardrobe': ['p54']}, 'children': [
         place('Symbol260_376', 'lock1', x=300, y=158),
         place('Symbol418_1029', 'p54', x=390, y=400),
@@ -1007,7 +1015,8 @@ def level_75(pal, dx):
         rect(-26, -18, 52, 36, r=2, stroke='#d4b060', lw=1.2, hit=False),
         text('LOG', 0, 6, size=14, bold=True, align='center', fill='#f3e6c4', hit=False)]
     log = hint('G_Hint_075', book, big, scale=0.2)
-    return {'covers': {'chest': ['p52'], 'board1': ['door']}, 'children': [
+    return {'drops': [drop([51], 'board1'), drop([52], 'board2')],
+            'covers': {'chest': ['p52'], 'board1': ['door']}, 'children': [
         place('Symbol411_979', 'p52', x=330, y=212),
         place('Symbol7copy6_541', 'chest', x=330, y=200),
         place('Symbol409_981', 'p51', x=330, y=402),
@@ -1035,7 +1044,8 @@ def level_99(pal, dx):
     panel = room_class(ui.zoom_panel('G_Panel_099', 240, 200, face, title='CLOCKWORK',
                                      children=[place('Symbol232_1353', 'board1', x=0, y=12)]))
     stand = backdrop('G_Shelf_099', shelf(210, 470, 110))
-    return {'covers': {'box99': ['p59'], 'pillow': ['p58']}, 'children': [
+    return {'drops': [drop([57, 58, 59], 'solve1.board1', advance())],
+            'covers': {'box99': ['p59'], 'pillow': ['p58']}, 'children': [
         place(stand),
         place('Symbol172copy2_549', 'lock1', x=335, y=128),
         place('Symbol459copy2_1350', 'p59', x=314, y=300),
@@ -1112,7 +1122,9 @@ def level_96(pal, dx):
         [rect(-232, -232, 464, 464, r=32, fill=alpha('#000000', 0.25), hit=False)])],
         children=[place('Symbol3copy17_866', 'board')]))
     return {'children': [
-        place('Symbol1copy126_1179', 'host1', x=240, y=565, params={'holds': '%s=%s@2 y=-232' % ('tray', tray)}),
+        # The tray is scaled to sit inside the box's open view, under its title.
+        place('Symbol1copy126_1179', 'host1', x=240, y=565,
+              params={'holds': '%s=%s@2 y=-222 scale=0.82' % ('tray', tray)}),
     ], 'data': {}}
 
 
@@ -1121,12 +1133,14 @@ def level_96(pal, dx):
 def level_83(pal, dx):
     # Toy box: slide the red block out of the tray; the lid springs open on
     # the key to the covered picture, which shows the code.
-    return {'children': [
+    return {'drops': [drop([55], 'board1')],
+            'children': [
         place('Symbol452_1304', 'lock1', x=335, y=150),
         place(room_class(room_kit.torch_picture_card('G_TorchCard_083', plaque(-44, -16, 88, 32, '2 7 1 9', size=20))),
               x=335, y=335),
         place('Symbol5copy8_575', 'board1', x=335, y=335),
-        place('Symbol118_1360', 'host1', x=270, y=560,
+        # In the middle, so that the box's open view stays on the stage.
+        place('Symbol118_1360', 'host1', x=240, y=572,
               params={'holds': 'tray=Symbol1copy29_1361@2 y=-230; p55=Symbol431_1099@22 y=2'}),
     ], 'data': {'lock1': {'frame_arr': ['', 2, 7, 1, 9]}}}
 
