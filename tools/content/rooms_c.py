@@ -695,7 +695,9 @@ def level_80(pal, dx):
                 poly([(x + 8, y + 10), (x + 26, y + 8), (x + 10, y + 28)], fill=alpha('#ffffff', 0.35), hit=False),
                 circle(x + pw / 2, y + ph / 2 - 4, 15, fill='#fffaf0', stroke='#1e1712', lw=2, hit=False),
                 text(str(i + 1), x + pw / 2, y + ph / 2 + 3, size=19, bold=True, align='center', fill=INK, hit=False),
-                text(letter, x + pw - 12, y + ph - 9, size=14, bold=True, align='center', fill='#ffffff',
+                # The letter sits in the pane's top corner: the curtain, rolled up, lies
+                # across the foot of the top row.
+                text(letter, x + pw - 12, y + 22, size=14, bold=True, align='center', fill='#ffffff',
                      outline=INK, ow=2, hit=False)]
     glass = backdrop('G_Glass_080', art)
     return {'children': [
