@@ -28,9 +28,12 @@ def gbox(name, w, h, col, children, front=None):
     lid = [rect(-w / 2 - 4, -h / 2 - 14, w + 8, 18, r=5, fill=lin(0, -h / 2 - 14, 0, -h / 2 + 4, shade(col, 0.3),
                                                                     shade(col, -0.05)), stroke=shade(col, -0.5),
                 lw=2, hit=False)]
-    open_ = soft_shadow(-w / 2, -h / 2, w, h, r=8, a=0.3) + [
-        rect(-w / 2, -h / 2, w, h, r=8, fill=shade(col, -0.15), stroke=shade(col, -0.5), lw=2, hit=False),
-        rect(-w / 2 + 12, -h / 2 + 12, w - 24, h - 24, r=4, fill=shade(col, -0.55), hit=False)]
+    # Open, only the box's sides are drawn: what it held (stacked behind it)
+    # shows through the middle.
+    t = 12
+    open_ = [rect(x, y, ww, hh, fill=shade(col, -0.15), stroke=shade(col, -0.5), lw=2, hit=False)
+             for x, y, ww, hh in ((-w / 2, -h / 2, w, t), (-w / 2, h / 2 - t, w, t),
+                                  (-w / 2, -h / 2, t, h), (w / 2 - t, -h / 2, t, h))]
     art = [layer(body + (front or []), frames=[1, 11]), layer(lid, frames=[1, 1]),
            layer(lid, frames=[2, 11], frm={'y': 0}, to={'y': -16}),
            layer([rect(-w / 2 - 4, -h / 2 - 26, w + 8, 14, r=5, fill=shade(col, -0.3), stroke=shade(col, -0.5),
