@@ -1102,7 +1102,7 @@ def level_81(pal, dx):
 def level_86(pal, dx):
     # Warehouse: push both crates onto the marks.
     return {'children': [
-        place('Symbol13copy_1120', 'soko', x=8, y=96, scale=0.7),
+        place('Symbol13copy_1120', 'soko', x=8, y=108, scale=0.7),
     ], 'data': {}}
 
 
