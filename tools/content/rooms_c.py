@@ -917,8 +917,8 @@ def level_93(pal, dx):
     return {'covers': {'box': ['p56']}, 'children': [
         place('Symbol310_582', 'lock1', x=338, y=150),
         place('Symbol220_1271', 'board1', x=330, y=380),
-        place('Symbol444_1265', 'p56', x=350, y=568),
-        place('Symbol174_608', 'box', x=350, y=560),
+        place('Symbol444_1265', 'p56', x=300, y=568),
+        place('Symbol174_608', 'box', x=300, y=560),
     ], 'data': {'lock1': {'frame_arr': ['', 5, 10, 5, 2]}}}
 
 
