@@ -223,11 +223,13 @@ TEST(DropTable, EveryItemHasOneRowOnePickupAndItsPictures) {
   }
   EXPECT_EQ(pickupIds.size(), 54u);
   std::map<int, int> rows;
-  for (const auto& row : GameScreen::dropTable())
-    for (int id : row.ids) ++rows[id];
+  for (const auto& [level, data] : c.levelData)
+    for (const auto& row : GameScreen::readDrops(data, nullptr))
+      for (int id : row.ids) ++rows[id];
   for (int id = 0; id <= 60; ++id) {
     bool item = GameScreen::isItemId(id);
-    EXPECT_EQ(rows[id], item ? 1 : 0) << "item " << id;
+    // The generator crank (30) lies in rooms 29 and 30, and works in both.
+    EXPECT_EQ(rows[id], !item ? 0 : id == 30 ? 2 : 1) << "item " << id;
     EXPECT_EQ(pickupIds.count(id), item ? 1u : 0u) << "item " << id;
   }
   // The proxy and the slots show item n on frame n.
@@ -256,6 +258,51 @@ TEST(DropTable, APickupClassIsCheckedAtLoad) {
   EXPECT_TRUE(has("class G_Words: params.pickup: 'key' is not an item id"));
   lk::testing::LiveGame live;
   EXPECT_FALSE(live.start(c)) << "the game refuses content with a broken pickup";
+}
+
+// A broken row of a room's drop table keeps the game from starting, and the
+// message names the level's file and the row's key.
+TEST(DropTable, ARoomsDropRowsAreCheckedAtLoad) {
+  struct Case {
+    const char* what;
+    const char* drops;
+    const char* says;
+  } cases[] = {
+      {"an unknown action", R"([{"items": [9], "target": "board1", "cases": [{"do": "jump", "frame": 2}]}])",
+       "data.drops[0].cases[0].do: 'jump' is not an action (play_from, stop_at, play_on, advance)"},
+      {"an item no pickup gives", R"([{"items": [24], "target": "board1", "cases": [{"do": "play_on"}]}])",
+       "data.drops[0].items[0]: no pickup class gives item 24"},
+      {"a target the room lacks", R"([{"items": [9], "target": "solve1.board1", "cases": [{"do": "play_on"}]}])",
+       "data.drops[0].target: 'solve1.board1' is not a clip of the room"},
+      {"a child the target lacks",
+       R"([{"items": [9], "target": "board1", "cases": [{"do": "play_on", "child": "m7"}]}])",
+       "data.drops[0].cases[0].child: 'm7' is not a child of board1"},
+      {"a frame past the target's end",
+       R"([{"items": [9], "target": "board1", "cases": [{"do": "stop_at", "frame": 900}]}])",
+       "data.drops[0].cases[0].frame: 900 is past the"},
+      {"a frame missing", R"([{"items": [9], "target": "board1", "cases": [{"do": "play_from"}]}])",
+       "data.drops[0].cases[0].frame: play_from needs the frame"},
+      {"an item with two rows",
+       R"([{"items": [9], "target": "board1", "cases": [{"do": "play_on"}]},
+           {"items": [10, 9], "target": "board1", "cases": [{"do": "advance"}]}])",
+       "data.drops[1].items[1]: item 9 already has its row, drops[0]"},
+      {"a misspelt key", R"([{"items": [9], "target": "board1", "case": []}])", "data.drops[0].case: unknown key"},
+      {"not a list", R"({"items": [9]})", "data.drops: expected a list of rows"},
+  };
+  content::Content shipped;
+  std::vector<content::LoadError> errors;
+  ASSERT_TRUE(content::loadContent(LATCHKEY_CONTENT_DIR, shipped, errors)) << content::describe(errors);
+  EXPECT_EQ(lk::testing::loadProblems(shipped), std::vector<std::string>{});
+  const nlohmann::json room9 = shipped.levelData[9];
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    shipped.levelData[9] = room9;
+    shipped.levelData[9]["drops"] = nlohmann::json::parse(c.drops);
+    std::vector<std::string> says = lk::testing::loadProblems(shipped);
+    EXPECT_TRUE(std::any_of(says.begin(), says.end(), [&](const std::string& m) {
+      return m.find("levels/level_009.json: " + std::string(c.says)) != std::string::npos;
+    })) << ::testing::PrintToString(says);
+  }
 }
 
 // --- picking up ---------------------------------------------------------------------

@@ -237,7 +237,7 @@ struct Plan {
   std::vector<std::pair<int, int>> swaps;
 };
 
-TEST(AdjacentSwap, PlanBoardsAreSolvableAndTheirSolutionsWin) {
+TEST(AdjacentSwap, PlanBoardsAreSolvableInFewSwaps) {
   // The portrait: pieces 1..6 to the slots of hitArr; 7 and 8 are alike.
   std::vector<int> hit = {0, 6, 5, 4, 3, 2, 1};
   std::vector<int> goal8(9, 7), start8 = {0, 1, 2, 3, 4, 5, 6, 7, 7};
@@ -261,7 +261,9 @@ TEST(AdjacentSwap, PlanBoardsAreSolvableAndTheirSolutionsWin) {
   int d12 = swapDistance(SwapBoard::slotLists(SwapBoard::Kind::Zones12), start12, goal12);
   EXPECT_GT(d12, 0);
   EXPECT_LE(d12, 7);
+}
 
+TEST(AdjacentSwap, PortraitPlanSolutionWinsAndStaysSolved) {
   Play p;
   // Level 54: five swaps; the board plays its solved animation to "end" under the lock.
   p.enter(54);
@@ -277,7 +279,10 @@ TEST(AdjacentSwap, PlanBoardsAreSolvableAndTheirSolutionsWin) {
   p.at("board")->gotoAndStop(1);
   EXPECT_EQ(p.frame("board"), 10);
   EXPECT_EQ(p.at("board.b1"), nullptr);
+}
 
+TEST(AdjacentSwap, GemsPlanSolutionUnlocksTheDoor) {
+  Play p;
   // Level 58: thirteen swaps, each with the first slot's piece pressed first.
   p.enter(58);
   std::vector<std::pair<int, int>> gems = {{1, 5}, {2, 6}, {3, 4}, {4, 5}, {4, 7}, {5, 8}, {6, 9},
@@ -288,7 +293,9 @@ TEST(AdjacentSwap, PlanBoardsAreSolvableAndTheirSolutionsWin) {
   }
   EXPECT_TRUE(p.doorUnlocked());
   EXPECT_FALSE(p.at("board.b4")->hasListeners(PointerEventType::Press));
+}
 
+TEST(AdjacentSwap, ZonesPlanSolutionSetsTheFlagsAndStaysSolved) {
   // Level 16: seven swaps; seen_c16, the solved frames, then the ring sets door16.
   Play q;
   q.enter(16);
@@ -633,54 +640,14 @@ TEST(MiniGamesBArt, PiecesAndCardsAreFingerSized) {
 TEST(MiniGamesBDriver, PlanSolutionsReplayWithThePointer) {
   if (!wiredIntoGame()) GTEST_SKIP() << "registerMiniGamesB is not yet called by registerGameClasses";
   lk::testing::ContentCopy copy(planRooms(), {{"mbt_hosts.json", kHostLibrary}});
-  std::string s = "seed 3\nstart\nset Data.game_level 100\ngoto gameMc s27\n";
-  for (int b : kStrokePlan) s += "click gameMc.path1.b" + std::to_string(b) + "\n";
-  s += "expect gameMc.door.frame > 1\n";
-  auto r = lk::testing::runScript(copy.dir(), s);
-  EXPECT_EQ(r.status, 0) << r.message;
-
-  // Level 16 by slots: the pieces standing on them at each step, tracked here.
-  std::vector<int> on(13);
-  for (int i = 1; i <= 12; ++i) on[static_cast<size_t>(i)] = i;
-  s = "start\nset Data.game_level 100\ngoto gameMc s16\n";
-  for (auto [a, b] : std::vector<std::pair<int, int>>{{2, 9}, {7, 12}, {5, 12}, {6, 7}, {4, 7}, {1, 4}, {4, 12}}) {
-    s += "click gameMc.board.b" + std::to_string(on[static_cast<size_t>(a)]) + "\nclick gameMc.board.b" +
-         std::to_string(on[static_cast<size_t>(b)]) + "\nwait 650\n";
-    std::swap(on[static_cast<size_t>(a)], on[static_cast<size_t>(b)]);
+  for (const char* plan : {"one_stroke_plan.lk", "zones_plan.lk", "portrait_plan.lk", "gems_plan.lk"}) {
+    auto r = lk::testing::runScript(copy.dir(), lk::testing::fixtureScript(std::string("minigames_b/") + plan));
+    EXPECT_EQ(r.status, 0) << plan << ": " << r.message;
   }
-  s += "expect Data.seen_c16 true\nwait 400\nclick gameMc.board.m1\nwait 1500\nexpect gameMc.board.frame 45\n";
-  r = lk::testing::runScript(copy.dir(), s);
-  EXPECT_EQ(r.status, 0) << r.message;
-
-  std::string head, reads;
-  // Levels 54 and 58 by slots, the same way.
-  auto bySlots = [](int pieces, const std::vector<std::pair<int, int>>& swaps) {
-    std::vector<int> at(static_cast<size_t>(pieces) + 1);
-    for (int i = 1; i <= pieces; ++i) at[static_cast<size_t>(i)] = i;
-    std::string out;
-    for (auto [a, b] : swaps) {
-      out += "click gameMc.board.b" + std::to_string(at[static_cast<size_t>(a)]) + "\nclick gameMc.board.b" +
-             std::to_string(at[static_cast<size_t>(b)]) + "\nwait 650\n";
-      std::swap(at[static_cast<size_t>(a)], at[static_cast<size_t>(b)]);
-    }
-    return out;
-  };
-  r = lk::testing::runScript(copy.dir(), "start\nset Data.game_level 100\ngoto gameMc s54\n" +
-                                             bySlots(8, {{1, 3}, {2, 5}, {3, 4}, {4, 6}, {1, 4}}) +
-                                             "expect root.solve1 true\nwait 400\nexpect gameMc.board.frame 10\n");
-  EXPECT_EQ(r.status, 0) << r.message;
-  r = lk::testing::runScript(copy.dir(), "start\nset Data.game_level 100\ngoto gameMc s58\n" +
-                                             bySlots(15, {{1, 5}, {2, 6}, {3, 4}, {4, 5}, {4, 7}, {5, 8}, {6, 9},
-                                                          {7, 10}, {8, 11}, {9, 12}, {10, 13}, {11, 15}, {12, 14}}) +
-                                             "expect gameMc.door.frame > 1\n");
-  EXPECT_EQ(r.status, 0) << r.message;
 
   // Level 72 with a fixed shuffle: read where the pieces stand, then exchange.
-  head = "seed 5\nstart\nset Data.game_level 100\ngoto gameMc s72\nwait 400\n";
-  reads.clear();
-  for (int k = 1; k <= 14; ++k) reads += "print gameMc.track.a" + std::to_string(k) + ".x\nprint gameMc.track.a" + std::to_string(k) + ".y\n";
-  for (int j = 1; j <= 12; ++j) reads += "print gameMc.track.b" + std::to_string(j) + ".x\nprint gameMc.track.b" + std::to_string(j) + ".y\n";
-  r = lk::testing::runScript(copy.dir(), head + reads);
+  const std::string places = lk::testing::fixtureScript("minigames_b/track_places.lk");
+  auto r = lk::testing::runScript(copy.dir(), places);
   ASSERT_EQ(r.status, 0) << r.message;
   ASSERT_EQ(r.printed.size(), 52u);
   auto num = [&](size_t i) { return std::stod(r.printed[i].substr(r.printed[i].find('=') + 1)); };
@@ -691,7 +658,7 @@ TEST(MiniGamesBDriver, PlanSolutionsReplayWithThePointer) {
         slotOf[static_cast<size_t>(j)] = k;
   const std::vector<int> zone = {0, 1, 1, 1, 4, 0, 0, 4, 2, 2, 2, 4, 3, 3, 3};
   auto target = [](int j) { return (j - 1) / 3 + 1; };
-  s = head;
+  std::string s = places;
   for (int round = 0; round < 12; ++round) {
     int a = 0, b = 0;
     for (int j = 1; j <= 12 && !a; ++j)
@@ -710,16 +677,14 @@ TEST(MiniGamesBDriver, PlanSolutionsReplayWithThePointer) {
   EXPECT_EQ(r.status, 0) << r.message;
 
   // Level 45 with a fixed deal: read the pictures, then turn the pairs.
-  head = "seed 9\nstart\nset Data.game_level 100\ngoto gameMc s45\n";
-  reads.clear();
-  for (int i = 1; i <= 20; ++i) reads += "print gameMc.host1.game.drw.a" + std::to_string(i) + ".b1.frame\n";
-  r = lk::testing::runScript(copy.dir(), head + reads);
+  const std::string pictures = lk::testing::fixtureScript("minigames_b/memory_pictures.lk");
+  r = lk::testing::runScript(copy.dir(), pictures);
   ASSERT_EQ(r.status, 0) << r.message;
   std::map<int, std::vector<int>> pics;
   for (size_t i = 0; i < r.printed.size(); ++i)
     pics[std::stoi(r.printed[i].substr(r.printed[i].find('=') + 1))].push_back(static_cast<int>(i) + 1);
   ASSERT_EQ(pics.size(), 10u);
-  s = head;
+  s = pictures;
   for (auto& [pic, cards] : pics)
     for (int c : cards) s += "click gameMc.host1.game.drw.a" + std::to_string(c) + "\nwait 550\n";
   s += "expect root.solve1 true\nwait 340\nexpect gameMc.door.frame > 1\n";

@@ -27,6 +27,7 @@ namespace {
 
 using nlohmann::json;
 using lk::testing::ContentCopy;
+using lk::testing::fixtureScript;
 using lk::testing::runScript;
 
 // A level file: the bare shipped room 7 (its walls, door, bar and buttons,
@@ -92,12 +93,6 @@ double value(const lk::tools::DriverResult& r, size_t i) {
   return std::stod(line.substr(line.find('=') + 2));
 }
 
-std::string repeat(const std::string& lines, int n) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s += lines;
-  return s;
-}
-
 // A game run straight from the test, for what the driver cannot see.
 struct LiveGame {
   lk::content::Content content;
@@ -144,25 +139,7 @@ TEST(RotatingTiles, ArrowTilesTurnReturnWinAndStayInertOnReplay) {
                                  {{"tiles", {{"arr", table({300, 60, 180, 240, 0, 120})},
                                              {"AnsArr1", table({0, 120, 240, 0, 120, 240})}}}})},
                     {8, level(8, json::array(), json::object())}});
-  std::string s = "start\ngoto gameMc s7\n";
-  s += "expect gameMc.tiles.b1.rotation -60\n";
-  // Six presses, each after the test of the one before, bring it back.
-  s += repeat("click gameMc.tiles.b1\nwait 650\n", 6);
-  s += "expect gameMc.tiles.b1.rotation -60\n";
-  // A press during the turn, or before the test has run, does nothing.
-  s += "click gameMc.tiles.b2\nwait 300\nclick gameMc.tiles.b2\nwait 250\nclick gameMc.tiles.b3\nwait 700\n";
-  s += "expect gameMc.tiles.b2.rotation 120\nexpect gameMc.tiles.b3.rotation 180\n";
-  // b2 is now right; the rest: b1 x1, b3 x0 more (180 -> 240 needs 1), b4 x2, b5 x2, b6 x2.
-  s += "click gameMc.tiles.b1\nwait 650\nclick gameMc.tiles.b3\nwait 650\n";
-  s += repeat("click gameMc.tiles.b4\nwait 650\n", 2) + repeat("click gameMc.tiles.b5\nwait 650\n", 2);
-  s += "click gameMc.tiles.b6\nwait 650\nexpect Data.door7 false\nexpect gameMc.door.frame 1\n";
-  s += "click gameMc.tiles.b6\nwait 650\nexpect Data.door7 true\nexpect gameMc.door.frame 2\n";
-  // Solved: the turn flag stays set.
-  s += "click gameMc.tiles.b1\nwait 650\nexpect gameMc.tiles.b1.rotation 0\n";
-  // Played again in the same run: the tiles keep their art and do not react.
-  s += "goto gameMc s8\ngoto gameMc s7\nexpect gameMc.door.frame 1\nexpect gameMc.tiles.b1.rotation 0\n";
-  s += "click gameMc.tiles.b1\nwait 700\nexpect gameMc.tiles.b1.rotation 0\nexpect gameMc.door.frame 1\n";
-  expectOk(runScript(copy.dir(), s));
+  expectOk(runScript(copy.dir(), fixtureScript("minigames_c/arrow_tiles.lk")));
 }
 
 TEST(RotatingTiles, HexTilesTestOnlyTwelveAndReturnTheHost) {
@@ -170,22 +147,7 @@ TEST(RotatingTiles, HexTilesTestOnlyTwelveAndReturnTheHost) {
                                    {{"host1.tiles",
                                      {{"AnsArr1", table({180, 300, 240, 120, 60, 300, 120, 300, 300, 120, 0, 180})}}}})}},
                    {{"zz_hosts.json", hosts()}});
-  std::string s = "start\ngoto gameMc s19\nexpect gameMc.host1.tiles.b6.rotation 0\n";
-  s += "expect gameMc.host1.tiles.b4.rotation -120\n";
-  // Tiles 13..19 may show anything: turn one of them first.
-  s += "click gameMc.host1.tiles.b15\nwait 350\n";
-  int presses[] = {2, 3, 1, 4, 2, 5, 1, 3, 2, 4, 1, 3};
-  for (int i = 0; i < 12; ++i) {
-    if (i == 11) s += repeat("click gameMc.host1.tiles.b12\nwait 350\n", 2) + "expect Data.seen_c19 false\nexpect root.solve1 false\n";
-    s += repeat("click gameMc.host1.tiles.b" + std::to_string(i + 1) + "\nwait 350\n", i == 11 ? 1 : presses[i]);
-  }
-  s += "expect Data.seen_c19 true\nexpect root.solve1 true\nexpect gameMc.host1.frame 1\n";
-  s += "expect missing gameMc.host1.tiles\n";
-  // With root solve1 set the puzzle does not react at all.
-  s += "goto gameMc.host1 2\nset root.solve1 true\ngoto gameMc.host1 1\ngoto gameMc.host1 2\n";
-  s += "expect gameMc.host1.tiles.b1.rotation 0\nclick gameMc.host1.tiles.b1\nwait 350\n";
-  s += "expect gameMc.host1.tiles.b1.rotation 0\n";
-  expectOk(runScript(copy.dir(), s));
+  expectOk(runScript(copy.dir(), fixtureScript("minigames_c/hex_tiles.lk")));
 }
 
 TEST(RotatingTiles, HoverGlowOnlyWhileNoTileTurns) {
@@ -222,46 +184,24 @@ TEST(RotatingTiles, HoverGlowOnlyWhileNoTileTurns) {
 TEST(BallMaze, PitMazeRollsStopsAtWallsFallsAndReachesHome) {
   ContentCopy copy({{52, level(52, {{{"name", "maze"}, {"class", "Tween51_1181"}, {"x", 240}, {"y", 340}}},
                                    json::object())}});
-  // Left from the start: the wall's edge is at x = -105 in the maze.
-  std::string s = "start\ngoto gameMc s52\nexpect gameMc.maze.ball.frame 2\nclick gameMc.maze.btn1\nwait 2000\n";
-  s += "print gameMc.maze.ball.x\nprint gameMc.maze.ball.width\n";
-  // A press towards the wall moves it by half a pixel at most.
-  s += "click gameMc.maze.btn1\nwait 200\nprint gameMc.maze.ball.x\n";
-  // Rolling up, a press to the right turns the ball at once.
-  s += "click gameMc.maze.btn3\nwait 300\nexpect gameMc.maze.ball.y 16.5\nclick gameMc.maze.btn2\nwait 100\n";
-  s += "expect gameMc.maze.ball.y 16.5\nexpect gameMc.maze.btn3.frame 1\n";
-  auto r = runScript(copy.dir(), s);
+  // Left from the start the ball stops with its edge on the wall's, at x = -105.
+  auto r = runScript(copy.dir(), fixtureScript("minigames_c/pit_maze_walls.lk"));
   expectOk(r);
   ASSERT_EQ(r.printed.size(), 3u);
   double x = value(r, 0), half = value(r, 1) / 2;
   EXPECT_LE(std::abs(x - half - -105), 0.5);
   EXPECT_LE(std::abs(value(r, 2) - x), 0.5);
 
-  // Right from the start runs into the pit at column 6: the ball falls, the
-  // presses during the fall and the return do nothing, it waits at the start.
-  s = "start\ngoto gameMc s52\nclick gameMc.maze.btn2\nwait 1850\nexpect gameMc.maze.ball.scaleX < 0.6\n";
-  s += "click gameMc.maze.btn1\nwait 300\nclick gameMc.maze.btn3\nwait 700\n";
-  s += "expect gameMc.maze.ball.x -60\nexpect gameMc.maze.ball.y 30\nexpect gameMc.maze.ball.scaleX 1\n";
-  s += "click gameMc.maze.btn1\nwait 300\nexpect gameMc.maze.ball.x < -60\n";
-  expectOk(runScript(copy.dir(), s));
+  expectOk(runScript(copy.dir(), fixtureScript("minigames_c/pit_maze_fall.lk")));
 
-  // The room's solution: left, up, right, down, left, up -> home -> door.
-  s = "start\ngoto gameMc s52\n";
-  for (int b : {1, 3, 2, 4, 1}) s += "click gameMc.maze.btn" + std::to_string(b) + "\nwait 7000\n";
-  s += "click gameMc.maze.btn3\nwait 1500\n";
-  s += "expect gameMc.door.frame 2\nprint gameMc.maze.home.x\nprint gameMc.maze.ball.x\n";
-  r = runScript(copy.dir(), s);
+  r = runScript(copy.dir(), fixtureScript("minigames_c/pit_maze_solution.lk"));
   expectOk(r);
   EXPECT_EQ(printed(r, "gameMc.maze.home.x"), printed(r, "gameMc.maze.ball.x"));
 }
 
 TEST(BallMaze, TrapMazeReturnsToStartAndSolvesIntoTheHost) {
   ContentCopy copy({{61, level(61, json::array({host("bfdbSymbol10_1212")}), json::object())}}, {{"zz_hosts.json", hosts()}});
-  std::string s = "start\ngoto gameMc s61\nprint gameMc.host1.maze.ball.x\nclick gameMc.host1.maze.btn2\nwait 150\n";
-  s += "click gameMc.host1.maze.btn1\nwait 900\nprint gameMc.host1.maze.ball.x\nexpect gameMc.host1.maze.ball.alpha 1\n";
-  for (int b : {4, 2, 3, 2, 3, 1, 3, 1}) s += "click gameMc.host1.maze.btn" + std::to_string(b) + "\nwait 1500\n";
-  s += "expect root.solve1 true\nexpect gameMc.host1.frame 1\nexpect gameMc.door.frame 2\n";
-  auto r = runScript(copy.dir(), s);
+  auto r = runScript(copy.dir(), fixtureScript("minigames_c/trap_maze.lk"));
   expectOk(r);
   ASSERT_EQ(r.printed.size(), 2u);
   EXPECT_EQ(r.printed[0], r.printed[1]);
@@ -269,29 +209,13 @@ TEST(BallMaze, TrapMazeReturnsToStartAndSolvesIntoTheHost) {
 
 TEST(BallMaze, HeldButtonMovesOnlyWhileHeld) {
   ContentCopy copy({{56, level(56, json::array({host("fssg_1108")}), json::object())}}, {{"zz_hosts.json", hosts()}});
-  // Buttons (stage): b3 left 132, b1 up 204, b2 down 276, b4 right 348, at y 527.
-  std::string s = "start\ngoto gameMc s56\n";
-  // Right against the wall: the ball stays put; a second button is ignored.
-  s += "press 348 527\nwait 3000\nprint gameMc.host1.maze.ball.x\npress 276 527\nwait 500\n";
-  s += "print gameMc.host1.maze.ball.x\nexpect gameMc.host1.maze.ball.y -68\n";
-  // Releasing far from the buttons stops the ball.
-  s += "release 20 200\nwait 300\npress 132 527\nwait 400\nrelease 470 100\nwait 500\n";
-  s += "print gameMc.host1.maze.ball.x\n";
-  auto r = runScript(copy.dir(), s);
+  auto r = runScript(copy.dir(), fixtureScript("minigames_c/held_maze_buttons.lk"));
   expectOk(r);
   ASSERT_EQ(r.printed.size(), 3u);
   EXPECT_EQ(r.printed[0], r.printed[1]);
   EXPECT_NEAR(value(r, 0) - value(r, 2), 12, 1.01);  // 12 frames of 1 px to the left, then still
 
-  // The room's solution, in cells of 34 px.
-  s = "start\ngoto gameMc s56\n";
-  const std::map<char, std::string> at{{'u', "204 527"}, {'d', "276 527"}, {'l', "132 527"}, {'r', "348 527"}};
-  for (auto [dir, cellsToGo] : std::vector<std::pair<char, int>>{
-           {'r', 2}, {'d', 2}, {'l', 2}, {'d', 2}, {'r', 4}, {'u', 4}, {'r', 2}, {'d', 4}})
-    s += "press " + at.at(dir) + "\nwait " + std::to_string(cellsToGo * 34 * 1000 / 30 + 300) + "\nrelease " +
-         at.at(dir) + "\nwait 100\n";
-  s += "expect root.solve1 true\nexpect gameMc.host1.frame 1\nexpect gameMc.door.frame 2\n";
-  expectOk(runScript(copy.dir(), s));
+  expectOk(runScript(copy.dir(), fixtureScript("minigames_c/held_maze_solution.lk")));
 }
 
 // ------------------------------------------------------------ empty-spot balls
@@ -306,15 +230,7 @@ TEST(EmptySpot, RingSolutionAndNeverMovedBallsCountAsGroupZero) {
        {49, level(49, json::array({host("cfghfgh_901")}),
                   {{"host1.balls", {{"aansArr", table({1, 1, 1, 2, 2, 2, 0})}, {"ansArr", table({1, 1, 1, 2, 2, 2})}}}})}},
       {{"zz_hosts.json", hosts()}});
-  std::string s = "start\ngoto gameMc s24\n";
-  for (int b : {1, 4, 3, 6, 2, 5, 1}) s += "click gameMc.host1.ring.b" + std::to_string(b) + "\nwait 400\n";
-  s += "expect root.solve1 true\nexpect gameMc.host1.frame 1\n";
-  s += "goto gameMc s49\nprint gameMc.host1.balls.b1.x\nclick gameMc.host1.balls.b1\nwait 400\n";
-  s += "print gameMc.host1.balls.b1.x\n";  // spot 1 is not joined to the empty spot 7
-  s += "print gameMc.host1.balls.a7.x\nclick gameMc.host1.balls.b3\nwait 400\nprint gameMc.host1.balls.b3.x\n";
-  s += "click gameMc.host1.balls.b3\nwait 400\nexpect gameMc.host1.balls.b3.x -45\n";
-  s += "expect root.solve1 false\nexpect gameMc.host1.frame 2\n";
-  auto r = runScript(copy.dir(), s);
+  auto r = runScript(copy.dir(), fixtureScript("minigames_c/empty_spot_ring.lk"));
   expectOk(r);
   ASSERT_EQ(r.printed.size(), 4u);
   EXPECT_EQ(r.printed[0], r.printed[1]);
@@ -326,12 +242,7 @@ TEST(EmptySpot, TrianglesSolution) {
                                    {{"host1.balls", {{"aansArr", table({1, 1, 1, 2, 2, 2, 0})},
                                                      {"ansArr", table({2, 2, 2, 1, 1, 1})}}}})}},
                    {{"zz_hosts.json", hosts()}});
-  std::string s = "start\ngoto gameMc s49\n";
-  for (int b : {3, 4, 5, 3, 2, 1, 4, 5, 6, 3, 2, 1, 5, 6, 1})
-    s += "click gameMc.host1.balls.b" + std::to_string(b) + "\nwait 200\nexpect gameMc.host1.balls.b" +
-         std::to_string(b) + ".scaleX > 1.01\nwait 200\n";
-  s += "expect root.solve1 true\nexpect gameMc.host1.frame 1\n";
-  expectOk(runScript(copy.dir(), s));
+  expectOk(runScript(copy.dir(), fixtureScript("minigames_c/empty_spot_triangles.lk")));
 }
 
 // ------------------------------------------------------------ picture swap
@@ -340,11 +251,7 @@ TEST(EmptySpot, TrianglesSolution) {
 // cell; presses wait for the deal instead.
 TEST(PictureSwap, PressesDuringTheDealChangeNothing) {
   ContentCopy copy({{63, level(63, json::array({host("Symbol22copy4_1240")}), json::object())}}, {{"zz_hosts.json", hosts()}});
-  std::string s = "seed 7\nstart\ngoto gameMc s63\nclick gameMc.host1.picture.b1\nclick gameMc.host1.picture.b2\nwait 400\n";
-  for (int k = 1; k <= 16; ++k)
-    s += "print gameMc.host1.picture.b" + std::to_string(k) + ".x\nprint gameMc.host1.picture.b" +
-         std::to_string(k) + ".y\n";
-  auto r = runScript(copy.dir(), s);
+  auto r = runScript(copy.dir(), fixtureScript("minigames_c/picture_swap_deal.lk"));
   expectOk(r);
   std::set<int> cells;
   for (int k = 1; k <= 16; ++k) {
@@ -357,12 +264,9 @@ TEST(PictureSwap, PressesDuringTheDealChangeNothing) {
 
 TEST(PictureSwap, SamePieceTwiceThenTradesUntilSolved) {
   ContentCopy copy({{63, level(63, json::array({host("Symbol22copy4_1240")}), json::object())}}, {{"zz_hosts.json", hosts()}});
-  std::string head = "seed 7\nstart\ngoto gameMc s63\nwait 100\n";
-  std::string s = head;
-  for (int k = 1; k <= 16; ++k)
-    s += "print gameMc.host1.picture.b" + std::to_string(k) + ".x\nprint gameMc.host1.picture.b" +
-         std::to_string(k) + ".y\n";
-  auto r = runScript(copy.dir(), s);
+  // The trades depend on the deal, so they follow the script that reads it.
+  const std::string head = fixtureScript("minigames_c/picture_swap_cells.lk");
+  auto r = runScript(copy.dir(), head);
   expectOk(r);
   // Cell of each piece now, and the piece on each cell.
   std::vector<int> cellOf(17), pieceOn(17);
@@ -375,7 +279,7 @@ TEST(PictureSwap, SamePieceTwiceThenTradesUntilSolved) {
     cellOf[size_t(k)] = cell;
     pieceOn[size_t(cell)] = k;
   }
-  s = head;
+  std::string s = head;
   bool first = true;
   for (int cell = 1; cell <= 16; ++cell) {
     int here = pieceOn[size_t(cell)];
@@ -407,24 +311,7 @@ TEST(PictureSwap, SamePieceTwiceThenTradesUntilSolved) {
 TEST(NeighbourRow, OnlyLitNeighboursTradeAndThePlanSolves) {
   ContentCopy copy({{14, level(14, {{{"name", "row1"}, {"class", "Symbol15copy6_1159"}, {"x", 240}, {"y", 560}}},
                                    {{"row1", {{"ans1Array", table({3, 0, 6, 2, 4, 1, 5})}}}})}});
-  auto tap = [](int pos) {
-    std::string p = std::to_string(240 - 186 + 62 * (pos - 1)) + " 560";
-    return "press " + p + "\nrelease " + p + "\n";
-  };
-  std::string s = "start\ngoto gameMc s14\n";
-  // The end tile 7 lights only 6: pressing 5 then chooses 5 instead.
-  s += tap(7) + tap(5) + "wait 600\nexpect gameMc.row1.b5.x 62\nexpect gameMc.row1.b7.x 186\n";
-  // 5 lit 4 and 6; 6 trades with 5.
-  s += tap(6) + "wait 600\nexpect gameMc.row1.b5.x 124\nexpect gameMc.row1.b6.x 62\n";
-  // After a trade nothing is lit: pressing 5's neighbour chooses, not trades.
-  s += tap(4) + "wait 600\nexpect gameMc.row1.b4.x 0\n";
-  // The end tile 1 lights only 2.
-  s += tap(1) + tap(3) + "wait 600\nexpect gameMc.row1.b3.x -62\n";
-  s += tap(5) + tap(6) + "wait 600\n";  // trade back: the row is as it started
-  for (auto [a, b] : std::vector<std::pair<int, int>>{{1, 2}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {2, 3}, {4, 5}, {3, 4}})
-    s += tap(a) + tap(b) + "wait 600\n";
-  s += "expect gameMc.door.frame 1\n" + tap(2) + tap(3) + "wait 600\nexpect gameMc.door.frame 2\n";
-  expectOk(runScript(copy.dir(), s));
+  expectOk(runScript(copy.dir(), fixtureScript("minigames_c/neighbour_row.lk")));
 }
 
 // ------------------------------------------------------------ sliding blocks
@@ -458,16 +345,7 @@ TEST(SlidingBlocks, PushesStopShortOfOverlapAndBlocksKeepTheirAxis) {
 
 TEST(SlidingBlocks, PlanSolutionPlaysTheHostOnFromFrame3) {
   ContentCopy copy({{83, level(83, json::array({host("Symbol1copy29_1361")}), json::object())}}, {{"zz_hosts.json", hosts()}});
-  std::string s = "start\ngoto gameMc s83\n";
-  for (auto [b, arrow, cells] : std::vector<std::tuple<int, int, int>>{
-           {6, 1, 1}, {7, 1, 1}, {5, 2, 1}, {7, 1, 1}, {1, 2, 1}, {9, 2, 1}, {11, 1, 1}, {4, 1, 1}, {11, 1, 1},
-           {2, 1, 1}, {9, 2, 2}})
-    s += "click gameMc.host1.tray.b" + std::to_string(b) + ".a" + std::to_string(arrow) + " " +
-         std::to_string(5 * cells) + "\n";
-  s += "expect gameMc.host1.frame 2\nexpect gameMc.host1.tray.b1.y -50\n";
-  s += "click gameMc.host1.tray.b1.a2 4\nexpect gameMc.host1.frame 2\nclick gameMc.host1.tray.b1.a2\n";
-  s += "expect gameMc.host1.playing true\nwait 1000\nexpect gameMc.host1.frame 22\n";
-  expectOk(runScript(copy.dir(), s));
+  expectOk(runScript(copy.dir(), fixtureScript("minigames_c/sliding_blocks.lk")));
 }
 
 // ------------------------------------------------------------ linked sliders
@@ -475,23 +353,7 @@ TEST(SlidingBlocks, PlanSolutionPlaysTheHostOnFromFrame3) {
 TEST(LinkedSliders, LinksMirrorClampComeBackAndReleaseAnywhereTests) {
   ContentCopy copy({{41, level(41, {{{"name", "sliders"}, {"class", "Tween2copy2_1287"}, {"x", 240}, {"y", 380}}},
                                    json::object())}});
-  std::string s = "start\ngoto gameMc s41\n";
-  // Slider 3 down to the band: 5 rises to -60; 1, 2 and 4 stay.
-  s += "press 240 340\nmove 240 380\nwait 500\nrelease 20 780\n";
-  s += "expect gameMc.sliders.b3.y 0\nexpect gameMc.sliders.b5.y -60\nexpect gameMc.sliders.b1.y 60\n";
-  s += "expect gameMc.sliders.b4.y -90\nexpect gameMc.door.frame 1\n";
-  // Slider 5 down to the band: 1 rises to it, 4 stops at -110, then comes
-  // back when the drag reverses, and ends where the mirror puts it.
-  s += "press 392 320\nmove 392 380\nwait 500\nexpect gameMc.sliders.b4.y -110\nexpect gameMc.sliders.b1.y 0\n";
-  s += "move 392 310\nwait 500\nexpect gameMc.sliders.b4.y -80\nmove 392 380\nwait 500\nrelease 392 380\n";
-  s += "expect gameMc.sliders.b4.y -110\nexpect gameMc.sliders.b3.y 0\n";
-  // Slider 2 moves nothing else, and never leaves the range.
-  s += "press 164 460\nmove 164 0\nwait 500\nexpect gameMc.sliders.b2.y -110\nmove 164 380\nwait 500\n";
-  s += "release 164 380\nexpect gameMc.sliders.b1.y 0\nexpect gameMc.sliders.b5.y 0\n";
-  // Slider 4 to the band; the release far outside the sliders ends the drag and wins.
-  s += "press 316 270\nmove 316 380\nwait 500\nrelease 470 60\nexpect gameMc.sliders.b4.y 0\n";
-  s += "expect gameMc.door.frame 2\nmove 316 100\nwait 300\nexpect gameMc.sliders.b4.y 0\n";
-  expectOk(runScript(copy.dir(), s));
+  expectOk(runScript(copy.dir(), fixtureScript("minigames_c/linked_sliders.lk")));
 }
 
 // ------------------------------------------------------------ level data

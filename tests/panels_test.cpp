@@ -69,29 +69,34 @@ TEST(Panels, SomeRoomsHaveThem) { EXPECT_GE(panelRooms().size(), 10u); }
 
 // Each host room's walkthrough, with the host opened and closed by the finger
 // first: the walkthrough then opens it again and must still solve the room.
-TEST(Panels, EveryOpenViewClosesAndOpensAgainAndTheRoomIsStillSolved) {
+// One case a room, so that the rooms play side by side.
+class PanelRoom : public ::testing::TestWithParam<int> {};
+
+TEST_P(PanelRoom, OpenViewClosesAndOpensAgainAndTheRoomIsStillSolved) {
   const std::string detour =
       "click gameMc.host1.m1\nwait 300\nexpect gameMc.host1.frame 2\n"
       "expect gameMc.host1.close_btn.width 60\n"
       "click gameMc.host1.close_btn\nwait 300\nexpect gameMc.host1.frame 1\n"
       "expect missing gameMc.host1.close_btn\n"
       "expect gameMc.host1.m1.visible true\n";
-  for (int level : panelRooms()) {
-    char path[256];
-    std::snprintf(path, sizeof path, "%s/scenarios/walkthroughs/level_%03d.lk", LATCHKEY_TEST_DIR, level);
-    std::string script = readFile(path);
-    ASSERT_NE(script.find("click gameMc.host1.m1\n"), std::string::npos) << path << " never opens host1";
-    // Straight after entering the room, before anything is done in it (a
-    // gate flag set by the room's other props would, rightly, let the closed
-    // view unlock the door).
-    std::string entered = "expect gameMc.label s" + std::to_string(level) + "\n";
-    size_t at = script.find(entered);
-    ASSERT_NE(at, std::string::npos) << path << " never checks that room " << level << " is shown";
-    script.insert(at + entered.size(), detour);
-    tools::DriverResult r = lk::testing::runScript(LATCHKEY_CONTENT_DIR, script);
-    EXPECT_EQ(r.status, 0) << "room " << level << ": line " << r.line << ": " << r.message;
-  }
+  int level = GetParam();
+  char path[256];
+  std::snprintf(path, sizeof path, "%s/scenarios/walkthroughs/level_%03d.lk", LATCHKEY_TEST_DIR, level);
+  std::string script = readFile(path);
+  ASSERT_NE(script.find("click gameMc.host1.m1\n"), std::string::npos) << path << " never opens host1";
+  // Straight after entering the room, before anything is done in it (a
+  // gate flag set by the room's other props would, rightly, let the closed
+  // view unlock the door).
+  std::string entered = "expect gameMc.label s" + std::to_string(level) + "\n";
+  size_t at = script.find(entered);
+  ASSERT_NE(at, std::string::npos) << path << " never checks that room " << level << " is shown";
+  script.insert(at + entered.size(), detour);
+  tools::DriverResult r = lk::testing::runScript(LATCHKEY_CONTENT_DIR, script);
+  EXPECT_EQ(r.status, 0) << "room " << level << ": line " << r.line << ": " << r.message;
 }
+
+INSTANTIATE_TEST_SUITE_P(Panels, PanelRoom, ::testing::ValuesIn(panelRooms()),
+                         [](const ::testing::TestParamInfo<int>& room) { return "room" + std::to_string(room.param); });
 
 TEST(Panels, AnOpenViewIsAboveEveryClipOfTheRoom) {
   for (int level : panelRooms()) {
@@ -317,4 +322,56 @@ TEST(Panels, TheHexCabinetStaysLockedAfterTheClueIsSeen) {
                 "wait 300\nexpect gameMc.host1.frame 1\nwait 2000\nexpect gameMc.door.frame 1\n");
   tools::DriverResult r = lk::testing::runScript(LATCHKEY_CONTENT_DIR, script);
   EXPECT_EQ(r.status, 0) << "line " << r.line << ": " << r.message;
+}
+
+// On the tile boards worked by two taps, a finger that presses one piece and
+// lifts over the piece it may trade with trades them, as the two taps do; a
+// finger that lifts over a piece it may not trade with moves nothing.
+TEST(RefusedTaps, ADragOnTheTileBoardsWorksAsTheTwoTaps) {
+  struct Row {
+    int level;
+    const char* zoom;
+    const char* board;
+    const char* from;
+    const char* onto;
+    bool trades;
+    int settleMs;
+  } rows[] = {
+      {68, nullptr, "tiles", "b15", "b11", true, 400},        // tile swap: a lit neighbour
+      {68, nullptr, "tiles", "b15", "b6", false, 400},        // not a neighbour
+      {14, nullptr, "row1", "b1", "b2", true, 600},           // neighbour row: the tile next to it
+      {14, nullptr, "row1", "b1", "b3", false, 600},          // two along
+      {72, "solve1", "solve1.track", "b1", "b9", true, 2500},  // track: two pieces on one arm
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::to_string(r.level) + " " + r.board + " " + r.from + " onto " + r.onto);
+    Room p(r.level);
+    p.wait(500);
+    if (r.zoom) {
+      ASSERT_TRUE(p.click(r.zoom));
+      p.wait(1100);
+    }
+    Clip* a = p.at(std::string(r.board) + "." + r.from);
+    Clip* b = p.at(std::string(r.board) + "." + r.onto);
+    ASSERT_TRUE(a && b);
+    double ax = a->x(), ay = a->y(), bx = b->x(), by = b->y();
+    double sx = 0, sy = 0, ex = 0, ey = 0;
+    ASSERT_TRUE(p.touchPoint(a, sx, sy));
+    ASSERT_TRUE(p.touchPoint(b, ex, ey));
+    p.stage->pointerDown(sx, sy);
+    p.stage->pointerMove((sx + ex) / 2, (sy + ey) / 2);
+    p.stage->pointerMove(ex, ey);
+    p.stage->pointerUp(ex, ey);
+    p.wait(r.settleMs);
+    if (r.trades) {
+      EXPECT_NEAR(a->x(), bx, 0.5);
+      EXPECT_NEAR(a->y(), by, 0.5);
+      EXPECT_NEAR(b->x(), ax, 0.5);
+      EXPECT_NEAR(b->y(), ay, 0.5);
+    } else {
+      EXPECT_DOUBLE_EQ(a->x(), ax);
+      EXPECT_DOUBLE_EQ(b->x(), bx);
+      EXPECT_DOUBLE_EQ(b->y(), by);
+    }
+  }
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "app/finger.h"
@@ -49,6 +50,18 @@ tools::DriverResult runScript(const std::string& contentDir, const std::string& 
   opt.quiet = true;
   tools::Driver d(opt);
   return d.runText(script, "test");
+}
+
+std::string fixtureScript(const std::string& name) {
+  fs::path path = fs::path(LATCHKEY_TEST_DIR) / "scenarios" / "fixture_rooms" / name;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    ADD_FAILURE() << "cannot read the script " << path.string();
+    return "";
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 LiveGame::LiveGame() = default;

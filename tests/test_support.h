@@ -53,6 +53,12 @@ std::vector<std::string> loadProblems(const content::Content& content);
 // Runs a driver script on the given content; returns the driver's result.
 tools::DriverResult runScript(const std::string& contentDir, const std::string& script);
 
+// The text of a driver script under tests/scenarios/fixture_rooms/ ("minigames_c/arrow_tiles.lk"):
+// scripts that play the rooms a test builds, so CTest does not run them on
+// the shipped content. A script that cannot be read fails the test (and
+// yields "").
+std::string fixtureScript(const std::string& name);
+
 // The game run in the test's own process on loaded content, with recording
 // services, and a finger that presses only where a clip can be touched (on
 // its picture, not under anything else that takes input). For tests that

@@ -10,14 +10,7 @@
 
 #include "app/checked_content.h"
 #include "app/driver.h"
-#include "content/locate.h"
-
-#ifndef LATCHKEY_CONTENT_FROM_BIN
-#define LATCHKEY_CONTENT_FROM_BIN ""
-#endif
-#ifndef LATCHKEY_CONTENT_DIR
-#define LATCHKEY_CONTENT_DIR ""
-#endif
+#include "app/content_search.h"
 
 int main(int argc, char** argv) {
   lk::tools::DriverOptions opt;
@@ -63,18 +56,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: latchkey-driver [--content DIR] [--settings FILE] [--quiet] [--finger N] [--compare-damage WxH] SCRIPT...\n");
     return 1;
   }
-  // The same search as the game's: --content, LATCHKEY_CONTENT, installed
-  // beside the program, the build's source tree.
-  lk::content::ContentSearch search;
-  search.option = opt.contentDir;
-  if (const char* env = std::getenv("LATCHKEY_CONTENT")) search.environment = env;
+  // The same search as the game's.
+  std::string programDir;
   if (char* base = SDL_GetBasePath()) {
-    search.programDir = base;
+    programDir = base;
     SDL_free(base);
   }
-  search.fromProgram = LATCHKEY_CONTENT_FROM_BIN;
-  search.buildTree = LATCHKEY_CONTENT_DIR;
-  lk::content::ContentFound found = lk::content::locateContent(search);
+  lk::content::ContentFound found = lk::app::locateGameContent(opt.contentDir, programDir);
   if (found.dir.empty()) {
     std::fprintf(stderr, "latchkey-driver: %s\n", lk::content::notFoundMessage(found).c_str());
     return 1;

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "app/checked_content.h"
+#include "app/content_search.h"
 #include "app/game.h"
 #include "content/loader.h"
-#include "content/locate.h"
 #include "game/screen/back_key.h"
 #include "platform/core/cairo_painter.h"
 #include "platform/core/class_picture.h"
@@ -24,12 +24,6 @@
 
 #ifndef LATCHKEY_VERSION
 #define LATCHKEY_VERSION "unknown"
-#endif
-#ifndef LATCHKEY_CONTENT_FROM_BIN
-#define LATCHKEY_CONTENT_FROM_BIN ""
-#endif
-#ifndef LATCHKEY_CONTENT_DIR
-#define LATCHKEY_CONTENT_DIR ""
 #endif
 
 namespace {
@@ -181,13 +175,7 @@ int main(int argc, char** argv) {
   Options opt;
   if (int status = parseOptions(argc, argv, opt); status >= 0) return status;
 
-  lk::content::ContentSearch search;
-  search.option = opt.content;
-  if (const char* env = std::getenv("LATCHKEY_CONTENT")) search.environment = env;
-  search.programDir = programDir();
-  search.fromProgram = LATCHKEY_CONTENT_FROM_BIN;
-  search.buildTree = LATCHKEY_CONTENT_DIR;
-  lk::content::ContentFound found = lk::content::locateContent(search);
+  lk::content::ContentFound found = lk::app::locateGameContent(opt.content, programDir());
   if (found.dir.empty()) {
     std::fprintf(stderr, "latchkey: %s\n", lk::content::notFoundMessage(found).c_str());
     return 1;

@@ -83,6 +83,7 @@ void ArtDefs::read(Def& d, std::vector<LoadError>& errors) {
   std::vector<Shape> shapes;
   readShapes(ctx, d.shapes, d.path, *this, shapes);
   d.parsed = std::move(shapes);
+  d.shapes = json();  // read once: its JSON is not needed again
   d.good = errors.size() == before;
   d.state = 2;
 }
@@ -228,6 +229,7 @@ bool readShapes(const Ctx& ctx, const json& j, const std::string& path, ArtDefs&
     return false;
   }
   bool good = true;
+  out.reserve(out.size() + j.size());
   for (size_t i = 0; i < j.size(); ++i) good = readShape(ctx, j[i], joinIndex(path, i), defs, out) && good;
   return good;
 }

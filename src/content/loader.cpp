@@ -12,6 +12,10 @@
 #include <regex>
 #include <set>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "content/art_reader.h"
 #include "content/class_names.h"
 #include "content/reader.h"
@@ -319,8 +323,14 @@ class Loader {
       if (const json* d = o.get("art_defs")) defs_.add(ctx, *d, "art_defs");
       docs.push_back(std::move(cf));
     }
-    for (const auto& cf : docs) {
+    for (auto& cf : docs) {
       Ctx ctx{cf.file, &errors_};
+      // A file's JSON goes as soon as its classes are built, so the parsed
+      // documents and the art built from them are never all held at once.
+      struct Release {
+        json& doc;
+        ~Release() { doc = json(); }
+      } release{cf.doc};
       const json* classes = cf.doc.contains("classes") ? &cf.doc["classes"] : nullptr;
       if (!classes) {
         if (!cf.doc.contains("art_defs")) ctx.error("", "missing key 'classes'");
@@ -706,8 +716,13 @@ class Loader {
 }  // namespace
 
 bool loadContent(const std::string& dir, Content& out, std::vector<LoadError>& errors) {
-  Loader loader(dir, errors);
-  return loader.run(out);
+  bool ok = Loader(dir, errors).run(out);
+#if defined(__GLIBC__)
+  // The parsed documents were freed in many small pieces; give the pages
+  // they held back to the system rather than keeping them for the heap.
+  malloc_trim(0);
+#endif
+  return ok;
 }
 
 }  // namespace lk::content

@@ -13,7 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from panel_rules import add_rules  # noqa: E402
+from panel_rules import add_rules, check_links  # noqa: E402
 from lkart import (alpha, circle, ellipse, klass, layer, lin, place, poly, rad, rect, shade,  # noqa: E402
                    soft_shadow, star_pts, text, thick_line, write_json, arc_pts, round_line, soft_disc_shadow)
 
@@ -198,6 +198,7 @@ def groove(a, b, w=10, colour='#4a3220'):
 def portrait_board():
     size = 3 * P_PITCH + 34
     board = [panel(size, size)]
+    check_links('Symbol171_567', [[]] + [P_LISTS[k] for k in range(1, 9)], p_pos, P_TILE / 2, square=True)
     for s, lst in P_LISTS.items():
         for t in lst:
             if t > s:
@@ -257,6 +258,12 @@ def hooks_board():
     art = [panel(w, h, top='#6f8c6a', bottom='#4a6548', edge='#2c3f2b')]
     lists = {4: [5, 7], 5: [4, 6, 8], 6: [5, 9], 7: [4, 8, 10], 8: [5, 7, 9, 11], 9: [6, 8, 12], 10: [7, 11, 13],
              11: [8, 10, 12, 15], 12: [9, 11, 14]}
+    # The whole table the board plays by: the grid's links and the one-way
+    # links from the top hooks.
+    table = [[]] + [lists.get(k, []) for k in range(1, 16)]
+    for top, under in ((1, 5), (2, 6), (3, 4)):
+        table[top] = [under]
+    check_links('Symbol39_209', table, h_pos, H_TILE / 2, square=True)
     for s, lst in lists.items():
         for t in lst:
             if t > s:
@@ -291,7 +298,7 @@ def hooks_board():
 
 Z_PITCH, Z_TILE = 80, 56
 Z_GRID = {1: (0, 0), 2: (1, 0), 5: (2, 0), 8: (3, 0), 4: (0.5, 1), 9: (1.85, 1), 3: (0, 2), 7: (1, 2), 12: (2.55, 2),
-          6: (0, 3), 10: (1, 3), 11: (2.55, 3)}
+          6: (0, 3), 10: (1, 3), 11: (3, 3)}
 Z_LISTS = {1: [2, 3, 4], 2: [1, 4, 9], 3: [1, 4, 6, 7], 4: [1, 2, 3, 7, 9, 12], 5: [8, 9, 12], 6: [3, 7, 10],
            7: [3, 4, 6, 10, 11, 12], 8: [5, 11, 12], 9: [2, 4, 5, 12], 10: [6, 7, 11], 11: [7, 8, 10, 12],
            12: [4, 5, 7, 8, 9, 11]}
@@ -345,6 +352,7 @@ def zones_board():
     w, h = 4 * Z_PITCH + 44, 4 * Z_PITCH + 44
     base = [panel(w, h, top='#8d7a9e', bottom='#625274', edge='#3a2f48')]
     lines = []
+    check_links('Symbol90_341', [[]] + [Z_LISTS[k] for k in range(1, 13)], z_pos, Z_TILE / 2)
     for s, lst in Z_LISTS.items():
         for t in lst:
             if t > s:

@@ -18,11 +18,12 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from panel_rules import add_rules  # noqa: E402
+from panel_rules import add_rules, check_links  # noqa: E402
 from lkart import (alpha, arc_pts, circle, klass, layer, lin, mix, place, poly, rad, rect, shade,  # noqa: E402
                    soft_shadow, soft_disc_shadow, text, thick_line, write_json)
 
 INK = '#2b1d14'
+WHITE = '#ffffff'
 CREAM = '#fff4dc'
 WOOD = ('#e2b27a', '#b57a45', '#6e4524')
 STEEL = ('#eef3f7', '#9aa6b2', '#4f5a66')
@@ -299,21 +300,40 @@ BALL_COLOURS = {'White': ('#ffffff', '#e9e9e9', '#9c9c9c'), 'Black': ('#7a7a7a',
                 'Red': ('#ffb3a8', '#e5412d', '#8f1d10'), 'Blue': ('#b5dcff', '#3a84e0', '#173f80')}
 
 
+# Red and blue also carry their letter, on the spot's rim and on the ball,
+# so the boards read without colour vision; white and black read as they are.
+LETTERED = {'Red': 'R', 'Blue': 'B'}
+
+
 def spot_class(col):
     a, b = SPOT_COLOURS[col]
-    return klass('G_Spot' + col, art=[layer([circle(0, 0, 30, fill=alpha('#000000', 0.18), hit=False),
-                                             circle(0, 0, 27, fill=lin(0, -27, 0, 27, a, b), stroke=INK, lw=2),
-                                             circle(0, 0, 19, fill=alpha('#000000', 0.12), hit=False)])])
+    # The rim stays visible around a ball standing on the spot (balls are 24
+    # across the radius), so the spot's colour shows while it is taken.
+    art = [circle(0, 0, 39, fill=alpha('#000000', 0.18), hit=False),
+           circle(0, 0, 36, fill=lin(0, -36, 0, 36, a, b), stroke=INK, lw=2),
+           circle(0, 0, 19, fill=alpha('#000000', 0.12), hit=False)]
+    if col in LETTERED:
+        art += [text(LETTERED[col], 0, y, size=10, bold=True, align='center', fill=WHITE, hit=False)
+                for y in (-26, 34)]
+    return klass('G_Spot' + col, art=[layer(art)])
 
 
 def ball_class(col):
     a, b, c = BALL_COLOURS[col]
-    return klass('G_Ball' + col, art=[layer([circle(0, 0, 24, fill=rad(-7, -8, 2, 0, 0, 24, a, b, c), stroke=INK,
-                                                    lw=2),
-                                             circle(-8, -9, 6, fill=alpha('#ffffff', 0.6), hit=False)])])
+    art = [circle(0, 0, 24, fill=rad(-7, -8, 2, 0, 0, 24, a, b, c), stroke=INK, lw=2),
+           circle(-8, -9, 6, fill=alpha('#ffffff', 0.6), hit=False)]
+    if col in LETTERED:
+        art.append(text(LETTERED[col], 0, 7, size=20, bold=True, align='center', fill=WHITE,
+                        outline=alpha('#000000', 0.45), ow=1.5, hit=False))
+    return klass('G_Ball' + col, art=[layer(art)])
 
 
-def link_lines(pos, edges, col='#f5e6c4'):
+def link_lines(name, pos, edges, col='#f5e6c4'):
+    """The links of an empty-spot board; none hidden under a spot or a ball."""
+    arr = [[] for _ in range(len(pos) + 1)]
+    for a, b in edges:
+        arr[a].append(b)
+    check_links(name, arr, lambda k: pos[k], 30)  # the spots' shadow is the widest
     out = []
     for a, b in edges:
         (x0, y0), (x1, y1) = pos[a], pos[b]
@@ -337,7 +357,7 @@ def empty_spot():
     for i in range(1, 7):
         x, y = pos[start[i]]
         kids.append(place('G_BallWhite' if i <= 3 else 'G_BallBlack', 'b%d' % i, x=x, y=y))
-    art = panel(290, 290, ('#3f7f6e', '#285549'), r=145, rim='#143229') + link_lines(pos, edges)
+    art = panel(290, 290, ('#3f7f6e', '#285549'), r=145, rim='#143229') + link_lines('Symbol64copy2_885', pos, edges)
     classes.append(klass('Symbol64copy2_885', stops=[1], art=[layer(art)], children=kids))
 
     # Two triangles joined 3-4, spot 7 joined to 2..5.
@@ -347,7 +367,7 @@ def empty_spot():
                   y=pos[k][1]) for k in range(1, 8)]
     for i in range(1, 7):
         kids.append(place('G_BallRed' if i <= 3 else 'G_BallBlue', 'b%d' % i, x=pos[i][0], y=pos[i][1]))
-    art = panel(380, 200, ('#6d5a8f', '#463a60'), r=30, rim='#231c33') + link_lines(pos, edges)
+    art = panel(380, 200, ('#6d5a8f', '#463a60'), r=30, rim='#231c33') + link_lines('cfghfgh_901', pos, edges)
     classes.append(klass('cfghfgh_901', stops=[1], art=[layer(art)], children=kids))
     return classes
 

@@ -103,23 +103,40 @@ def add_rules(classes):
     return classes
 
 
-def check_links(name, arr, pos, piece_r, clear=8):
+def check_links(name, arr, pos, piece_r, clear=8, square=False, positions=None):
     """Every link of a board shows between the pieces it joins, at least
-    `clear` units of it, and passes under no other piece."""
+    `clear` units of it, and passes under no other piece; every position is
+    joined to another by a link. `arr[k]` lists the positions position k is
+    joined to (a one-way link is listed once); `piece_r` is the radius of
+    the round pieces or, with `square`, half the side of the square ones;
+    `positions` (all of 1..len(arr)-1 unless given) are those a piece can
+    stand on."""
+    ks = list(positions) if positions is not None else list(range(1, len(arr)))
+
+    def under(px, py, k, margin):
+        cx, cy = pos(k)
+        if square:
+            return abs(px - cx) < piece_r + margin and abs(py - cy) < piece_r + margin
+        return math.hypot(px - cx, py - cy) < piece_r + margin
+
     edges = set()
     for a, lst in enumerate(arr):
         for b in lst:
             edges.add((min(a, b), max(a, b)))
+    for k in ks:
+        if not any(k in e for e in edges):
+            raise ValueError('%s: the position %d has no link' % (name, k))
     for a, b in sorted(edges):
         (x0, y0), (x1, y1) = pos(a), pos(b)
-        length = math.hypot(x1 - x0, y1 - y0)
-        if length - 2 * piece_r < clear:
-            raise ValueError('%s: the link %d-%d is hidden under its two pieces' % (name, a, b))
-        for k in range(1, len(arr)):
-            if k in (a, b):
+        steps = max(1, int(math.hypot(x1 - x0, y1 - y0)))
+        shown = 0
+        for i in range(steps + 1):
+            px, py = x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps
+            if under(px, py, a, 0) or under(px, py, b, 0):
                 continue
-            px, py = pos(k)
-            t = max(0.0, min(1.0, ((px - x0) * (x1 - x0) + (py - y0) * (y1 - y0)) / (length * length)))
-            d = math.hypot(x0 + t * (x1 - x0) - px, y0 + t * (y1 - y0) - py)
-            if d < piece_r + 3:
-                raise ValueError('%s: the link %d-%d passes under the piece on %d' % (name, a, b, k))
+            shown += 1
+            for k in ks:
+                if k not in (a, b) and under(px, py, k, 3):
+                    raise ValueError('%s: the link %d-%d passes under the piece on %d' % (name, a, b, k))
+        if shown < clear:
+            raise ValueError('%s: the link %d-%d is hidden under its two pieces' % (name, a, b))

@@ -147,8 +147,9 @@ def wardrobe():
     art = [still(body, 1, 58), still(inside, 2, 58)]
     art += cupboard_doors(w - 4, 220, '#a06a3c', 2, 57, hinge_y=-110)
     art += doors_open_final(w - 4, 220, '#a06a3c', 58, hinge_y=-110)
+    # Both closed doors, handles included, take the tap that opens them.
     return prop('Symbol1copy93_987', 58, [1, 58], 'click', click_steps('2: lock_on; 57: lock_off'), art,
-                children=[m1(60, 60, y=0, frames=1)], on_go='play 2')
+                children=[m1(w - 4, 218, y=0, frames=1)], on_go='play 2')
 
 
 def flip_calendar():

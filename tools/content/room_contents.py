@@ -5,7 +5,10 @@ room-specific classes (clue cards, zoom panels) go to its own library file,
 content/library/room_props_<module>.json.
 
 A level's entry: {'children': [placements, stacked above the door and below
-the zoom overlay], 'data': {instance path: level data}}."""
+the zoom overlay], 'data': {instance path: level data}, 'drops': [rows of
+room_kit.drop: which item works on which clip], 'covers': {lid: [what it
+hides]}, 'clues': {lock path: how the room shows its code}}. The drops go
+into the level's data as data.drops."""
 
 import os
 import sys
@@ -24,6 +27,8 @@ def contents(level, pal, dx):
         if fn:
             out = fn(pal, dx)
             out.setdefault('data', {})
+            if out.get('drops'):
+                out['data']['drops'] = out['drops']
             return out
     return {'children': [], 'data': {}}
 

@@ -41,3 +41,45 @@ def gbox(name, w, h, col, children, front=None):
     # Input is off while the lid lifts (frames 2 to 11).
     return klass(name, frames=12, labels={'end': 12}, stops=[1, 12], art=art, children=children,
                  params={'kind': 'locked', 'steps': '2: lock_on; 11: lock_off'})
+
+
+# --- a room's drop table -------------------------------------------------------
+#
+# A room lists in its 'drops' entry which inventory item works on which of its
+# clips, and what the item does there (content/levels: data.drops). A row
+# naming several items moves its target on by one step per item, whichever
+# arrives first; its cases are tried in order and the first whose `shows`
+# matches the target's frame applies.
+
+def drop(items, target, *cases):
+    """Items (their ids) that work on `target` (instance names from the game
+    screen, "solve1.board1"); without cases the target plays from frame 2
+    when it shows frame 1."""
+    return {'items': list(items), 'target': target, 'cases': list(cases) or [play_from(2, shows=1)]}
+
+
+def _case(do, frame=None, shows=None, child=None):
+    out = {'do': do}
+    if frame is not None:
+        out['frame'] = frame
+    if shows is not None:
+        out['shows'] = shows
+    if child is not None:
+        out['child'] = child  # the target's child that moves instead of it
+    return out
+
+
+def play_from(frame, shows=None, child=None):
+    return _case('play_from', frame, shows, child)
+
+
+def stop_at(frame, shows=None, child=None):
+    return _case('stop_at', frame, shows, child)
+
+
+def play_on(child=None):
+    return _case('play_on', child=child)
+
+
+def advance(child=None):
+    return _case('advance', child=child)

@@ -11,6 +11,7 @@ from lkart import alpha, circle, klass, layer, lin, place, poly, rect, shade, st
 from lkart import arc_pts, ellipse, polyline, rad, soft_shadow, thick_line  # noqa: E402,F401
 import ui  # noqa: E402
 import room_kit  # noqa: E402
+from room_kit import advance, drop, play_from, play_on, stop_at  # noqa: E402,F401
 from props_rigs import arrow_icon  # noqa: E402
 
 ROOM_CLASSES = []
@@ -24,7 +25,8 @@ def room_class(c):
 def level_1(pal, dx):
     # Key and hammer: the key on the rug opens the desk drawer, the hammer
     # inside breaks the glass over the door-release button.
-    return {'children': [
+    return {'drops': [drop([1], 'board1'), drop([2], 'board2')],
+            'children': [
         place('Symbol42_86', 'p2', x=352, y=428, scale=0.85),
         place('Symbol23_85', 'board1', x=352, y=450),
         place('Symbol223_980', 'board2', x=262, y=330),
@@ -46,7 +48,8 @@ def level_3(pal, dx):
                                      children=[place('Symbol129_493', 'board1', x=-10, y=4, scale=0.5)]))
     # The safe key waits in the cardboard box on the floor: open the box,
     # take the key, then turn it in the safe.
-    return {'covers': {'box': ['p3']}, 'children': [
+    return {'drops': [drop([3], 'solve1.board1')],
+            'covers': {'box': ['p3']}, 'children': [
         place(panel, 'solve1', x=372, y=330),
         place('Symbol69_206', 'p3', x=120, y=584),
         place('Symbol174_608', 'box', x=120, y=578),
@@ -63,6 +66,14 @@ def hint(name, closed, clue):
 def backdrop(name, shapes):
     """Static room art carrying part of a clue (no clicks)."""
     return room_class(klass(name, stops=[1], static=True, art=[layer(shapes)]))
+
+
+def wardrobe_back(cx, cy, col='#6a4222'):
+    """The back boards inside an opened wardrobe (its opening is 132 x 218
+    around its centre), drawn behind what it holds."""
+    x, y, w, h = cx - 66, cy - 108, 132, 218
+    return [rect(x, y, w, h, r=3, fill=lin(x, y, x + w, y, shade(col, -0.1), col, shade(col, -0.2)), hit=False)] + [
+        rect(x + 33 * i, y, 1.5, h, fill=shade(col, -0.4), hit=False) for i in range(1, 4)]
 
 
 def table(cx, top, w, col='#8a5a36'):
@@ -126,7 +137,8 @@ def level_6(pal, dx):
         poly([(206, 440), (214, 440), (206, 456)], fill=shade(wood, -0.3), hit=False),
         poly([(270, 440), (262, 440), (270, 456)], fill=shade(wood, -0.3), hit=False),
     ]
-    return {'children': [
+    return {'drops': [drop([4], 'board1', stop_at(3, shows=2))],
+            'children': [
         place(backdrop('G_Art_006', art), None),
         place('Symbol45_222', 'board1', x=112, y=352),
         place('Symbol85_226', 'p4', x=238, y=418),
@@ -141,7 +153,8 @@ def level_26(pal, dx):
     # it) holds the winding key, which winds the music box on the chest.
     panel = room_class(ui.zoom_panel('G_Panel_026', 120, 80, '#c9a26a',
                                      children=[place('Symbol122_457', 'board1', x=0, y=4, scale=0.55)]))
-    return {'children': [
+    return {'drops': [drop([23], 'solve1.board1')],
+            'children': [
         place('Symbol289_467', 'p23', x=130, y=489),
         place('Symbol3copy21_643', 'chest', x=130, y=440),
         place(panel, 'solve1', x=130, y=306),
@@ -151,7 +164,8 @@ def level_26(pal, dx):
 # ------------------------------------------------------------------ 30
 
 def level_30(pal, dx):
-    return {'covers': {'books': ['p30']}, 'children': [
+    return {'drops': [drop([30], 'board1')],
+            'covers': {'books': ['p30']}, 'children': [
         place('Symbol240_500', 'p30', x=130, y=560),
         place('Symbol51_233', 'books', x=130, y=560),
         place('Symbol187_565', 'board1', x=200, y=450),
@@ -233,7 +247,8 @@ def level_9(pal, dx):
         [rect(-15, -19 + 9 * i, 30 - 8 * (i % 2), 3, fill='#b8b4a8', hit=False) for i in range(5)],
     ]
     receipt = hint('G_Hint_009', closed, clue)
-    return {'covers': {'box': ['p10']}, 'children': [
+    return {'drops': [drop([9, 10], 'board1', stop_at(2, shows=1), play_from(3, shows=2))],
+            'covers': {'box': ['p10']}, 'children': [
         place('Symbol56_253', 'board1', x=352, y=578),
         place('Symbol200_260', 'p9', x=215, y=600),
         place('Symbol419_256', 'p10', x=330, y=400),
@@ -261,7 +276,8 @@ def level_10(pal, dx):
         [rect(36 + 132 * i, 562, 116, 54, r=3, stroke=shade(wood, -0.45), lw=1.5, hit=False) for i in range(2)],
         [rect(80 + 132 * i, 586, 28, 6, r=3, fill='#d8c090', hit=False) for i in range(2)],
     ]
-    return {'children': [
+    return {'drops': [drop([7], 'solve1.board1'), drop([8], 'solve2.board2')],
+            'children': [
         place(backdrop('G_Art_010', art), None),
         place('Symbol73_198', 'lock1', x=150, y=366, scale=0.92),
         place(radio, 'solve1', x=88, y=497),
@@ -282,7 +298,8 @@ def level_11(pal, dx):
         poly([(380, 452), (392, 452), (380, 474)], fill=shade(wood, -0.3), hit=False),
         poly([(460, 452), (448, 452), (460, 474)], fill=shade(wood, -0.3), hit=False),
     ]
-    return {'children': [
+    return {'drops': [drop([11], 'board1', play_from(2, shows=1, child='m1'))],
+            'children': [
         place(backdrop('G_Art_011', art), None),
         place('Symbol83_280', 'board1', x=300, y=330),
         place('Symbol203_289', 'p11', x=420, y=426),
@@ -295,7 +312,8 @@ def level_11(pal, dx):
 def level_12(pal, dx):
     # Slide projector: the glass slide lies under the rug's corner; the
     # projector beams four shapes, which the lock takes left to right.
-    return {'clues': {'lock1': 'pictured: the projected shapes star, circle, square, triangle'},
+    return {'drops': [drop([12], 'board1')],
+            'clues': {'lock1': 'pictured: the projected shapes star, circle, square, triangle'},
             'covers': {'rug': ['p12']}, 'children': [
         place('Symbol61_291', 'board1', x=130, y=438),
         place('Symbol214copy_309', 'p12', x=370, y=585),
@@ -337,7 +355,8 @@ def level_15(pal, dx):
     # Fish tank: the fish food is in the shoebox; fed, three fish come up
     # holding fruit, which the lock takes left to right.
     art = table(340, 452, 240)
-    return {'clues': {'lock1': 'pictured: the fish hold cherry, lemon, pear'},
+    return {'drops': [drop([13], 'board1')],
+            'clues': {'lock1': 'pictured: the fish hold cherry, lemon, pear'},
             'covers': {'box': ['p13']}, 'children': [
         place(backdrop('G_Art_015', art), None),
         place('Symbol65_338', 'board1', x=340, y=373),
@@ -380,7 +399,8 @@ def level_17(pal, dx):
     note = room_class(ui.zoom_panel('G_Panel_017b', 140, 90, '#fffaf0', frame_col='#8a7a5a', art=page))
     plate = room_class(ui.zoom_panel('G_Panel_017c', 90, 100, '#b8a070', children=[
         place('Symbol155_711', 'board1', x=0, y=-6, scale=0.5)]))
-    return {'children': [
+    return {'drops': [drop([14], 'solve3.board1')],
+            'children': [
         place(note, 'solve2', x=110, y=330),
         place(plate, 'solve3', x=222, y=420),
         place(desk, 'solve1', x=130, y=565),
@@ -392,7 +412,8 @@ def level_17(pal, dx):
 def level_18(pal, dx):
     # The television: the remote is in the TV cupboard; the TV then shows
     # four colour bars, the lock's code.
-    return {'clues': {'lock1': 'pictured: the television bars purple, orange, green, blue, with their letters'},
+    return {'drops': [drop([15], 'solve1')],
+            'clues': {'lock1': 'pictured: the television bars purple, orange, green, blue, with their letters'},
             'covers': {'cupboard': ['p15']}, 'children': [
         place('Symbol252_369', 'p15', x=140, y=560),
         place('Symbol316_611', 'cupboard', x=140, y=532),
@@ -406,7 +427,8 @@ def level_18(pal, dx):
 def level_20(pal, dx):
     # Film projector: the reel is under the cushion; the projector shows a
     # red card of three shapes for the red lock.
-    return {'clues': {'lock1': 'pictured: the red film card shows triangle, star, circle'},
+    return {'drops': [drop([18], 'solve1')],
+            'clues': {'lock1': 'pictured: the red film card shows triangle, star, circle'},
             'covers': {'pillow': ['p18']}, 'children': [
         place('Symbol106_387', 'solve1', x=150, y=505),
         place('Symbol270_400', 'p18', x=380, y=592),
@@ -430,7 +452,8 @@ def level_21(pal, dx):
     ]
     scale_panel = room_class(ui.zoom_panel('G_Panel_021', 110, 110, '#6a7a8a', children=[
         place('dfgdgdfsgfg_420', 'board1', x=0, y=0, scale=0.6)]))
-    return {'covers': {'drawer': ['p20']}, 'children': [
+    return {'drops': [drop([19, 20], 'solve1.board1', play_on())],
+            'covers': {'drawer': ['p20']}, 'children': [
         place(backdrop('G_Art_021', art), None),
         place('Symbol273_414', 'p19', x=265, y=424),
         place('Symbol276_410', 'p20', x=385, y=565),
@@ -445,8 +468,12 @@ def level_21(pal, dx):
 def level_23(pal, dx):
     # Telescope: the lens is in the wardrobe; through the telescope the
     # weathercock turns four ways, which the arrow lock takes in turn.
-    return {'clues': {'lock1': 'pictured: the weathercock turns down, right, left, right'},
+    return {'drops': [drop([21], 'solve1')],
+            'clues': {'lock1': 'pictured: the weathercock turns down, right, left, right'},
             'covers': {'wardrobe': ['p21']}, 'children': [
+        # The wardrobe's back panel: opened, it shows its own boards, not the
+        # window it stands in front of.
+        place(backdrop('G_Art_023', wardrobe_back(390, 300)), None),
         place('Symbol285_443', 'p21', x=390, y=340),
         place('Symbol1copy93_987', 'wardrobe', x=390, y=300),
         place('Symbol120_441', 'solve1', x=300, y=470, scale=0.8),
@@ -472,10 +499,13 @@ def level_25(pal, dx):
         clue.append(circle(ox, by, 10, fill='#ffffff', stroke='#b0302a', lw=2, hit=False))
         clue.append(text(str(turn[b]), ox, by + 5, size=14, bold=True, align='center', fill='#b0302a', hit=False))
     sketch = hint('G_Hint_025', ui.note_closed(60, 46, paper='#f4f8ff'), clue)
-    return {'covers': {'seq1': ['p22']}, 'children': [
-        place('Symbol288_463', 'p22', x=330, y=325),
-        place('Symbol262_392', 'seq1', x=330, y=325),
-        place('Symbol52copy_246', 'board1', x=340, y=448, scale=0.8),
+    return {'drops': [drop([22], 'board1')],
+            'covers': {'seq1': ['p22']}, 'children': [
+        # Far enough from the door that the panel's door, swung open, stays
+        # clear of the door's edge and handle.
+        place('Symbol288_463', 'p22', x=362, y=325),
+        place('Symbol262_392', 'seq1', x=362, y=325),
+        place('Symbol52copy_246', 'board1', x=340, y=456, scale=0.8),
         place('Symbol109_247', 'lock1', x=330, y=592, scale=0.92),
         place(sketch, 'hint1', x=110, y=566),
     ], 'data': {'seq1': {'ans_arr': ['', 2, 4, 1, 3], 'leng': 4}, 'lock1': {'frame_arr': ['', 8, 10, 2, 5]}}}
@@ -486,7 +516,8 @@ def level_25(pal, dx):
 def level_29(pal, dx):
     # Generator: the crank is under the rolled rug; cranked, the generator
     # lights three lamps with the lock's code.
-    return {'covers': {'curtain': ['p30']}, 'children': [
+    return {'drops': [drop([30], 'board1')],
+            'covers': {'curtain': ['p30']}, 'children': [
         place('Symbol240_500', 'p30', x=390, y=588),
         place('Symbol173_556', 'curtain', x=390, y=588),
         place('Symbol144_551', 'board1', x=340, y=400, scale=0.85),
@@ -501,7 +532,8 @@ def level_31(pal, dx):
     # opens it; the fuse lights the fuse box's display with the code.
     fusebox = room_class(ui.zoom_panel('G_Panel_031', 100, 90, '#7a8a7a', children=[
         place('Symbol130_471', 'board1', x=0, y=0, scale=0.6)]))
-    return {'children': [
+    return {'drops': [drop([31], 'solve1.board1')],
+            'children': [
         place('Symbol84_523', 'p31', x=372, y=565),
         place('Symbol228_948', 'robot', x=200, y=560),
         place(fusebox, 'solve1', x=420, y=446),
@@ -516,7 +548,8 @@ def level_32(pal, dx):
     # constellations show the lock's shapes.
     eyepiece = room_class(ui.zoom_panel('G_Panel_032', 100, 100, '#3a4a6a', children=[
         place('Symbol142_533', 'board1', x=0, y=0, scale=0.5)]))
-    return {'clues': {'lock1': 'pictured: the star chart in the eyepiece shows the three shapes'},
+    return {'drops': [drop([32], 'solve1.board1')],
+            'clues': {'lock1': 'pictured: the star chart in the eyepiece shows the three shapes'},
             'covers': {'box': ['p32']}, 'children': [
         place('Symbol92_529', 'p32', x=120, y=585),
         place('Symbol174_608', 'box', x=120, y=590, scale=0.9),
@@ -532,7 +565,8 @@ def level_33(pal, dx):
     # turned on; the oil can lights the lantern's coloured panes.
     lantern = room_class(ui.zoom_panel('G_Panel_033', 100, 100, '#5a4a3a', children=[
         place('Symbol146_526', 'board1', x=0, y=-4, scale=0.6)]))
-    return {'children': [
+    return {'drops': [drop([33], 'solve1.board1')],
+            'children': [
         place('Symbol7_536', 'p33', x=420, y=590),
         place(lantern, 'solve1', x=300, y=570),
         place('Symbol3copy12_622', 'lock1', x=360, y=400, scale=0.92),
@@ -674,7 +708,8 @@ def level_7(pal, dx):
         rect(238, 594, 10, 26, fill=shade(wood, -0.35), hit=False),
         rect(46, 598, 192, 22, fill=alpha('#000000', 0.35), hit=False),
     ]
-    return {'children': [
+    return {'drops': [drop([5], 'board1'), drop([6], 'board2')],
+            'children': [
         place(backdrop('G_Art_007', art), None),
         place('Symbol55_251', 'tiles', x=100, y=187, scale=0.66),
         place('Symbol6copy11_683', 'board2', x=100, y=190),
@@ -696,7 +731,8 @@ def level_19(pal, dx):
         place('Symbol20copy_697', 'board2', x=0, y=2, scale=0.55)]))
     viewer = room_class(ui.zoom_panel('G_Panel_019a', 100, 88, '#4a5a6a', children=[
         place('Symbol5copy2_379', 'm1', x=0, y=2, scale=0.46)]))
-    return {'children': [
+    return {'drops': [drop([16], 'solve2.board2'), drop([17], 'solve1.m1')],
+            'children': [
         # The zoomed panels stay in front of the room, so they keep clear of
         # the cabinet's tiles (x 136..344, y 270..450 when it is open).
         place('Symbol256_373', 'p16', x=300, y=330),

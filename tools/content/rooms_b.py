@@ -9,6 +9,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 from lkart import alpha, circle, klass, layer, lin, place, poly, rect, shade, star_pts, text  # noqa: E402,F401
 from lkart import ellipse, polyline, soft_shadow, thick_line  # noqa: E402,F401
 import room_kit  # noqa: E402
+from room_kit import advance, drop, play_from, play_on, stop_at  # noqa: E402,F401
 import ui  # noqa: E402,F401
 
 ROOM_CLASSES = []
@@ -56,7 +57,8 @@ def level_34(pal, dx):
     # Slot machine: the token under the cushion starts the reels, which
     # show the fruit for the lock.
     p = panel(34, 120, 100, '#b03a3a', 'SLOTS', [place('Symbol2copy16_631', 'board1', x=0, y=8, scale=0.5)])
-    return {'clues': {'lock1': 'pictured: the slot machine stops on the three fruits'},
+    return {'drops': [drop([34], 'solve1.board1')],
+            'clues': {'lock1': 'pictured: the slot machine stops on the three fruits'},
             'covers': {'pillow': ['p34']}, 'children': [
         place('Symbol328_639', 'lock1', x=335, y=290),
         place(p, 'solve1', x=395, y=425),
@@ -71,7 +73,8 @@ def level_35(pal, dx):
     # Mantel clock: the key in the drawer winds the clock, whose hands stop
     # at the code.
     p = panel(35, 110, 124, '#7a5a3a', 'CLOCK', [place('Symbol156_540', 'board1', x=0, y=8, scale=0.5)])
-    return {'covers': {'drawer': ['p35']}, 'children': [
+    return {'drops': [drop([35], 'solve1.board1')],
+            'covers': {'drawer': ['p35']}, 'children': [
         place('Symbol22_720', 'lock1', x=330, y=290),
         place(p, 'solve1', x=405, y=425),
         place('Symbol294_558', 'p35', x=270, y=568),
@@ -85,7 +88,8 @@ def level_36(pal, dx):
     # Puzzle box: the key opens the cabinet, its crank opens the puzzle box,
     # whose lid shows the arrows.
     p = panel(36, 110, 90, '#8a6a3a', 'PUZZLE BOX', [place('Symbol95_383', 'board1', x=0, y=8, scale=0.5)])
-    return {'clues': {'lock1': 'pictured: the puzzle box shows the four arrows'},
+    return {'drops': [drop([36], 'solve1.board1'), drop([37], 'board2')],
+            'clues': {'lock1': 'pictured: the puzzle box shows the four arrows'},
             'children': [
         place('Symbol35_811', 'lock1', x=145, y=290),
         place('Symbol300_572', 'p36', x=85, y=450),
@@ -101,7 +105,8 @@ def level_37(pal, dx):
     # Kaleidoscope: the lens in the cupboard goes into the eyepiece; the
     # pattern settles into the three shapes.
     p = panel(37, 110, 104, '#4a6aa0', 'SCOPE', [place('grdce84_584', 'board1', x=0, y=8, scale=0.48)])
-    return {'clues': {'lock1': 'pictured: the kaleidoscope settles into star, circle, heart'},
+    return {'drops': [drop([38], 'solve1.board1')],
+            'clues': {'lock1': 'pictured: the kaleidoscope settles into star, circle, heart'},
             'covers': {'cupboard': ['p38']}, 'children': [
         place('Symbol343_669', 'lock1', x=140, y=290),
         place(p, 'solve1', x=205, y=430),
@@ -116,7 +121,8 @@ def level_39(pal, dx):
     # Three cylinders: under the pots lie the music box's pin cylinders;
     # with all three in, the comb shows the code.
     p = panel(39, 120, 90, '#6a4a8a', 'MUSIC BOX', [place('Symbol145_619', 'board1', x=0, y=8, scale=0.5)])
-    return {'covers': {'pots.a1': ['p41'], 'pots.a2': ['p42'], 'pots.a3': ['p43']}, 'children': [
+    return {'drops': [drop([41, 42, 43], 'solve1.board1', play_on())],
+            'covers': {'pots.a1': ['p41'], 'pots.a2': ['p42'], 'pots.a3': ['p43']}, 'children': [
         place('Symbol349_681', 'lock1', x=335, y=290),
         place(p, 'solve1', x=335, y=430),
         place('Symbol318_613', 'p41', x=265, y=590),
@@ -131,7 +137,8 @@ def level_39(pal, dx):
 def level_40(pal, dx):
     # Mechanical theatre: the token in the wardrobe sets the dancers going;
     # they stop in the lock's colours.
-    return {'clues': {'lock1': 'pictured: the theatre shows the four colours, with their letters'},
+    return {'drops': [drop([44], 'board1')],
+            'clues': {'lock1': 'pictured: the theatre shows the four colours, with their letters'},
             'covers': {'wardrobe': ['p44']}, 'children': [
         place('Symbol219_1262', 'lock1', x=150, y=150),
         place('Symbol77_275', 'board1', x=160, y=330, scale=0.8),
@@ -161,7 +168,8 @@ def level_42(pal, dx):
         train)]))
     railway = panel(42, 136, 84, '#4a6a4a', 'RAILWAY', [place('Symbol214_1087', 'board1', x=0, y=8, scale=0.45)],
                     suffix='c')
-    return {'clues': {'lock1': 'read in parts: the timetable and the railway give the five digits'},
+    return {'drops': [drop([45], 'solve3.board1')],
+            'clues': {'lock1': 'read in parts: the timetable and the railway give the five digits'},
             'children': [
         place('Symbol21_695', 'lock1', x=140, y=190),
         place(poster, 'solve2', x=66, y=360),
@@ -176,7 +184,8 @@ def level_44(pal, dx):
     # Chemistry set: the clockwork bird flies off its nest, leaving the test
     # tube; in the rack, the flasks glow in the lock's colours.
     p = panel(44, 120, 90, '#3a7a7a', 'CHEMISTRY', [place('Symbol2gggg_726', 'board1', x=0, y=8, scale=0.48)])
-    return {'clues': {'lock1': 'pictured: the chemistry set shows the four colours, with their letters'},
+    return {'drops': [drop([47], 'solve1.board1')],
+            'clues': {'lock1': 'pictured: the chemistry set shows the four colours, with their letters'},
             'covers': {'nest': ['p47']}, 'children': [
         place('Symbol292_964', 'lock1', x=335, y=290),
         place(p, 'solve1', x=395, y=430),
@@ -221,7 +230,8 @@ def level_46(pal, dx):
         poly(star_pts(x * 0.28, y * 0.28 + 2, 4, 2), fill='#ffe27a', hit=False) for x, y in STARS_46]
     card = hint('G_Hint_046', closed, clue, scale=0.22)
     p = panel(46, 96, 124, '#4a5a7a', 'LAMP', [place('HYRTHGDF_564', 'board1', x=0, y=10, scale=0.4)])
-    return {'clues': {'lock1': 'lit: the lighthouse beam lights four window numbers'},
+    return {'drops': [drop([48], 'solve1.board1')],
+            'clues': {'lock1': 'lit: the lighthouse beam lights four window numbers'},
             'covers': {'seq1': ['p48']}, 'children': [
         place('Symbol292copy_969', 'lock1', x=145, y=150),
         place('Symbol346_687', 'p48', x=145, y=330),
@@ -237,7 +247,8 @@ def level_46(pal, dx):
 def level_47(pal, dx):
     # Weather vane: the clockwork mouse runs off its arrow; on the vane the
     # letters light in the lock's colours, N E S W.
-    return {'clues': {'lock1': 'pictured: the weather vane points to the four colours, with their letters'},
+    return {'drops': [drop([49], 'board1')],
+            'clues': {'lock1': 'pictured: the weather vane points to the four colours, with their letters'},
             'covers': {'mouse': ['p49']}, 'children': [
         place('Symbol172copy_469', 'lock1', x=140, y=150),
         place('Symbol222_973', 'board1', x=140, y=350, scale=0.85),
@@ -251,7 +262,8 @@ def level_47(pal, dx):
 def level_50(pal, dx):
     # Gramophone: the record in the cupboard plays; its label shows the code.
     p = panel(50, 120, 96, '#7a4a2a', None, [place('Symbol154_692', 'board1', x=0, y=10, scale=0.45)])
-    return {'covers': {'cupboard': ['p29']}, 'children': [
+    return {'drops': [drop([29], 'solve1.board1')],
+            'covers': {'cupboard': ['p29']}, 'children': [
         place('Symbol341_664', 'lock1', x=150, y=190),
         place(p, 'solve1', x=215, y=420),
         place('Symbol359_722', 'p29', x=75, y=530),
@@ -401,7 +413,8 @@ def level_38(pal, dx):
                 scale=0.34)
     box = gbox('G_Box_038', 228, 196, '#b0402a', [place('Tween114_684', 'lock', y=4, frames=[1, 1])],
                front=[text('TOOLS', 0, -84, size=14, bold=True, align='center', fill='#fff2e0', hit=False)])
-    return {'covers': {'box38': ['p39']}, 'children': [
+    return {'drops': [drop([39], 'board1'), drop([40], 'board2', stop_at(2, shows=1))],
+            'covers': {'box38': ['p39']}, 'children': [
         place(note, 'hint1', x=250, y=140),
         place('Symbol314_595', 'p40', x=100, y=375),
         place('Symbol215_1034', 'board1', x=130, y=300, scale=0.85),
@@ -428,7 +441,8 @@ def level_48(pal, dx):
     card = hint('G_Hint_048', closed, ticket, scale=0.3)
     box = gbox('G_Box_048', 228, 196, '#3a6a9a', [place('Tween113_601', 'lock', y=4, frames=[1, 1])],
                front=[text('TOYS', 0, -84, size=14, bold=True, align='center', fill='#eaf2ff', hit=False)])
-    return {'covers': {'box48': ['p50']}, 'children': [
+    return {'drops': [drop([50], 'board1')],
+            'covers': {'box48': ['p50']}, 'children': [
         place(card, 'hint1', x=250, y=140),
         place('Symbol140_691', 'board1', x=145, y=300, scale=0.8),
         place('Symbol357_714', 'p50', x=140, y=545),
@@ -451,7 +465,8 @@ def level_43(pal, dx):
         rect(-24, -30, 48, 60, r=3, fill='#e8f4ff', stroke='#3a5a7a', lw=1.5),
         [rect(-16, -20 + 9 * i, 32 - 10 * (i % 2), 4, fill='#8aa6c2', hit=False) for i in range(5)]]
     card = hint('G_Hint_043', closed, poster, scale=0.3)
-    return {'covers': {'box43': ['p46']}, 'children': [
+    return {'drops': [drop([46], 'board1')],
+            'covers': {'box43': ['p46']}, 'children': [
         place(card, 'hint1', x=250, y=150),
         place('Symbol221_1001', 'board1', x=400, y=330, scale=0.9),
         place('Symbol334_654', 'p46', x=285, y=560),

@@ -8,6 +8,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 from lkart import alpha, circle, klass, layer, lin, place, poly, rect, shade, star_pts, text  # noqa: E402,F401
 from lkart import ellipse, polyline, soft_shadow, thick_line  # noqa: E402,F401
 import room_kit  # noqa: E402
+from room_kit import advance, drop, play_from, play_on, stop_at  # noqa: E402,F401
 from props_rigs import plaque  # noqa: E402
 import ui  # noqa: E402,F401
 
@@ -914,7 +915,8 @@ def level_90(pal, dx):
 def level_93(pal, dx):
     # Signal box: the lever's handle is in the crate; pull the lever and the
     # signal board lights the code.
-    return {'covers': {'box': ['p56']}, 'children': [
+    return {'drops': [drop([56], 'board1', stop_at(2, shows=1))],
+            'covers': {'box': ['p56']}, 'children': [
         place('Symbol310_582', 'lock1', x=338, y=150),
         place('Symbol220_1271', 'board1', x=330, y=380),
         place('Symbol444_1265', 'p56', x=300, y=568),
@@ -933,7 +935,8 @@ def level_77(pal, dx):
            poly([(-60, -92), (0, -110), (60, -92)], fill='#f6d365', stroke='#8a6a2a', lw=2, hit=False)]
     machine = room_class(ui.zoom_panel('G_Panel_077', 200, 220, face, art=art,
                                        children=[place('Symbol150_667', 'board1', x=0, y=-16, scale=0.58)]))
-    return {'covers': {'rug': ['p53']}, 'children': [
+    return {'drops': [drop([53], 'solve1.board1')],
+            'covers': {'rug': ['p53']}, 'children': [
         place('Symbol432_1101', 'lock1', x=140, y=190),
         place(machine, 'solve1', x=140, y=390, scale=0.55),
         place('Symbol414_995', 'p53', x=140, y=575),
@@ -951,7 +954,8 @@ def level_79(pal, dx):
                                       art=[rect(-96, -92, 192, 110, r=4, fill='#f4f1e8', stroke='#111', lw=2,
                                                 hit=False)],
                                       children=[place('Symbol106_387', 'board1', x=0, y=30, scale=0.7)]))
-    return {'clues': {'lock1': 'pictured: the blue film card shows heart, square, triangle, circle, star'},
+    return {'drops': [drop([54], 'solve1.board1')],
+            'clues': {'lock1': 'pictured: the blue film card shows heart, square, triangle, circle, star'},
             'covers': {'wardrobe': ['p54']}, 'children': [
         place('Symbol260_376', 'lock1', x=300, y=158),
         place('Symbol418_1029', 'p54', x=390, y=400),
@@ -1009,7 +1013,8 @@ def level_75(pal, dx):
         rect(-26, -18, 52, 36, r=2, stroke='#d4b060', lw=1.2, hit=False),
         text('LOG', 0, 6, size=14, bold=True, align='center', fill='#f3e6c4', hit=False)]
     log = hint('G_Hint_075', book, big, scale=0.2)
-    return {'covers': {'chest': ['p52'], 'board1': ['door']}, 'children': [
+    return {'drops': [drop([51], 'board1'), drop([52], 'board2')],
+            'covers': {'chest': ['p52'], 'board1': ['door']}, 'children': [
         place('Symbol411_979', 'p52', x=330, y=212),
         place('Symbol7copy6_541', 'chest', x=330, y=200),
         place('Symbol409_981', 'p51', x=330, y=402),
@@ -1037,7 +1042,8 @@ def level_99(pal, dx):
     panel = room_class(ui.zoom_panel('G_Panel_099', 240, 200, face, title='CLOCKWORK',
                                      children=[place('Symbol232_1353', 'board1', x=0, y=12)]))
     stand = backdrop('G_Shelf_099', shelf(210, 470, 110))
-    return {'covers': {'box99': ['p59'], 'pillow': ['p58']}, 'children': [
+    return {'drops': [drop([57, 58, 59], 'solve1.board1', advance())],
+            'covers': {'box99': ['p59'], 'pillow': ['p58']}, 'children': [
         place(stand),
         place('Symbol172copy2_549', 'lock1', x=335, y=128),
         place('Symbol459copy2_1350', 'p59', x=314, y=300),
@@ -1123,7 +1129,8 @@ def level_96(pal, dx):
 def level_83(pal, dx):
     # Toy box: slide the red block out of the tray; the lid springs open on
     # the key to the covered picture, which shows the code.
-    return {'children': [
+    return {'drops': [drop([55], 'board1')],
+            'children': [
         place('Symbol452_1304', 'lock1', x=335, y=150),
         place(room_class(room_kit.torch_picture_card('G_TorchCard_083', plaque(-44, -16, 88, 32, '2 7 1 9', size=20))),
               x=335, y=335),

@@ -208,23 +208,18 @@ void SwapBoard::swapfun_7(Clip* p) {
 // means the same as tapping the two: the press selected the first, and
 // lifting over the second presses that one.
 void SwapBoard::followDrag(Clip* first) {
-  Stage* st = stage();
-  if (!st || !st->pointerIsDown()) return;
   ClipHandle self = handle(), from = first->handle();
-  st->onStage(PointerEventType::StageRelease, self, "swap:drag", [self, from](const PointerEvent& e) {
-    auto* me = dynamic_cast<SwapBoard*>(self.get());
-    if (!me) return;
-    me->stage()->offStage(PointerEventType::StageRelease, self, "swap:drag");
-    if (!from.get() || me->dump.get() != from.get() || me->clickVar) return;
-    Clip* onto = nullptr;
-    for (int i = 1; i <= me->pieces; ++i) {
-      Clip* c = me->child("b" + std::to_string(i));
-      if (c && c != from.get() && c->hitTestPoint(e.stageX, e.stageY) &&
-          (!onto || me->childIndex(c) > me->childIndex(onto)))
-        onto = c;
-    }
-    if (onto) me->swapfun_7(onto);
-  });
+  onLiftOverAnotherPiece(
+      *this, *first,
+      [self](Clip& c) {
+        auto* me = dynamic_cast<SwapBoard*>(self.get());
+        int n = game::numberAfterFirstChar(c.name());
+        return me && n >= 1 && n <= me->pieces && &c == me->piece(n);
+      },
+      [self, from](Clip& onto) {
+        auto* me = dynamic_cast<SwapBoard*>(self.get());
+        if (me && me->dump.get() == from.get() && !me->clickVar) me->swapfun_7(&onto);
+      });
 }
 
 void SwapBoard::movefun(Clip* a, Clip* b) {

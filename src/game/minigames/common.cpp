@@ -3,6 +3,7 @@
 #include "content/class_names.h"
 #include "game/core/context.h"
 #include "runtime/clip.h"
+#include "runtime/stage.h"
 
 namespace lk::minigames {
 
@@ -36,6 +37,35 @@ Clip* pieceTapped(const Clip& board, const PointerEvent& e) {
   for (Clip* c = e.target.get(); c && c != &board; c = c->parent())
     if (c->parent() == &board) return c;
   return nullptr;
+}
+
+void onLiftOverAnotherPiece(Clip& board, Clip& pressed, std::function<bool(Clip&)> isPiece,
+                            std::function<void(Clip&)> onto) {
+  Stage* st = board.stage();
+  if (!st || !st->pointerIsDown()) return;
+  const std::string key = "lift:" + board.name();
+  ClipHandle self = board.handle(), from = pressed.handle();
+  st->onStage(PointerEventType::StageRelease, self, key,
+              [self, from, key, isPiece = std::move(isPiece), onto = std::move(onto)](const PointerEvent& e) {
+                Clip* me = self.get();
+                if (!me) return;
+                me->stage()->offStage(PointerEventType::StageRelease, self, key);
+                Clip* target = nullptr;
+                for (const auto& c : me->children())
+                  if (c.get() != from.get() && c->hitTestPoint(e.stageX, e.stageY) && isPiece(*c)) target = c.get();
+                if (target && from.get()) onto(*target);
+              });
+}
+
+Glow softGlow(Color color, double strength, bool inner) {
+  Glow g;
+  g.color = color;
+  g.alpha = 1;
+  g.blurX = g.blurY = 10;
+  g.strength = strength;
+  g.quality = 2;
+  g.inner = inner;
+  return g;
 }
 
 }  // namespace lk::minigames

@@ -2,8 +2,11 @@
 // level context: the root's step flags, the door, its host.
 #pragma once
 
+#include <functional>
+
 #include "game/core/level.h"
 #include "game/core/open_view.h"
+#include "runtime/art.h"
 
 namespace lk {
 class Clip;
@@ -34,5 +37,18 @@ inline void closeHost(Clip& host) { game::returnToClosedView(host); }
 // on pieces that take none (the hole, a square out of reach) and to refuse
 // them with a visible cue, without making those pieces touch targets.
 Clip* pieceTapped(const Clip& board, const PointerEvent& e);
+
+// A finger that presses a piece of a board and lifts over another piece of
+// it means the same as tapping that second piece: once the finger lifts,
+// `onto` is called with the topmost other child of the board under it that
+// `isPiece` accepts (not at all when it lifts over no such piece, over the
+// piece it pressed, or when the pointer was not down). A plain tap lifts
+// over the pressed piece itself, so it is never also a second tap.
+void onLiftOverAnotherPiece(Clip& board, Clip& pressed, std::function<bool(Clip&)> isPiece,
+                            std::function<void(Clip&)> onto);
+
+// The soft light the tile games lay over a piece the finger is over or may
+// take next (blur 10, full alpha).
+Glow softGlow(Color color, double strength, bool inner);
 
 }  // namespace lk::minigames

@@ -176,6 +176,7 @@ class TrackExchange : public Clip {
 
  private:
   void readZones();
+  void followDrag(Clip& from);
 };
 
 void registerOneStroke(ClassRegistry& reg);

@@ -1,6 +1,6 @@
 // Neighbour swap row (Symbol15copy6_1159): seven tiles in a row. Pressing a
-// tile lights the tiles next to it; pressing a lit tile trades it with the
-// tile chosen before. When every tile stands on its target position
+// tile lights the tiles next to it; pressing a lit tile (or sliding the
+// finger on to it) trades it with the tile chosen before. When every tile stands on its target position
 // (`ans1Array`, level data) the door unlocks.
 #include <memory>
 #include <string>
@@ -106,10 +106,24 @@ class NeighbourRow : public Clip {
       ans[size_t(i)] = i - 1;
       // One press handler; a lit tile's press is the trade (moveFunc).
       t->on(PointerEventType::Press, "a_click_func", [this, i](const PointerEvent&) {
-        if (isLit(i))
+        if (isLit(i)) {
           moveFunc(i);
-        else
-          a_click_func(i);
+          return;
+        }
+        a_click_func(i);
+        // Sliding the finger on to a lit tile trades the two, as pressing
+        // that tile does.
+        ClipHandle from = tile(i)->handle();
+        onLiftOverAnotherPiece(
+            *this, *tile(i),
+            [this](Clip& c) {
+              int j = numberOf(&c);
+              return j && isLit(j);
+            },
+            [this, from](Clip& onto) {
+              int j = numberOf(&onto);
+              if (j && isLit(j) && tempMc1.get() == from.get()) moveFunc(j);
+            });
       });
     }
   }
@@ -126,16 +140,7 @@ class NeighbourRow : public Clip {
       if (tile(i) == c) return i;
     return 0;
   }
-  static Glow light() {
-    Glow g;
-    g.color = Color{1, 1, 1, 1};
-    g.alpha = 1;
-    g.blurX = g.blurY = 10;
-    g.strength = 2;
-    g.quality = 2;
-    g.inner = false;
-    return g;
-  }
+  static Glow light() { return softGlow(Color{1, 1, 1, 1}, 2, false); }
   std::vector<bool> lit_;
 };
 

@@ -85,16 +85,7 @@ class PictureSwap : public Clip {
     unlockDoor(*this);
   }
 
-  static void add_glow_fun(Clip* p) {
-    Glow g;
-    g.color = Color{1, 1, 0, 1};
-    g.alpha = 1;
-    g.blurX = g.blurY = 10;
-    g.strength = 3;
-    g.quality = 2;
-    g.inner = true;
-    p->setGlow(g);
-  }
+  static void add_glow_fun(Clip* p) { p->setGlow(softGlow(Color{1, 1, 0, 1}, 3, true)); }
   static void remov_glow_fun(Clip* p) { p->setGlow(std::nullopt); }
 
  protected:

@@ -116,16 +116,7 @@ class RotatingTiles : public Clip {
   void out_fun(Clip* t) {
     if (t && !pressed) remov_glow_fun(t);
   }
-  static void add_glow_fun(Clip* t) {
-    Glow g;
-    g.color = Color{1, 1, 1, 1};
-    g.alpha = 1;
-    g.blurX = g.blurY = 10;
-    g.strength = 2;
-    g.quality = 2;
-    g.inner = true;
-    t->setGlow(g);
-  }
+  static void add_glow_fun(Clip* t) { t->setGlow(softGlow(Color{1, 1, 1, 1}, 2, true)); }
   static void remov_glow_fun(Clip* t) { t->setGlow(std::nullopt); }
 
   std::vector<int> AnsArr1;

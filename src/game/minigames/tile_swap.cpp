@@ -1,6 +1,6 @@
 // The tile swap picture: sixteen tiles on a 4 x 4 grid. A press selects a
 // tile and lights its neighbours above, below, left and right; a click on a
-// lit neighbour swaps the two. Tile i shows the piece of the picture that
+// lit neighbour (or sliding the finger onto it) swaps the two. Tile i shows the piece of the picture that
 // belongs on cell ansArr[i] (level data), so the picture is whole when every
 // tile stands on its target cell.
 #include <memory>
@@ -111,6 +111,16 @@ void TileSwap::b_click_func(int a) {
       break;
     }
   }
+  // Sliding the finger from the chosen tile onto a lit neighbour swaps the
+  // two, as tapping the neighbour does.
+  ClipHandle from = A->handle();
+  onLiftOverAnotherPiece(
+      *this, *A, [](Clip& c) { return c.hasListener(PointerEventType::Click, "b_move_func"); },
+      [me, from](Clip& onto) {
+        auto* self = dynamic_cast<TileSwap*>(me.get());
+        int b = self ? self->numberOf(&onto) : 0;
+        if (b && self->clickMc.get() == from.get()) self->b_move_func(b);
+      });
 }
 
 void TileSwap::b_move_func(int b) {

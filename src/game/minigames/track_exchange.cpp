@@ -1,5 +1,5 @@
 // The three-armed track: twelve pieces on fourteen slots. Two clicked pieces
-// slide towards each other along the track, slot by slot, pass and end on
+// (or a piece the finger slides onto another) slide towards each other along the track, slot by slot, pass and end on
 // each other's slots. When every piece stands in its zone the door unlocks.
 #include <algorithm>
 #include <map>
@@ -17,6 +17,7 @@ namespace lk::minigames {
 
 namespace {
 const char* const kClickKey = "track:b_click_func";
+const char* const kDragKey = "track:drag";
 
 // aansArr: the zone (1..4, 0 for none) of each slot; ansArr: the zone each
 // piece belongs in.
@@ -107,7 +108,29 @@ void TrackExchange::frameScript(int frame) {
       auto* me = dynamic_cast<TrackExchange*>(self.get());
       if (me && h.get()) me->b_click_func(h.get());
     });
+    // Sliding the finger from a piece onto another exchanges the two, as
+    // clicking the first (unless it is chosen already) and then the other
+    // does. A press alone changes nothing.
+    p->on(PointerEventType::Press, kDragKey, [self, h](const PointerEvent&) {
+      auto* me = dynamic_cast<TrackExchange*>(self.get());
+      Clip* from = h.get();
+      if (!me || !from || !me->placed || (me->clickcount == 1 && me->mc1.get() != from)) return;
+      me->followDrag(*from);
+    });
   }
+}
+
+void TrackExchange::followDrag(Clip& from) {
+  ClipHandle self = handle(), fromHandle = from.handle();
+  onLiftOverAnotherPiece(
+      *this, from, [](Clip& c) { return c.hasListener(PointerEventType::Click, kClickKey); },
+      [self, fromHandle](Clip& onto) {
+        auto* me = dynamic_cast<TrackExchange*>(self.get());
+        Clip* first = fromHandle.get();
+        if (!me || !first || !me->placed || !me->mouseChildren()) return;
+        if (me->clickcount == 0) me->b_click_func(first);
+        if (me->clickcount == 1 && me->mc1.get() == first) me->b_click_func(&onto);
+      });
 }
 
 void TrackExchange::b_click_func(Clip* p) {

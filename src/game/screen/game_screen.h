@@ -87,23 +87,26 @@ class GameScreen : public Clip {
   bool clicked = false;
   ClipValues props;  // pos of objects, val of slots, px/py/sw/sh/hnt/idx of zoomables
 
-  // One row of the drop table: where the items it names work, and what a hit
-  // does to the target.
+  // One row of a room's drop table (data.drops of its level): the items it
+  // names and what a hit does to the target.
   enum class DropAction { PlayFrom, StopAt, PlayOn, Advance };
   struct DropCase {
     int mustShow = 0;              // the frame the target must show; 0: any frame
     DropAction action = DropAction::PlayFrom;
     int frame = 0;                 // for PlayFrom and StopAt
-    const char* actOn = nullptr;   // a child of the target that the action moves instead
+    std::string actOn;             // a child of the target that the action moves instead
   };
   struct DropRow {
     std::vector<int> ids;
-    std::vector<std::string> levels;  // empty: the level numbered like the item ("s31" for 31)
     std::string target;               // path of instance names from the game screen
     std::vector<DropCase> cases;      // tried in order; the first whose frame fits applies
   };
-  static const std::vector<DropRow>& dropTable();
-  static const DropRow* dropRowFor(int id);
+  // The rows of a level's data ("drops"); a level without any has none.
+  // Each problem of a malformed row is added to `problems` (when given) as
+  // "drops[i].key: message", and the row is left out.
+  static std::vector<DropRow> readDrops(const nlohmann::json& levelData, std::vector<std::string>* problems);
+  // The row of the current room that names the item, if any.
+  std::optional<DropRow> dropRowFor(int id) const;
   // Applies the row of the item to its target when the proxy lies over it in
   // the right level and frame; says whether the item was used.
   bool applyDrop(int id, const Clip* proxy);
@@ -155,6 +158,10 @@ void registerPickupClasses(ClassRegistry& reg, const Library& lib);
 // One message per problem of a pickup class (an id that names no item, no
 // object to take), naming its file and class.
 std::vector<std::string> checkPickupClasses(const Library& lib);
+// The level check of the rooms' drop tables: each row's items have a pickup,
+// its target is a clip of the room (its child too, for a case that moves a
+// child), its frames lie on that clip's timeline, and no item has two rows.
+void checkDrops(int level, const nlohmann::json& data, const Library& lib, std::vector<std::string>& problems);
 // The zoom view's close button (Symbol399copy_177).
 void registerZoomClasses(ClassRegistry& reg);
 

@@ -1,9 +1,15 @@
 // The inventory: three slots, the objects that go into them, dragging an item
-// out of its slot and the drop table that says which item works where.
+// out of its slot and the rooms' drop tables (each room's data.drops) that say
+// which item works where.
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "content/class_names.h"
+#include "content/loader.h"
 #include "game/core/context.h"
+#include "game/core/level_data.h"
+#include "runtime/timeline.h"
 #include "game/screen/game_screen.h"
 #include "runtime/stage.h"
 
@@ -45,71 +51,173 @@ double ClipValues::get(const Clip* c, const std::string& key, double fallback) c
 namespace {
 
 using Act = GameScreen::DropAction;
-using Case = GameScreen::DropCase;
+using json = nlohmann::json;
 
 constexpr int kSlots = 3;
 
-Case playFrom(int mustShow, int frame) { return Case{mustShow, Act::PlayFrom, frame, nullptr}; }
-Case stopAt(int mustShow, int frame) { return Case{mustShow, Act::StopAt, frame, nullptr}; }
-Case playOn() { return Case{0, Act::PlayOn, 0, nullptr}; }
-Case advance() { return Case{0, Act::Advance, 0, nullptr}; }
+struct ActionName {
+  const char* word;
+  Act action;
+  bool takesFrame;
+};
+constexpr ActionName kActions[] = {
+    {"play_from", Act::PlayFrom, true},
+    {"stop_at", Act::StopAt, true},
+    {"play_on", Act::PlayOn, false},
+    {"advance", Act::Advance, false},
+};
 
-// Where each item works. A target that takes several items moves on by one
-// step per item, in whichever order they arrive.
-const std::vector<GameScreen::DropRow>& table() {
-  static const std::vector<GameScreen::DropRow> rows = {
-      {{1}, {"s1"}, "board1", {playFrom(1, 2)}},
-      {{2}, {"s1"}, "board2", {playFrom(1, 2)}},
-      {{3}, {"s3"}, "solve1.board1", {playFrom(1, 2)}},
-      {{4}, {"s6"}, "board1", {stopAt(2, 3)}},
-      {{5}, {"s7"}, "board1", {playFrom(1, 2)}},
-      {{6}, {"s7"}, "board2", {playFrom(1, 2)}},
-      {{7}, {"s10"}, "solve1.board1", {playFrom(1, 2)}},
-      {{8}, {"s10"}, "solve2.board2", {playFrom(1, 2)}},
-      // The first fuse goes into the empty socket, the second starts the generator.
-      {{9, 10}, {"s9"}, "board1", {stopAt(1, 2), playFrom(2, 3)}},
-      // The winding key is tried on the clock; it is the bird inside that moves.
-      {{11}, {"s11"}, "board1", {Case{1, Act::PlayFrom, 2, "m1"}}},
-      {{12}, {"s12"}, "board1", {playFrom(1, 2)}},
-      {{13}, {"s15"}, "board1", {playFrom(1, 2)}},
-      {{14}, {"s17"}, "solve3.board1", {playFrom(1, 2)}},
-      {{15}, {"s18"}, "solve1", {playFrom(1, 2)}},
-      {{16}, {"s19"}, "solve2.board2", {playFrom(1, 2)}},
-      {{17}, {"s19"}, "solve1.m1", {playFrom(1, 2)}},
-      {{18}, {"s20"}, "solve1", {playFrom(1, 2)}},
-      {{19, 20}, {"s21"}, "solve1.board1", {playOn()}},
-      {{21}, {"s23"}, "solve1", {playFrom(1, 2)}},
-      {{22}, {"s25"}, "board1", {playFrom(1, 2)}},
-      {{23}, {"s26"}, "solve1.board1", {playFrom(1, 2)}},
-      {{29}, {"s50"}, "solve1.board1", {playFrom(1, 2)}},
-      {{30}, {"s29", "s30"}, "board1", {playFrom(1, 2)}},
-      {{31, 32, 33, 34, 35, 36}, {}, "solve1.board1", {playFrom(1, 2)}},
-      {{37}, {"s36"}, "board2", {playFrom(1, 2)}},
-      {{38}, {"s37"}, "solve1.board1", {playFrom(1, 2)}},
-      {{39}, {"s38"}, "board1", {playFrom(1, 2)}},
-      {{40}, {"s38"}, "board2", {stopAt(1, 2)}},
-      {{41, 42, 43}, {"s39"}, "solve1.board1", {playOn()}},
-      {{44}, {"s40"}, "board1", {playFrom(1, 2)}},
-      {{45}, {"s42"}, "solve3.board1", {playFrom(1, 2)}},
-      {{46}, {"s43"}, "board1", {playFrom(1, 2)}},
-      {{47}, {"s44"}, "solve1.board1", {playFrom(1, 2)}},
-      {{48}, {"s46"}, "solve1.board1", {playFrom(1, 2)}},
-      {{49}, {"s47"}, "board1", {playFrom(1, 2)}},
-      {{50}, {"s48"}, "board1", {playFrom(1, 2)}},
-      {{51}, {"s75"}, "board1", {playFrom(1, 2)}},
-      {{52}, {"s75"}, "board2", {playFrom(1, 2)}},
-      {{53}, {"s77"}, "solve1.board1", {playFrom(1, 2)}},
-      {{54}, {"s79"}, "solve1.board1", {playFrom(1, 2)}},
-      {{55}, {"s83"}, "board1", {playFrom(1, 2)}},
-      {{56}, {"s93"}, "board1", {stopAt(1, 2)}},
-      {{57, 58, 59}, {"s99"}, "solve1.board1", {advance()}},
-  };
-  return rows;
+std::string actionWords() {
+  std::string out;
+  for (const auto& a : kActions) out += (out.empty() ? "" : ", ") + std::string(a.word);
+  return out;
 }
 
-bool rowHasLevel(const GameScreen::DropRow& row, int id, const std::string& label) {
-  if (row.levels.empty()) return label == "s" + std::to_string(id);
-  return std::find(row.levels.begin(), row.levels.end(), label) != row.levels.end();
+// A whole number from 1 to 10000 (item ids and frames).
+bool positive(const json& v, int& out) {
+  if (!v.is_number_integer()) return false;
+  long long n = v.get<long long>();
+  if (n < 1 || n > 10000) return false;
+  out = static_cast<int>(n);
+  return true;
+}
+
+struct Reader {
+  std::vector<std::string>* problems;
+  bool ok = true;
+  void fail(const std::string& at, const std::string& message) {
+    ok = false;
+    if (problems) problems->push_back(at + ": " + message);
+  }
+  void onlyKeys(const json& o, const std::string& at, std::initializer_list<const char*> known) {
+    for (const auto& [key, v] : o.items()) {
+      (void)v;
+      if (std::none_of(known.begin(), known.end(), [&](const char* k) { return key == k; }))
+        fail(at + "." + key, "unknown key");
+    }
+  }
+};
+
+std::optional<GameScreen::DropCase> readCase(const json& c, const std::string& at, Reader& r) {
+  if (!c.is_object()) {
+    r.fail(at, "expected a case object {\"do\": ...}, found " + c.dump());
+    return std::nullopt;
+  }
+  r.onlyKeys(c, at, {"do", "frame", "shows", "child"});
+  GameScreen::DropCase out;
+  auto d = c.find("do");
+  const ActionName* act = nullptr;
+  if (d == c.end() || !d->is_string()) {
+    r.fail(at + ".do", "missing; one of " + actionWords());
+  } else {
+    for (const auto& a : kActions)
+      if (*d == a.word) act = &a;
+    if (!act) r.fail(at + ".do", "'" + d->get<std::string>() + "' is not an action (" + actionWords() + ")");
+  }
+  if (act) {
+    out.action = act->action;
+    auto f = c.find("frame");
+    if (act->takesFrame && (f == c.end() || !positive(*f, out.frame)))
+      r.fail(at + ".frame", std::string(act->word) + " needs the frame to go to, a whole number from 1");
+    else if (!act->takesFrame && f != c.end())
+      r.fail(at + ".frame", std::string(act->word) + " takes no frame");
+  }
+  if (auto s = c.find("shows"); s != c.end() && !positive(*s, out.mustShow))
+    r.fail(at + ".shows", "expected the frame the target must show, a whole number from 1, found " + s->dump());
+  if (auto ch = c.find("child"); ch != c.end()) {
+    if (ch->is_string() && !ch->get<std::string>().empty())
+      out.actOn = ch->get<std::string>();
+    else
+      r.fail(at + ".child", "expected the instance name of a child of the target, found " + ch->dump());
+  }
+  if (!act) return std::nullopt;
+  return out;
+}
+
+std::optional<GameScreen::DropRow> readRow(const json& row, const std::string& at, Reader& r) {
+  if (!row.is_object()) {
+    r.fail(at, "expected a row {\"items\", \"target\", \"cases\"}, found " + row.dump());
+    return std::nullopt;
+  }
+  r.onlyKeys(row, at, {"items", "target", "cases"});
+  GameScreen::DropRow out;
+  bool good = true;
+  auto items = row.find("items");
+  if (items == row.end() || !items->is_array() || items->empty()) {
+    r.fail(at + ".items", "expected a list of item ids");
+    good = false;
+  } else {
+    for (size_t i = 0; i < items->size(); ++i) {
+      int id = 0;
+      if (positive((*items)[i], id))
+        out.ids.push_back(id);
+      else {
+        r.fail(at + ".items[" + std::to_string(i) + "]", "expected an item id, found " + (*items)[i].dump());
+        good = false;
+      }
+    }
+  }
+  auto target = row.find("target");
+  if (target == row.end() || !target->is_string() || target->get<std::string>().empty()) {
+    r.fail(at + ".target", "expected the path of the clip the items work on (\"board1\", \"solve1.board1\")");
+    good = false;
+  } else {
+    out.target = target->get<std::string>();
+  }
+  auto cases = row.find("cases");
+  if (cases == row.end() || !cases->is_array() || cases->empty()) {
+    r.fail(at + ".cases", "expected a list of what the items do");
+    good = false;
+  } else {
+    for (size_t i = 0; i < cases->size(); ++i) {
+      auto c = readCase((*cases)[i], at + ".cases[" + std::to_string(i) + "]", r);
+      if (c)
+        out.cases.push_back(std::move(*c));
+      else
+        good = false;
+    }
+  }
+  if (!good) return std::nullopt;
+  return out;
+}
+
+// The class placed at `path` (instance names) in the room of `level`; null
+// when some name along it is not there.
+const ClassDef* classAt(const Library& lib, int level, const std::string& path) {
+  const ClassDef* screen = lib.find(names::kGameScreen);
+  if (!screen) return nullptr;
+  int frame = content::levelFrame(level);
+  const ClassDef* at = nullptr;
+  size_t from = 0;
+  while (from <= path.size()) {
+    size_t dot = path.find('.', from);
+    std::string name = path.substr(from, dot == std::string::npos ? std::string::npos : dot - from);
+    const ClassDef* parent = at ? at : screen;
+    const ChildPlacement* found = nullptr;
+    for (const ChildPlacement& c : parent->children)
+      if (c.name == name && (at || c.covers(frame))) found = &c;
+    if (!found) return nullptr;
+    at = lib.find(found->className);
+    if (!at) return nullptr;
+    if (dot == std::string::npos) break;
+    from = dot + 1;
+  }
+  return at;
+}
+
+// The rows of a level's data that read, each with its index in data.drops.
+std::vector<std::pair<size_t, GameScreen::DropRow>> readRows(const json& levelData, Reader& r) {
+  std::vector<std::pair<size_t, GameScreen::DropRow>> out;
+  if (!levelData.is_object()) return out;
+  auto d = levelData.find("drops");
+  if (d == levelData.end()) return out;
+  if (!d->is_array()) {
+    r.fail("drops", "expected a list of rows {\"items\", \"target\", \"cases\"}, found " + d->dump());
+    return out;
+  }
+  for (size_t i = 0; i < d->size(); ++i)
+    if (auto row = readRow((*d)[i], "drops[" + std::to_string(i) + "]", r)) out.emplace_back(i, std::move(*row));
+  return out;
 }
 
 bool slotEmpty(const Clip* slot) {
@@ -121,18 +229,70 @@ bool slotEmpty(const Clip* slot) {
 
 bool GameScreen::isItemId(int id) { return (id >= 1 && id <= 23) || (id >= 29 && id <= 59); }
 
-const std::vector<GameScreen::DropRow>& GameScreen::dropTable() { return table(); }
+std::vector<GameScreen::DropRow> GameScreen::readDrops(const nlohmann::json& levelData,
+                                                       std::vector<std::string>* problems) {
+  std::vector<DropRow> out;
+  Reader r{problems};
+  for (auto& [index, row] : readRows(levelData, r)) out.push_back(std::move(row));
+  return out;
+}
 
-const GameScreen::DropRow* GameScreen::dropRowFor(int id) {
-  for (const auto& row : table())
-    if (std::find(row.ids.begin(), row.ids.end(), id) != row.ids.end()) return &row;
-  return nullptr;
+void checkDrops(int level, const nlohmann::json& data, const Library& lib, std::vector<std::string>& problems) {
+  Reader r{&problems};
+  std::set<int> pickups;
+  for (const PickupClass& p : pickupClasses(lib)) pickups.insert(p.id);
+  std::map<int, size_t> rowOf;
+  for (const auto& [i, row] : readRows(data, r)) {
+    std::string at = "drops[" + std::to_string(i) + "]";
+    for (size_t n = 0; n < row.ids.size(); ++n) {
+      int id = row.ids[n];
+      std::string itemAt = at + ".items[" + std::to_string(n) + "]";
+      if (!pickups.count(id))
+        problems.push_back(itemAt + ": no pickup class gives item " + std::to_string(id));
+      auto [it, fresh] = rowOf.emplace(id, i);
+      if (!fresh)
+        problems.push_back(itemAt + ": item " + std::to_string(id) + " already has its row, drops[" +
+                           std::to_string(it->second) + "]");
+    }
+    const ClassDef* target = classAt(lib, level, row.target);
+    if (!target) {
+      problems.push_back(at + ".target: '" + row.target + "' is not a clip of the room");
+      continue;
+    }
+    for (size_t n = 0; n < row.cases.size(); ++n) {
+      const GameScreen::DropCase& c = row.cases[n];
+      std::string caseAt = at + ".cases[" + std::to_string(n) + "]";
+      int frames = std::max(1, target->frames);
+      if (c.mustShow > frames)
+        problems.push_back(caseAt + ".shows: " + row.target + " has " + std::to_string(frames) + " frame(s)");
+      const ClassDef* moved = target;
+      if (!c.actOn.empty()) {
+        moved = classAt(lib, level, row.target + "." + c.actOn);
+        if (!moved) {
+          problems.push_back(caseAt + ".child: '" + c.actOn + "' is not a child of " + row.target);
+          continue;
+        }
+      }
+      int movedFrames = std::max(1, moved->frames);
+      if (c.frame > movedFrames)
+        problems.push_back(caseAt + ".frame: " + std::to_string(c.frame) + " is past the " +
+                           std::to_string(movedFrames) + " frame(s) of " + moved->name);
+    }
+  }
+}
+
+std::optional<GameScreen::DropRow> GameScreen::dropRowFor(int id) const {
+  const json* data = levelData(contextOf(*this).content(), levelOfFrame(currentFrame()));
+  if (!data) return std::nullopt;
+  // A room's rows were checked before the game started.
+  for (auto& row : readDrops(*data, nullptr))
+    if (std::find(row.ids.begin(), row.ids.end(), id) != row.ids.end()) return std::move(row);
+  return std::nullopt;
 }
 
 bool GameScreen::applyDrop(int id, const Clip* proxy) {
-  const DropRow* row = dropRowFor(id);
+  std::optional<DropRow> row = dropRowFor(id);
   if (!row || !proxy) return false;
-  if (!rowHasLevel(*row, id, currentLabel())) return false;
   Clip* target = find(row->target);
   if (!target) return false;
   for (const DropCase& c : row->cases) {
@@ -140,7 +300,7 @@ bool GameScreen::applyDrop(int id, const Clip* proxy) {
     // Both boxes are taken on the stage, so a target inside a zoomed panel
     // counts at the size the player sees.
     if (!target->hitTestObject(proxy)) return false;
-    Clip* moved = c.actOn ? target->child(c.actOn) : target;
+    Clip* moved = c.actOn.empty() ? target : target->child(c.actOn);
     if (!moved) return false;
     switch (c.action) {
       case DropAction::PlayFrom:

@@ -18,6 +18,7 @@ void registerGameClasses(ClassRegistry& reg, LevelDataChecks& checks, const Libr
   registerScreenClasses(reg);
   registerDoorClasses(reg, lib);
   registerPickupClasses(reg, lib);
+  checks.add(checkDrops);
   registerZoomClasses(reg);
   registerExtrasClasses(reg);
   props::registerPropClasses(reg, checks, lib);

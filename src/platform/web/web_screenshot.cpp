@@ -1,5 +1,5 @@
-// Screenshots in the browser: the stage drawn by the canvas painter on a
-// canvas of its own, written as PNG bytes (into the page's file system).
+// Pictures in the browser: the stage drawn by the canvas painter on a canvas
+// of its own, written as PNG bytes (into the page's file system).
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
@@ -7,8 +7,6 @@
 
 #include "platform/core/screenshot.h"
 #include "platform/web/canvas_painter.h"
-#include "runtime/render.h"
-#include "runtime/stage.h"
 
 extern "C" {
 int lkc_new_canvas(int w, int h);
@@ -70,24 +68,6 @@ class CanvasPicture : public PixelPicture {
 
 std::unique_ptr<PixelPicture> makePixelPicture(int pixelWidth, int pixelHeight) {
   return std::make_unique<CanvasPicture>(pixelWidth, pixelHeight);
-}
-
-bool screenshotPng(const Stage& st, const std::string& path, std::string* error, const StageOverlay* overlay) {
-  return screenshotPng(st, path, static_cast<int>(kStageWidth), static_cast<int>(kStageHeight), error, overlay);
-}
-
-bool screenshotPng(const Stage& st, const std::string& path, int pixelWidth, int pixelHeight, std::string* error,
-                   const StageOverlay* overlay) {
-  if (pixelWidth <= 0 || pixelHeight <= 0 || pixelWidth > 16384 || pixelHeight > 16384) {
-    if (error) {
-      *error = "cannot take a picture of " + std::to_string(pixelWidth) + " x " + std::to_string(pixelHeight) +
-               " pixels for " + path;
-    }
-    return false;
-  }
-  CanvasPicture picture(pixelWidth, pixelHeight);
-  renderStage(st, picture.painter(), kStageBackground, overlay);
-  return picture.writePng(path, error);
 }
 
 }  // namespace lk
