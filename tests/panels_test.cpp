@@ -1,6 +1,7 @@
 // Open views of hosts: the way out of them, and their place above the room.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -53,6 +54,8 @@ std::string readFile(const std::string& path) {
   return s.str();
 }
 
+constexpr int kDialSafeRoom = 90;
+
 class Room : public lk::testing::LiveGame {
  public:
   explicit Room(int level) {
@@ -95,8 +98,36 @@ TEST_P(PanelRoom, OpenViewClosesAndOpensAgainAndTheRoomIsStillSolved) {
   EXPECT_EQ(r.status, 0) << "room " << level << ": line " << r.line << ": " << r.message;
 }
 
-INSTANTIATE_TEST_SUITE_P(Panels, PanelRoom, ::testing::ValuesIn(panelRooms()),
+// Room 90's safe is opened by turning a dial: its own test below.
+static std::vector<int> roomsOpenedByTheirBox() {
+  std::vector<int> out = panelRooms();
+  out.erase(std::remove(out.begin(), out.end(), kDialSafeRoom), out.end());
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, PanelRoom, ::testing::ValuesIn(roomsOpenedByTheirBox()),
                          [](const ::testing::TestParamInfo<int>& room) { return "room" + std::to_string(room.param); });
+
+// Room 90's safe lights its panel with the first turn of a dial, so the
+// walkthrough takes the detour there: open, close (the dials keep their
+// turns), open again with the same dial, one turn fewer later on.
+TEST(Panels, TheDialSafeClosesAndOpensAgainAndTheRoomIsStillSolved) {
+  char path[256];
+  std::snprintf(path, sizeof path, "%s/scenarios/walkthroughs/level_%03d.lk", LATCHKEY_TEST_DIR, kDialSafeRoom);
+  std::string script = readFile(path);
+  const std::string open = "click gameMc.host1.m1.b1\nexpect gameMc.host1.frame 2\n";
+  size_t at = script.find(open);
+  ASSERT_NE(at, std::string::npos) << path;
+  script.insert(at + open.size(),
+                "click gameMc.host1.close_btn\nwait 300\n"
+                "expect gameMc.host1.frame 1\nexpect gameMc.host1.m1.b1.frame 2\nexpect missing gameMc.host1.close_btn\n"
+                "click gameMc.host1.m1.b1\nexpect gameMc.host1.frame 2\nexpect gameMc.host1.m1.b1.frame 3\n");
+  size_t turn = script.find("click gameMc.host1.m1.b1\n", script.find("m1.b1.frame 3\n"));
+  ASSERT_NE(turn, std::string::npos);
+  script.erase(turn, std::string("click gameMc.host1.m1.b1\n").size());
+  tools::DriverResult r = lk::testing::runScript(LATCHKEY_CONTENT_DIR, script);
+  EXPECT_EQ(r.status, 0) << "line " << r.line << ": " << r.message;
+}
 
 TEST(Panels, AnOpenViewIsAboveEveryClipOfTheRoom) {
   for (int level : panelRooms()) {

@@ -562,29 +562,22 @@ def lock_box(name, n, frames, stop, style):
 
 # What each lock does: its row, read by the game from the class's params (the
 # dials are the class's children b1..bN). A lock not listed opens the door
-# and counts every click.
-GATES = {
-    'Symbol109_247': 'Data.seen_c2', 'Symbol172copy2_549': 'root.solve1', 'Symbol190_268': 'Data.seen_c5',
-    'Symbol204_287': 'Data.door11', 'Symbol215_311': 'Data.door12', 'Symbol237_340': 'Data.door16',
-    'Symbol254_371': 'Data.seen_c18', 'Symbol260_376': 'Data.seen_c19', 'Symbol261_390': 'Data.seen_c19',
-    'Symbol277_418': 'Data.h21', 'Symbol282_442': 'Data.h23', 'Symbol66_331': 'Data.door15',
-    'Symbol73_198': 'Data.seen_c1',
-}
+# and counts every click. How a lock class is worked (its dials, arrows,
+# brush, its own opening) is kept here with its art; what solving it does in
+# the one room that places it (the flag it sets or waits for, whether it
+# opens the door) is declared by that room, in its 'locks' entry.
+GATES = {'Symbol172copy2_549': 'root.solve1'}  # rooms 53, 54, 60 and 99
 SIX_ARROWS = '1+ 2+ 3+ 4+ 5+ 6+ 4- 5- 6-'
 ROWS = {
     'Symbol10copy9_1073': {'lock': 'flag_host_frame1', 'lock_flag': 'solve1', 'lock_startup': 'door_frame_2'},
     'Symbol158_459': {'lock': 'own_animation', 'lock_startup': 'dial1_at_2', 'lock_frames': '2 9 10'},
-    'Symbol172_754': {'lock': 'none'},
-    'Symbol197_501': {'lock': 'flag_own_frame1', 'lock_flag': 'solve1', 'lock_input': 'check'},
+    'Symbol197_501': {'lock_input': 'check'},
     'Symbol278_427': {'lock': 'door', 'lock_input': 'brush'},
-    'Symbol295_561': {'lock': 'flag_door', 'lock_flag': 'solve2'},
     'Symbol325_627': {'lock': 'parent_plays', 'lock_input': 'press_panel'},
-    'Symbol361_733': {'lock': 'seen_c20'},
     'Symbol363_738': {'lock': 'door', 'lock_input': 'arrows', 'lock_arrows': SIX_ARROWS},
     'Symbol363_936': {'lock': 'door', 'lock_input': 'arrows', 'lock_arrows': SIX_ARROWS},
     'Symbol373_757': {'lock': 'flag_host_frame1', 'lock_flag': 'solve2', 'lock_input': 'arrows',
                       'lock_arrows': '1+ 2+ 3+ 4+'},
-    'Symbol386_830': {'lock': 'flag_door', 'lock_flag': 'solve1'},
     'Symbol7copy6_541': {'lock': 'own_animation', 'lock_frames': '2 11 12'},
     # Shown again once solved (the flag is all they remember), these two send
     # their holder straight to its open frame.
@@ -593,11 +586,39 @@ ROWS = {
     'Tween114_684': {'lock': 'parent_plays', 'lock_startup': 'end_if_flag', 'lock_start_flag': 'solve1'},
 }
 
+# The keys of a row that a room may declare for a lock class it alone places.
+ROOM_KEYS = ('lock', 'lock_flag', 'lock_gate')
+_room_rows = None
+
+
+def room_rows():
+    """{lock class: row} from the rooms' 'locks' entries; a class may be
+    declared by one room only, and only with ROOM_KEYS."""
+    global _room_rows
+    if _room_rows is None:
+        import room_contents  # the rooms place the locks, so they are read late
+        _room_rows = {}
+        where = {}
+        for level in range(1, 101):
+            for name, row in sorted(room_contents.contents(level, {}, 0).get('locks', {}).items()):
+                if name in where:
+                    raise SystemExit('locks: rooms %d and %d both declare the row of %s; a row shared by rooms '
+                                     'belongs in locks.py' % (where[name], level, name))
+                bad = sorted(set(row) - set(ROOM_KEYS))
+                if bad:
+                    raise SystemExit('locks: room %d declares %s for %s; a room may give only %s'
+                                     % (level, ', '.join(bad), name, ', '.join(ROOM_KEYS)))
+                where[name] = level
+                _room_rows[name] = dict(row)
+    return _room_rows
+
 
 def lock_row(name):
-    row = dict(ROWS.get(name, {'lock': 'door'}))
+    row = {'lock': 'door'}
+    row.update(ROWS.get(name, {}))
     if name in GATES:
         row['lock_gate'] = GATES[name]
+    row.update(room_rows().get(name, {}))
     return row
 
 
@@ -628,7 +649,7 @@ def classes():
     out.append(check_lock())
     out.append(press_panel())
     for c in out:
-        if c['name'] in PLAIN or c['name'] in ROWS:
+        if c['name'] in PLAIN or c['name'] in ROWS or c['name'] in room_rows():
             c['params'] = dict(c.get('params', {}), **lock_row(c['name']))
     return out
 

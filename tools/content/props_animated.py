@@ -1388,10 +1388,17 @@ def slide_viewer():
     for i, ang in enumerate(angles):
         col, row = i % 4, i // 4
         cx, cy = -60 + col * 40 + (row % 2) * 8, -38 + row * 38
+        # The tile's number sits in the middle, the arrow points out from it
+        # towards a corner of the hex: neither covers the other.
+        t = math.radians(ang)
+        c, si = math.cos(t), math.sin(t)
+        arrow = [(0, -16.5), (5, -10.5), (1.8, -10.5), (1.8, -8), (-1.8, -8), (-1.8, -10.5), (-5, -10.5)]
         pic += [poly([(cx + 17 * math.cos(math.radians(a)), cy + 17 * math.sin(math.radians(a)))
                       for a in range(30, 390, 60)], fill='#e8d8b0', stroke='#8a6a3a', lw=1, hit=False),
-                arrow_icon(ang, cx, cy + 1, 10, '#2a5ab0'),
-                text(str(i + 1), cx - 11, cy - 6, size=9, bold=True, fill='#b3261e', hit=False)]
+                poly([(cx + x * c - y * si, cy + x * si + y * c) for x, y in arrow], fill='#2a5ab0',
+                     stroke=shade('#2a5ab0', -0.5), lw=1, hit=False),
+                circle(cx, cy, 7.5, fill='#fdf8e8', stroke='#8a6a3a', lw=0.8, hit=False),
+                text(str(i + 1), cx, cy + 3.2, size=9, bold=True, align='center', fill='#b3261e', hit=False)]
     slide = [rect(-20, -14, 40, 28, r=2, fill='#f4f1e6', stroke='#6a665a', lw=1),
              rect(-14, -9, 28, 18, fill=alpha('#2a5ab0', 0.5), hit=False)]
     art = [still(body, 1, 30)]

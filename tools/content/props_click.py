@@ -1018,7 +1018,7 @@ def dial_safe():
            glow(0, 0, 150, '#9fd0ff', 0.2)]
     art = [still(frame + dark, 1, 1), still(frame + lit, 2, 2)]
     steps = '1: child_to m1 2 if root.solve1, listen m1 open if not root.solve1'
-    return prop('Symbol429_1072', 2, [1, 2], 'host', steps, art, on_open='goto 2', expects='m1')
+    return prop('Symbol429_1072', 2, [1, 2], 'host', steps, art, on_open='goto 2', expects='m1', panel='2')
 
 
 def toy_box():

@@ -217,7 +217,8 @@ def level_2(pal, dx):
 def level_5(pal, dx):
     # The hatch: press all four buttons under it; it opens on four gems, whose
     # colours, left to right, set the lock.
-    return {'children': [
+    return {'locks': {'Symbol190_268': {'lock_gate': 'Data.seen_c5'}},
+            'children': [
         place('Symbol80_270', 'hatch', x=300, y=316,
               params={'holds': 'panel=Symbol325_627@1-10 y=160 scale=0.85'}),
         place('Symbol190_268', 'lock1', x=280, y=575, scale=0.95),
@@ -276,7 +277,8 @@ def level_10(pal, dx):
         [rect(36 + 132 * i, 562, 116, 54, r=3, stroke=shade(wood, -0.45), lw=1.5, hit=False) for i in range(2)],
         [rect(80 + 132 * i, 586, 28, 6, r=3, fill='#d8c090', hit=False) for i in range(2)],
     ]
-    return {'drops': [drop([7], 'solve1.board1'), drop([8], 'solve2.board2')],
+    return {'locks': {'Symbol73_198': {'lock_gate': 'Data.seen_c1'}},
+            'drops': [drop([7], 'solve1.board1'), drop([8], 'solve2.board2')],
             'children': [
         place(backdrop('G_Art_010', art), None),
         place('Symbol73_198', 'lock1', x=150, y=366, scale=0.92),
@@ -298,7 +300,8 @@ def level_11(pal, dx):
         poly([(380, 452), (392, 452), (380, 474)], fill=shade(wood, -0.3), hit=False),
         poly([(460, 452), (448, 452), (460, 474)], fill=shade(wood, -0.3), hit=False),
     ]
-    return {'drops': [drop([11], 'board1', play_from(2, shows=1, child='m1'))],
+    return {'locks': {'Symbol204_287': {'lock_gate': 'Data.door11'}},
+            'drops': [drop([11], 'board1', play_from(2, shows=1, child='m1'))],
             'children': [
         place(backdrop('G_Art_011', art), None),
         place('Symbol83_280', 'board1', x=300, y=330),
@@ -312,7 +315,8 @@ def level_11(pal, dx):
 def level_12(pal, dx):
     # Slide projector: the glass slide lies under the rug's corner; the
     # projector beams four shapes, which the lock takes left to right.
-    return {'drops': [drop([12], 'board1')],
+    return {'locks': {'Symbol215_311': {'lock_gate': 'Data.door12'}},
+            'drops': [drop([12], 'board1')],
             'clues': {'lock1': 'pictured: the projected shapes star, circle, square, triangle'},
             'covers': {'rug': ['p12']}, 'children': [
         place('Symbol61_291', 'board1', x=130, y=438),
@@ -341,7 +345,8 @@ def level_13(pal, dx):
             art.append(rect(x - 13, y - 13, 26, 26, r=2, fill=col, stroke=shade(col, -0.5), lw=1.5, hit=False))
         art.append(text(letter, x, y + 6 + (3 if shape == 'tri' else 0), size=15, bold=True, align='center',
                         fill='#ffffff', hit=False))
-    return {'children': [
+    return {'locks': {'Symbol361_733': {'lock': 'seen_c20'}},
+            'children': [
         place(backdrop('G_Art_013', art), None),
         place('Symbol47_184', 'cups', x=330, y=415),
         place('Symbol361_733', 'lock1', x=370, y=580, scale=0.92),
@@ -355,7 +360,8 @@ def level_15(pal, dx):
     # Fish tank: the fish food is in the shoebox; fed, three fish come up
     # holding fruit, which the lock takes left to right.
     art = table(340, 452, 240)
-    return {'drops': [drop([13], 'board1')],
+    return {'locks': {'Symbol66_331': {'lock_gate': 'Data.door15'}},
+            'drops': [drop([13], 'board1')],
             'clues': {'lock1': 'pictured: the fish hold cherry, lemon, pear'},
             'covers': {'box': ['p13']}, 'children': [
         place(backdrop('G_Art_015', art), None),
@@ -412,7 +418,8 @@ def level_17(pal, dx):
 def level_18(pal, dx):
     # The television: the remote is in the TV cupboard; the TV then shows
     # four colour bars, the lock's code.
-    return {'drops': [drop([15], 'solve1')],
+    return {'locks': {'Symbol254_371': {'lock_gate': 'Data.seen_c18'}},
+            'drops': [drop([15], 'solve1')],
             'clues': {'lock1': 'pictured: the television bars purple, orange, green, blue, with their letters'},
             'covers': {'cupboard': ['p15']}, 'children': [
         place('Symbol252_369', 'p15', x=140, y=560),
@@ -427,7 +434,8 @@ def level_18(pal, dx):
 def level_20(pal, dx):
     # Film projector: the reel is under the cushion; the projector shows a
     # red card of three shapes for the red lock.
-    return {'drops': [drop([18], 'solve1')],
+    return {'locks': {'Symbol261_390': {'lock_gate': 'Data.seen_c19'}},
+            'drops': [drop([18], 'solve1')],
             'clues': {'lock1': 'pictured: the red film card shows triangle, star, circle'},
             'covers': {'pillow': ['p18']}, 'children': [
         place('Symbol106_387', 'solve1', x=150, y=505),
@@ -452,7 +460,8 @@ def level_21(pal, dx):
     ]
     scale_panel = room_class(ui.zoom_panel('G_Panel_021', 110, 110, '#6a7a8a', children=[
         place('dfgdgdfsgfg_420', 'board1', x=0, y=0, scale=0.6)]))
-    return {'drops': [drop([19, 20], 'solve1.board1', play_on())],
+    return {'locks': {'Symbol277_418': {'lock_gate': 'Data.h21'}},
+            'drops': [drop([19, 20], 'solve1.board1', play_on())],
             'covers': {'drawer': ['p20']}, 'children': [
         place(backdrop('G_Art_021', art), None),
         place('Symbol273_414', 'p19', x=265, y=424),
@@ -468,7 +477,8 @@ def level_21(pal, dx):
 def level_23(pal, dx):
     # Telescope: the lens is in the wardrobe; through the telescope the
     # weathercock turns four ways, which the arrow lock takes in turn.
-    return {'drops': [drop([21], 'solve1')],
+    return {'locks': {'Symbol282_442': {'lock_gate': 'Data.h23'}},
+            'drops': [drop([21], 'solve1')],
             'clues': {'lock1': 'pictured: the weathercock turns down, right, left, right'},
             'covers': {'wardrobe': ['p21']}, 'children': [
         # The wardrobe's back panel: opened, it shows its own boards, not the
@@ -499,7 +509,8 @@ def level_25(pal, dx):
         clue.append(circle(ox, by, 10, fill='#ffffff', stroke='#b0302a', lw=2, hit=False))
         clue.append(text(str(turn[b]), ox, by + 5, size=14, bold=True, align='center', fill='#b0302a', hit=False))
     sketch = hint('G_Hint_025', ui.note_closed(60, 46, paper='#f4f8ff'), clue)
-    return {'drops': [drop([22], 'board1')],
+    return {'locks': {'Symbol109_247': {'lock_gate': 'Data.seen_c2'}},
+            'drops': [drop([22], 'board1')],
             'covers': {'seq1': ['p22']}, 'children': [
         # Far enough from the door that the panel's door, swung open, stays
         # clear of the door's edge and handle.
@@ -638,7 +649,8 @@ def level_27(pal, dx):
 def level_16(pal, dx):
     # Coloured zones: swap the pieces onto the zones of their own colour; the
     # solved board shows a pull ring, and pulled, it slides apart on the code.
-    return {'children': [
+    return {'locks': {'Symbol237_340': {'lock_gate': 'Data.door16'}},
+            'children': [
         place('Symbol90_341', 'board', x=142, y=345, scale=0.76),
         place('Symbol237_340', 'lock1', x=340, y=592, scale=0.92),
     ], 'data': {'lock1': {'frame_arr': ['', 6, 10, 5, 8]}}}

@@ -500,7 +500,8 @@ def level_59(pal, dx):
         rect(-28, -17, 9, 34, r=4, fill='#a0682a', stroke='#5a3a12', lw=1),
         rect(19, -17, 9, 34, r=4, fill='#a0682a', stroke='#5a3a12', lw=1)]
     scroll = hint('G_Hint_059', closed, clue, scale=0.25)
-    return {'clues': {'lock1': "translated: the scroll's runes through the cipher drum", 'wheel': 'the decoder: it opens nothing'},
+    return {'locks': {'Symbol172_754': {'lock': 'none'}},
+            'clues': {'lock1': "translated: the scroll's runes through the cipher drum", 'wheel': 'the decoder: it opens nothing'},
             'children': [
         place('Symbol172_754', 'wheel', x=335, y=290),
         place('Symbol415_998', 'lock1', x=320, y=580),
@@ -616,7 +617,16 @@ def level_66(pal, dx):
             if i % 2 == 0:
                 clue.append(thick_line(x0 + (x1 - x0) * i / 6, y0 + (y1 - y0) * i / 6, x0 + (x1 - x0) * (i + 1) / 6,
                                        y0 + (y1 - y0) * (i + 1) / 6, 3, fill='#b0302a', hit=False))
+    # Where the route starts, which way each leg runs and in which order:
+    # the four legs are the four dials, left to right.
+    legs = [((-15, -30), 0, (-15, -38)), ((40, 5), 90, (52, 10)), ((0, 40), 180, (0, 60)), ((-40, 20), 270, (-52, 26))]
+    for k, ((mx, my), ang, (lx, ly)) in enumerate(legs, start=1):
+        c, s_ = math.cos(math.radians(ang)), math.sin(math.radians(ang))
+        clue.append(poly([(mx + 8 * c, my + 8 * s_), (mx - 5 * c - 6 * s_, my - 5 * s_ + 6 * c),
+                          (mx - 5 * c + 6 * s_, my - 5 * s_ - 6 * c)], fill='#b0302a', hit=False))
+        clue.append(text(str(k), lx, ly, size=13, bold=True, align='center', fill='#5a3a12', hit=False))
     clue += [circle(-70, -30, 6, fill='#2f6b3a', hit=False),
+             text('START', -70, -42, size=10, bold=True, align='center', fill='#2f6b3a', hit=False),
              text('X', -40, 8, size=22, bold=True, align='center', fill='#b0302a', hit=False),
              text('east, south, west, north', 0, h / 2 - 14, size=14, bold=True, align='center',
                   fill='#5a3a12', hit=False),

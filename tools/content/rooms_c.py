@@ -215,7 +215,8 @@ def level_76(pal, dx):
         circle(0, 4, 11, fill='#cfc9b8', stroke='#0d0e10', lw=1, hit=False),
         circle(0, 4, 4, fill='#2a2c31', hit=False)]
     phone = hint('G_Hint_076', closed, big, scale=0.2)
-    return {'clues': {'lock1': 'spelt: BEACON on the telephone keypad'},
+    return {'locks': {'Symbol295_561': {'lock': 'flag_door', 'lock_flag': 'solve2'}},
+            'clues': {'lock1': 'spelt: BEACON on the telephone keypad'},
             'children': [
         place(poster, x=236, y=190, scale=0.75),
         place('Symbol295_561', 'lock1', x=130, y=385),
@@ -701,7 +702,8 @@ def level_80(pal, dx):
                 text(letter, x + pw - 12, y + 22, size=14, bold=True, align='center', fill='#ffffff',
                      outline=INK, ow=2, hit=False)]
     glass = backdrop('G_Glass_080', art)
-    return {'children': [
+    return {'locks': {'Symbol386_830': {'lock': 'flag_door', 'lock_flag': 'solve1'}},
+            'children': [
         place(glass),
         place('Symbol173_556', 'curtain', x=x0 + 2 * pw, y=y0 + ph + ph / 2 + 14),
         place('Symbol386_830', 'lock1', x=145, y=400),
@@ -733,7 +735,8 @@ def level_84(pal, dx):
         rect(-26, -32, 52, 14, r=3, fill='#c0392b', hit=False)] + [
         rect(-20 + (i % 4) * 11, -12 + (i // 4) * 12, 8, 8, fill='#d8cfbb', hit=False) for i in range(16)]
     cal = hint('G_Hint_084', closed, big, scale=0.2)
-    return {'clues': {'lock1': 'numbered: the circled months in their order'},
+    return {'locks': {'Symbol197_501': {'lock': 'flag_own_frame1', 'lock_flag': 'solve1'}},
+            'clues': {'lock1': 'numbered: the circled months in their order'},
             'children': [
         place(cal, 'hint1', x=245, y=180),
         place('Symbol197_501', 'lock1', x=335, y=380),
@@ -954,7 +957,8 @@ def level_79(pal, dx):
                                       art=[rect(-96, -92, 192, 110, r=4, fill='#f4f1e8', stroke='#111', lw=2,
                                                 hit=False)],
                                       children=[place('Symbol106_387', 'board1', x=0, y=30, scale=0.7)]))
-    return {'drops': [drop([54], 'solve1.board1')],
+    return {'locks': {'Symbol260_376': {'lock_gate': 'Data.seen_c19'}},
+            'drops': [drop([54], 'solve1.board1')],
             'clues': {'lock1': 'pictured: the blue film card shows heart, square, triangle, circle, star'},
             'covers': {'wardrobe': ['p54']}, 'children': [
         place('Symbol260_376', 'lock1', x=300, y=158),
@@ -1120,7 +1124,9 @@ def level_96(pal, dx):
         [rect(-232, -232, 464, 464, r=32, fill=alpha('#000000', 0.25), hit=False)])],
         children=[place('Symbol3copy17_866', 'board')]))
     return {'children': [
-        place('Symbol1copy126_1179', 'host1', x=240, y=565, params={'holds': '%s=%s@2 y=-232' % ('tray', tray)}),
+        # The tray is scaled to sit inside the box's open view, under its title.
+        place('Symbol1copy126_1179', 'host1', x=240, y=565,
+              params={'holds': '%s=%s@2 y=-222 scale=0.82' % ('tray', tray)}),
     ], 'data': {}}
 
 
@@ -1135,7 +1141,8 @@ def level_83(pal, dx):
         place(room_class(room_kit.torch_picture_card('G_TorchCard_083', plaque(-44, -16, 88, 32, '2 7 1 9', size=20))),
               x=335, y=335),
         place('Symbol5copy8_575', 'board1', x=335, y=335),
-        place('Symbol118_1360', 'host1', x=270, y=560,
+        # In the middle, so that the box's open view stays on the stage.
+        place('Symbol118_1360', 'host1', x=240, y=572,
               params={'holds': 'tray=Symbol1copy29_1361@2 y=-230; p55=Symbol431_1099@22 y=2'}),
     ], 'data': {'lock1': {'frame_arr': ['', 2, 7, 1, 9]}}}
 
