@@ -4,7 +4,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from lkart import klass, layer, lin, rect, shade, soft_shadow  # noqa: E402
+from lkart import alpha, klass, layer, lin, rect, shade, soft_shadow  # noqa: E402
 from props_animated import TORCH_WINDOW  # noqa: E402
 
 
@@ -18,6 +18,24 @@ def torch_picture_card(name, shapes):
     return klass(name, stops=[1], static=True, art=[layer(card), layer(shapes, frm={'x': cx, 'y': cy})])
 
 
+def wardrobe_back(cx, cy, scale=1, col='#6a4222'):
+    """The back boards inside an opened wardrobe (Symbol1copy93_987, whose
+    opening is 132 x 218 around its centre) placed at (cx, cy) at that
+    scale: a room draws it behind what the wardrobe holds, so the opened
+    wardrobe shows its own boards and not the wall behind it."""
+    w, h = 132 * scale, 218 * scale
+    x, y = cx - w / 2, cy - 108 * scale
+    return [rect(x, y, w, h, r=3, fill=lin(x, y, x + w, y, shade(col, -0.1), col, shade(col, -0.2)), hit=False)] + [
+        rect(x + w * i / 4, y, 1.5, h, fill=shade(col, -0.4), hit=False) for i in range(1, 4)]
+
+
+def gbox_inside(cx, cy, w, h, col):
+    """The floor of an open G_Box of that size and colour placed at (cx,
+    cy): a room draws it behind what the box holds."""
+    return soft_shadow(cx - w / 2, cy - h / 2, w, h, r=8, a=0.3) + [
+        rect(cx - w / 2, cy - h / 2, w, h, r=8, fill=shade(col, -0.55), hit=False)]
+
+
 def gbox(name, w, h, col, children, front=None):
     """A G_Box: frame 1 closed with its puzzle on the front; the lid lifts
     over 2-11; frame 12 ("end") open, the inside clear so what is stacked
@@ -28,12 +46,18 @@ def gbox(name, w, h, col, children, front=None):
     lid = [rect(-w / 2 - 4, -h / 2 - 14, w + 8, 18, r=5, fill=lin(0, -h / 2 - 14, 0, -h / 2 + 4, shade(col, 0.3),
                                                                     shade(col, -0.05)), stroke=shade(col, -0.5),
                 lw=2, hit=False)]
-    # Open, only the box's sides are drawn: what it held (stacked behind it)
-    # shows through the middle.
-    t = 12
-    open_ = [rect(x, y, ww, hh, fill=shade(col, -0.15), stroke=shade(col, -0.5), lw=2, hit=False)
-             for x, y, ww, hh in ((-w / 2, -h / 2, w, t), (-w / 2, h / 2 - t, w, t),
-                                  (-w / 2, -h / 2, t, h), (w / 2 - t, -h / 2, t, h))]
+    # Open, only the box's walls are drawn and its inside is a light shade:
+    # what lies in it (stacked behind, over the box's floor, gbox_inside)
+    # stays in sight.
+    wall = 12
+    open_ = [rect(-w / 2, -h / 2, w, wall, fill=shade(col, -0.15), hit=False),
+             rect(-w / 2, h / 2 - wall, w, wall, fill=shade(col, -0.15), hit=False),
+             rect(-w / 2, -h / 2, wall, h, fill=shade(col, -0.15), hit=False),
+             rect(w / 2 - wall, -h / 2, wall, h, fill=shade(col, -0.15), hit=False),
+             rect(-w / 2 + wall, -h / 2 + wall, w - 2 * wall, 8, fill=alpha('#000000', 0.25), hit=False),
+             rect(-w / 2, -h / 2, w, h, r=8, stroke=shade(col, -0.5), lw=2, hit=False),
+             rect(-w / 2 + wall, -h / 2 + wall, w - 2 * wall, h - 2 * wall, r=4, stroke=alpha('#000000', 0.4), lw=2,
+                  hit=False)]
     art = [layer(body + (front or []), frames=[1, 11]), layer(lid, frames=[1, 1]),
            layer(lid, frames=[2, 11], frm={'y': 0}, to={'y': -16}),
            layer([rect(-w / 2 - 4, -h / 2 - 26, w + 8, 14, r=5, fill=shade(col, -0.3), stroke=shade(col, -0.5),

@@ -68,14 +68,6 @@ def backdrop(name, shapes):
     return room_class(klass(name, stops=[1], static=True, art=[layer(shapes)]))
 
 
-def wardrobe_back(cx, cy, col='#6a4222'):
-    """The back boards inside an opened wardrobe (its opening is 132 x 218
-    around its centre), drawn behind what it holds."""
-    x, y, w, h = cx - 66, cy - 108, 132, 218
-    return [rect(x, y, w, h, r=3, fill=lin(x, y, x + w, y, shade(col, -0.1), col, shade(col, -0.2)), hit=False)] + [
-        rect(x + 33 * i, y, 1.5, h, fill=shade(col, -0.4), hit=False) for i in range(1, 4)]
-
-
 def table(cx, top, w, col='#8a5a36'):
     """A small side table standing on the floor line; its top at y=top."""
     legs = [rect(cx - w / 2 + 8, top + 8, 8, 500 - top - 8, fill=shade(col, -0.25), hit=False),
@@ -483,7 +475,7 @@ def level_23(pal, dx):
             'covers': {'wardrobe': ['p21']}, 'children': [
         # The wardrobe's back panel: opened, it shows its own boards, not the
         # window it stands in front of.
-        place(backdrop('G_Art_023', wardrobe_back(390, 300)), None),
+        place(backdrop('G_Art_023', room_kit.wardrobe_back(390, 300)), None),
         place('Symbol285_443', 'p21', x=390, y=340),
         place('Symbol1copy93_987', 'wardrobe', x=390, y=300),
         place('Symbol120_441', 'solve1', x=300, y=470, scale=0.8),

@@ -108,8 +108,9 @@ def level_37(pal, dx):
     return {'drops': [drop([38], 'solve1.board1')],
             'clues': {'lock1': 'pictured: the kaleidoscope settles into star, circle, heart'},
             'covers': {'cupboard': ['p38']}, 'children': [
-        place('Symbol343_669', 'lock1', x=140, y=290),
-        place(p, 'solve1', x=205, y=430),
+        # The lock hangs below the painting, clear of its frame.
+        place('Symbol343_669', 'lock1', x=140, y=334, scale=0.86),
+        place(p, 'solve1', x=205, y=440),
         place('Symbol308_581', 'p38', x=90, y=565),
         place('Symbol316_611', 'cupboard', x=90, y=560),
     ], 'data': {'lock1': {'frame_arr': ['', 4, 1, 5]}}}
@@ -123,7 +124,8 @@ def level_39(pal, dx):
     p = panel(39, 120, 90, '#6a4a8a', 'MUSIC BOX', [place('Symbol145_619', 'board1', x=0, y=8, scale=0.5)])
     return {'drops': [drop([41, 42, 43], 'solve1.board1', play_on())],
             'covers': {'pots.a1': ['p41'], 'pots.a2': ['p42'], 'pots.a3': ['p43']}, 'children': [
-        place('Symbol349_681', 'lock1', x=335, y=290),
+        # Clear of the wall light and the round window.
+        place('Symbol349_681', 'lock1', x=352, y=300),
         place(p, 'solve1', x=335, y=430),
         place('Symbol318_613', 'p41', x=265, y=590),
         place('Symbol319copy_612', 'p42', x=335, y=590),
@@ -140,8 +142,10 @@ def level_40(pal, dx):
     return {'drops': [drop([44], 'board1')],
             'clues': {'lock1': 'pictured: the theatre shows the four colours, with their letters'},
             'covers': {'wardrobe': ['p44']}, 'children': [
-        place('Symbol219_1262', 'lock1', x=150, y=150),
+        # The lock stands on the floor, clear of the window.
+        place('Symbol219_1262', 'lock1', x=300, y=585),
         place('Symbol77_275', 'board1', x=160, y=330, scale=0.8),
+        place(backdrop('G_Art_040', room_kit.wardrobe_back(80, 525, scale=0.75)), None),
         place('Symbol327_625', 'p44', x=80, y=525),
         place('Symbol1copy93_987', 'wardrobe', x=80, y=525, scale=0.75),
     ], 'data': {'lock1': {'frame_arr': ['', 2, 5, 1, 4]}}}
@@ -171,7 +175,9 @@ def level_42(pal, dx):
     return {'drops': [drop([45], 'solve3.board1')],
             'clues': {'lock1': 'read in parts: the timetable and the railway give the five digits'},
             'children': [
-        place('Symbol21_695', 'lock1', x=140, y=190),
+        # Hung where the painting is, covering all of it: no sliver of the
+        # frame shows round the lock's edges.
+        place('Symbol21_695', 'lock1', x=110, y=190),
         place(poster, 'solve2', x=66, y=360),
         place(railway, 'solve3', x=193, y=360),
         place(cupboard, 'solve1', x=130, y=560),
@@ -415,10 +421,11 @@ def level_38(pal, dx):
                front=[text('TOOLS', 0, -84, size=14, bold=True, align='center', fill='#fff2e0', hit=False)])
     return {'drops': [drop([39], 'board1'), drop([40], 'board2', stop_at(2, shows=1))],
             'covers': {'box38': ['p39']}, 'children': [
-        place(note, 'hint1', x=250, y=140),
+        place(note, 'hint1', x=300, y=122),
         place('Symbol314_595', 'p40', x=100, y=375),
         place('Symbol215_1034', 'board1', x=130, y=300, scale=0.85),
         place('Symbol315_598', 'board2', x=250, y=390, scale=0.7),
+        place(backdrop('G_Art_038', room_kit.gbox_inside(140, 540, 228, 196, '#b0402a')), None),
         place('Symbol312_603', 'p39', x=140, y=545),
         place(box, 'box38', x=140, y=540),
     ], 'data': {'box38.lock': {'frame_arr': ['', 2, 7, 7, 1, 3]}}}
@@ -445,6 +452,7 @@ def level_48(pal, dx):
             'covers': {'box48': ['p50']}, 'children': [
         place(card, 'hint1', x=250, y=140),
         place('Symbol140_691', 'board1', x=145, y=300, scale=0.8),
+        place(backdrop('G_Art_048', room_kit.gbox_inside(140, 540, 228, 196, '#3a6a9a')), None),
         place('Symbol357_714', 'p50', x=140, y=545),
         place(box, 'box48', x=140, y=540),
     ], 'data': {'box48.lock': {'frame_arr': ['', 9, 9, 4, 2, 10]}}}
