@@ -791,6 +791,7 @@ def level_100(pal, dx):
                               hit=False)])
     return {'clues': {'lock1': 'read in parts: the three torn pieces give the four digits'},
             'covers': {'box100': ['hint3'], 'box': ['hint1']}, 'children': [
+        place(backdrop('G_Art_100', room_kit.gbox_inside(142, 290, 270, 140, '#5b6b7a')), None),
         place('Symbol172copy3_524', 'lock1', x=142, y=130),
         place(h3, 'hint3', x=142, y=290),
         place(box100, 'box100', x=142, y=290),
@@ -877,6 +878,7 @@ def level_85(pal, dx):
     box85 = gbox('G_Box_085', 240, 236, '#7a4e2e', [place('Tween114_684', 'lock', frames=[1, 1])], front=tags)
     return {'clues': {'box85.lock': 'worked out: the chalk riddle of shapes'},
             'covers': {'box85': ['hint2']}, 'children': [
+        place(backdrop('G_Art_085', room_kit.gbox_inside(330, 390, 240, 236, '#7a4e2e')), None),
         place('Symbol238_359', 'lock1', x=330, y=170),
         place(card2, 'hint2', x=330, y=390),
         place(box85, 'box85', x=330, y=390),
