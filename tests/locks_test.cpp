@@ -20,23 +20,13 @@
 
 using namespace lk;
 using namespace lk::game;
-using lk::testing::ContentCopy;
 
 namespace {
 
-// A room: the standard door, slots and buttons, and the given clips.
+// A test room: the bare shipped room with the given clips (a JSON list's
+// entries) and level data.
 std::string room(int level, const std::string& clips, const std::string& data) {
-  return R"({"level": )" + std::to_string(level) + R"(, "door": "Symbol185_522", "zoom": false,
-    "palette": {"wall": "#e59c91", "floor": "#7e5c48", "trim": "#fff4f1", "door": "#2d6a6a"},
-    "children": [
-      {"name": "door", "class": "Symbol185_522", "x": 284, "y": 240},
-      )" + clips + R"(,
-      {"name": "inv1", "class": "G_Slot", "x": 52, "y": 692, "start": "end"},
-      {"name": "inv2", "class": "G_Slot", "x": 132, "y": 692, "start": "end"},
-      {"name": "inv3", "class": "G_Slot", "x": 212, "y": 692, "start": "end"},
-      {"name": "reset", "class": "Symbol169_107", "x": 330, "y": 692},
-      {"name": "menu", "class": "Symbol93copy26_1275", "x": 40, "y": 35}],
-    "data": )" + data + "}";
+  return lk::testing::bareRoom(level, nlohmann::json::parse("[" + clips + "]"), nlohmann::json::parse(data));
 }
 
 // Holders: a host (1 closed, 2 open with its lock), a box that plays open to
@@ -96,25 +86,15 @@ std::map<int, std::string> rooms() {
   };
 }
 
-const ContentCopy& copy() {
-  static ContentCopy c(rooms(), {{"locks_test.json", kHolders}});
+const lk::testing::RoomsContent& lockRooms() {
+  static lk::testing::RoomsContent c(rooms(), {{"locks_test.json", kHolders}});
   return c;
 }
 
-// The game on a content directory.
-class Play : public lk::testing::LiveGame {
+// The game on the test rooms.
+class Play : public lk::testing::RoomsGame {
  public:
-  explicit Play(const std::string& dir = copy().dir()) {
-    std::vector<content::LoadError> errors;
-    loaded = content::loadContent(dir, content, errors);
-    loadErrors = content::describe(errors);
-    start(content);
-    problems = game().problems();
-    data().game_level = 100;
-  }
-  ~Play() { stop(); }  // before the content goes
-
-  bool doorUnlocked() { return frame("door") >= 2; }
+  explicit Play(const lk::testing::RoomsContent& rooms = lockRooms()) : RoomsGame(rooms) {}
 
   // Press and release, `times` times, at a point of the clip that a finger reaches.
   ::testing::AssertionResult click(const std::string& path, int times = 1) {
@@ -129,12 +109,6 @@ class Play : public lk::testing::LiveGame {
     }
     return ::testing::AssertionSuccess();
   }
-  bool inputOn() { return g()->mouseEnabled() && g()->mouseChildren(); }
-
-  content::Content content;
-  bool loaded = false;
-  std::string loadErrors;
-  std::vector<std::string> problems;
 };
 
 TEST(Locks, TableAndShippedClassesAgree) {
@@ -209,7 +183,7 @@ TEST(Locks, ARowIsReadFromTheClassParams) {
 
 TEST(Locks, TheTestRoomsLoad) {
   Play p;
-  ASSERT_TRUE(p.loaded) << p.loadErrors;
+  ASSERT_TRUE(lockRooms().loaded) << lockRooms().errors;
   EXPECT_TRUE(p.problems.empty()) << p.problems.front();
 }
 
@@ -458,9 +432,9 @@ TEST(Locks, BrokenLevelDataIsNamed) {
   // A lock a prop holds (its "holds" param) is found too.
   levels[32] = room(32, R"({"name": "shelf", "class": "G_Slot", "x": 150, "y": 330,
                             "params": {"holds": "lock=Symbol394_860@1"}})", "{}");
-  ContentCopy broken(levels, {{"locks_test.json", kHolders}});
-  Play p(broken.dir());
-  ASSERT_TRUE(p.loaded) << p.loadErrors;
+  lk::testing::RoomsContent broken(levels, {{"locks_test.json", kHolders}});
+  ASSERT_TRUE(broken.loaded) << broken.errors;
+  Play p(broken);
   auto said = [&](int level, const std::string& m) {
     char file[40];
     std::snprintf(file, sizeof file, "levels/level_%03d.json: ", level);

@@ -34,24 +34,10 @@ namespace {
 
 // --- test rooms -------------------------------------------------------------
 
-// A level file holding one clip (at the middle of the room) and the standard
-// door, slots and buttons.
+// A test room: the bare shipped room with one clip and its level data.
 std::string room(int level, const std::string& clipJson, const std::string& dataJson = "{}") {
-  std::ostringstream o;
-  o << R"({"level": )" << level << R"(, "door": "Symbol162_730", "zoom": false,
- "palette": {"wall": "#a4c295", "floor": "#b7906a", "trim": "#f4f8ef", "door": "#8c3f3f"},
- "children": [
-  {"class": "G_Room_)" << (level < 10 ? "00" : level < 100 ? "0" : "") << level << R"("},
-  {"name": "door", "class": "Symbol162_730", "x": 320, "y": 240},
-  )" << clipJson << R"(,
-  {"name": "inv1", "class": "G_Slot", "x": 52, "y": 692, "start": "end"},
-  {"name": "inv2", "class": "G_Slot", "x": 132, "y": 692, "start": "end"},
-  {"name": "inv3", "class": "G_Slot", "x": 212, "y": 692, "start": "end"},
-  {"name": "reset", "class": "Symbol169_107", "x": 330, "y": 692},
-  {"name": "menu", "class": "Symbol93copy26_1275", "x": 40, "y": 35}
- ],
- "data": )" << dataJson << "}";
-  return o.str();
+  return lk::testing::bareRoom(level, nlohmann::json::array({nlohmann::json::parse(clipJson)}),
+                               nlohmann::json::parse(dataJson));
 }
 
 // A plain two-frame host: the puzzle sits on its frame 2, where it starts.
@@ -81,30 +67,18 @@ std::map<int, std::string> planRooms() {
 
 // --- playing with the pointer -----------------------------------------------
 
-class Play : public lk::testing::LiveGame {
+// The plan's rooms with the stand-in hosts, or other rooms of a test.
+lk::testing::RoomsContent withHosts(const std::map<int, std::string>& levels) {
+  return lk::testing::RoomsContent(levels, {{"mbt_hosts.json", kHostLibrary}});
+}
+const lk::testing::RoomsContent& planContent() {
+  static lk::testing::RoomsContent c = withHosts(planRooms());
+  return c;
+}
+
+class Play : public lk::testing::RoomsGame {
  public:
-  explicit Play(const std::map<int, std::string>& levels = planRooms())
-      : copy(levels, {{"mbt_hosts.json", kHostLibrary}}) {
-    std::vector<content::LoadError> errors;
-    loaded = content::loadContent(copy.dir(), content, errors);
-    EXPECT_TRUE(loaded) << content::describe(errors);
-    start(content);
-    data().game_level = 100;
-  }
-  ~Play() { stop(); }  // before the content goes
-
-  template <typename T>
-  T* as(const std::string& path) { return dynamic_cast<T*>(at(path)); }
-  void enter(int level, uint64_t seed = 1) {
-    stage->random().seed(seed);
-    data().bullcount = level;
-    g()->gotoAndStop("s" + std::to_string(level));
-  }
-  bool doorUnlocked() { return frame("door") >= 2; }
-
-  lk::testing::ContentCopy copy;
-  content::Content content;
-  bool loaded = false;
+  explicit Play(const lk::testing::RoomsContent& rooms = planContent()) : RoomsGame(rooms) {}
 };
 
 // Whether the game itself registers these classes (then the driver plays them).
@@ -380,7 +354,8 @@ TEST(AdjacentSwap, ZonesAreBoxedToTheirOwnSlotsAndASolvedStartWaitsForASwap) {
           << "piece " << i << " zone " << z;
   // The portrait board never tests at set-up: with pieces placed solved it waits.
   std::string solvedStart = R"({"board": {"chArr": ["", 1, 2, 3, 4, 5, 6, 7, 7], "hitArr": ["", 1, 2, 3, 4, 5, 6]}})";
-  Play q({{54, room(54, R"({"name": "board", "class": "Symbol171_567", "x": 160, "y": 330})", solvedStart)}});
+  auto solved = withHosts({{54, room(54, R"({"name": "board", "class": "Symbol171_567", "x": 160, "y": 330})", solvedStart)}});
+  Play q(solved);
   q.enter(54);
   q.wait(1000);
   EXPECT_FALSE(q.root()->solve1);
@@ -598,8 +573,9 @@ TEST(MiniGamesBData, BrokenTablesAreRefusedNamingThePath) {
   rooms[58] = room(58, R"({"name": "board", "class": "Symbol39_209", "x": 130, "y": 360})");
   rooms[72] = room(72, R"({"name": "track", "class": "Puzzle02_1313", "x": 240, "y": 370})",
                    R"({"track": {"aansArr": ["", 1, 1, 1, 4, 0, 0, 4, 2, 2, 2, 4, 3, 3, 3], "ansArr": ["", 1, 1, 1, 1, 2, 2, 3, 3, 3, 4, 4, 4]}})");
-  Play p(rooms);
-  std::vector<std::string> problems = lk::testing::loadProblems(p.content);
+  auto broken = withHosts(rooms);
+  ASSERT_TRUE(broken.loaded) << broken.errors;
+  std::vector<std::string> problems = lk::testing::loadProblems(broken.content);
   auto has = [&](const std::string& part) {
     return std::any_of(problems.begin(), problems.end(), [&](const std::string& m) { return m.find(part) != std::string::npos; });
   };
@@ -608,8 +584,7 @@ TEST(MiniGamesBData, BrokenTablesAreRefusedNamingThePath) {
   EXPECT_TRUE(has("level_058.json: data.board.chArr: missing"));
   EXPECT_TRUE(has("level_072.json: data.track.ansArr: 4 pieces go to zone 1"));
   // The plan's data passes.
-  Play good;
-  EXPECT_EQ(lk::testing::loadProblems(good.content), std::vector<std::string>{});
+  EXPECT_EQ(lk::testing::loadProblems(planContent().content), std::vector<std::string>{});
 }
 
 TEST(MiniGamesBArt, PiecesAndCardsAreFingerSized) {
@@ -639,7 +614,7 @@ TEST(MiniGamesBArt, PiecesAndCardsAreFingerSized) {
 
 TEST(MiniGamesBDriver, PlanSolutionsReplayWithThePointer) {
   if (!wiredIntoGame()) GTEST_SKIP() << "registerMiniGamesB is not yet called by registerGameClasses";
-  lk::testing::ContentCopy copy(planRooms(), {{"mbt_hosts.json", kHostLibrary}});
+  const lk::testing::ContentCopy& copy = planContent().copy;
   for (const char* plan : {"one_stroke_plan.lk", "zones_plan.lk", "portrait_plan.lk", "gems_plan.lk"}) {
     auto r = lk::testing::runScript(copy.dir(), lk::testing::fixtureScript(std::string("minigames_b/") + plan));
     EXPECT_EQ(r.status, 0) << plan << ": " << r.message;

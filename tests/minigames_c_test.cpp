@@ -30,26 +30,9 @@ using lk::testing::ContentCopy;
 using lk::testing::fixtureScript;
 using lk::testing::runScript;
 
-// A level file: the bare shipped room 7 (its walls, door, bar and buttons,
-// none of its furniture) with the given clips placed above its door, as
-// level n, with the given data.
-std::string level(int n, const json& clips, const json& data) {
-  std::ifstream in(lk::testing::shippedContent() + "/levels/level_007.json");
-  json lv = json::parse(in);
-  lv["level"] = n;
-  json kids = json::array();
-  const std::set<std::string> bare = {"door", "inv1", "inv2", "inv3", "reset", "hintbtn", "menu"};
-  for (const auto& c : lv["children"]) {
-    bool backdrop = c.value("class", "").rfind("G_Room_", 0) == 0;
-    if (!backdrop && !bare.count(c.value("name", ""))) continue;
-    kids.push_back(c);
-    if (c.value("name", "") == "door")
-      for (const auto& x : clips) kids.push_back(x);
-  }
-  lv["children"] = kids;
-  lv["data"] = data;
-  return lv.dump();
-}
+// A test room: the bare shipped room n with the given clips placed above its
+// door, and the given data.
+std::string level(int n, const json& clips, const json& data) { return lk::testing::bareRoom(n, clips, data); }
 
 // Stand-in hosts: plain clips resting at frames 1, 2 and 22, each holding
 // one game on frame 2 (the game returns its host to frame 1, or plays it
@@ -93,45 +76,6 @@ double value(const lk::tools::DriverResult& r, size_t i) {
   return std::stod(line.substr(line.find('=') + 2));
 }
 
-// A game run straight from the test, for what the driver cannot see.
-struct LiveGame {
-  lk::content::Content content;
-  lk::RecordingAudio audio;
-  lk::MemoryStore store;
-  lk::RecordingLinks links;
-  lk::RecordingDevice device;
-  std::unique_ptr<lk::game::Game> game;
-
-  explicit LiveGame(const std::string& dir) {
-    std::vector<lk::content::LoadError> errors;
-    EXPECT_TRUE(lk::content::loadContent(dir, content, errors)) << lk::content::describe(errors);
-    lk::game::Services s;
-    s.audio = &audio;
-    s.store = &store;
-    s.links = &links;
-    s.device = &device;
-    s.report = [](const std::string&) {};
-    game = std::make_unique<lk::game::Game>(content, s);
-    EXPECT_TRUE(game->start());
-  }
-  static std::pair<double, double> centre(const lk::Clip* c) {
-    lk::Rect b = c->stageBounds();
-    return {b.x + b.w / 2, b.y + b.h / 2};
-  }
-  // The finger the driver and the other tests use.
-  void tap(lk::Clip* c) {
-    std::string why;
-    auto pts = lk::tools::touchPoints(game->stage(), *c, lk::tools::Reach::Press, why);
-    ASSERT_FALSE(pts.empty()) << why;
-    game->stage().pointerDown(pts.front().first, pts.front().second);
-    game->stage().pointerUp(pts.front().first, pts.front().second);
-  }
-  void moveTo(lk::Clip* c) {
-    auto [x, y] = centre(c);
-    game->stage().pointerMove(x, y);
-  }
-};
-
 // ------------------------------------------------------------ rotating tiles
 
 TEST(RotatingTiles, ArrowTilesTurnReturnWinAndStayInertOnReplay) {
@@ -151,12 +95,12 @@ TEST(RotatingTiles, HexTilesTestOnlyTwelveAndReturnTheHost) {
 }
 
 TEST(RotatingTiles, HoverGlowOnlyWhileNoTileTurns) {
-  ContentCopy copy({{7, level(7, {{{"name", "tiles"}, {"class", "Symbol55_251"}, {"x", 150}, {"y", 360}}},
-                                 {{"tiles", {{"arr", table({300, 60, 180, 240, 0, 120})},
-                                             {"AnsArr1", table({0, 120, 240, 0, 120, 240})}}}})}});
-  LiveGame live(copy.dir());
-  ASSERT_TRUE(live.game->gameMc()->gotoAndStop("s7"));
-  lk::Clip* tiles = live.game->gameMc()->child("tiles");
+  lk::testing::RoomsContent rooms({{7, level(7, {{{"name", "tiles"}, {"class", "Symbol55_251"}, {"x", 150}, {"y", 360}}},
+                                             {{"tiles", {{"arr", table({300, 60, 180, 240, 0, 120})},
+                                                         {"AnsArr1", table({0, 120, 240, 0, 120, 240})}}}})}});
+  lk::testing::RoomsGame live(rooms);
+  live.enter(7);
+  lk::Clip* tiles = live.at("tiles");
   ASSERT_NE(tiles, nullptr);
   lk::Clip* b1 = tiles->child("b1");
   lk::Clip* b2 = tiles->child("b2");
@@ -169,11 +113,11 @@ TEST(RotatingTiles, HoverGlowOnlyWhileNoTileTurns) {
   EXPECT_FALSE(b1->glow().has_value());
   EXPECT_TRUE(b2->glow().has_value());
   // During a turn, entering and leaving change nothing: b2 keeps its glow.
-  live.tap(b2);
+  ASSERT_TRUE(live.tap(b2, lk::tools::Reach::Press));
   live.moveTo(b1);
   EXPECT_TRUE(b2->glow().has_value());
   EXPECT_FALSE(b1->glow().has_value());
-  live.game->stage().advance(700);
+  live.wait(700);
   live.moveTo(b2);
   EXPECT_TRUE(b2->glow().has_value());
   EXPECT_FALSE(b1->glow().has_value());
@@ -317,28 +261,29 @@ TEST(NeighbourRow, OnlyLitNeighboursTradeAndThePlanSolves) {
 // ------------------------------------------------------------ sliding blocks
 
 TEST(SlidingBlocks, PushesStopShortOfOverlapAndBlocksKeepTheirAxis) {
-  ContentCopy copy({{83, level(83, json::array({host("Symbol1copy29_1361")}), json::object())}}, {{"zz_hosts.json", hosts()}});
-  LiveGame live(copy.dir());
-  ASSERT_TRUE(live.game->gameMc()->gotoAndStop("s83"));
-  lk::Clip* tray = live.game->gameMc()->find("host1.tray");
+  lk::testing::RoomsContent rooms({{83, level(83, json::array({host("Symbol1copy29_1361")}), json::object())}},
+                                  {{"zz_hosts.json", hosts()}});
+  lk::testing::RoomsGame live(rooms);
+  live.enter(83);
+  lk::Clip* tray = live.at("host1.tray");
   ASSERT_NE(tray, nullptr);
   lk::Clip* b6 = tray->child("b6");
   lk::Clip* b3 = tray->child("b3");
   lk::Clip* b7 = tray->child("b7");
   // b3 touches the left wall: nothing moves; b6 has a free cell on its left.
   double x3 = b3->x();
-  live.tap(b3->child("a1"));
+  ASSERT_TRUE(live.tap(b3->child("a1"), lk::tools::Reach::Press));
   EXPECT_EQ(b3->x(), x3);
   double x6 = b6->x(), y6 = b6->y();
   b6->setX(x6 - 46);  // 4 px of room left
-  live.tap(b6->child("a1"));
+  ASSERT_TRUE(live.tap(b6->child("a1"), lk::tools::Reach::Press));
   EXPECT_EQ(b6->x(), x6 - 50);
-  live.tap(b6->child("a1"));
+  ASSERT_TRUE(live.tap(b6->child("a1"), lk::tools::Reach::Press));
   EXPECT_EQ(b6->x(), x6 - 50);
   EXPECT_EQ(b6->y(), y6);
   // b7 now has 50 px above it: ten pixels a press, only along y.
   double x7 = b7->x(), y7 = b7->y();
-  live.tap(b7->child("a1"));
+  ASSERT_TRUE(live.tap(b7->child("a1"), lk::tools::Reach::Press));
   EXPECT_EQ(b7->y(), y7 - 10);
   EXPECT_EQ(b7->x(), x7);
 }

@@ -29,28 +29,12 @@ using nlohmann::json;
 
 namespace {
 
-// Level files reduced to what every level frame holds (backdrop, door,
+// Every level file reduced to what every level frame holds (backdrop, door,
 // slots, buttons, zoom overlay), with no data: the props of a test are
 // placed by the test, under names no shipped level content can shadow.
 std::map<int, std::string> bareLevels() {
   std::map<int, std::string> out;
-  const std::set<std::string> keep = {"door", "inv1", "inv2", "inv3", "reset", "hintbtn", "menu",
-                                      "black_mc", "back_mc", "clip1"};
-  for (int n = 1; n <= content::kLevelCount; ++n) {
-    char name[32];
-    std::snprintf(name, sizeof name, "levels/level_%03d.json", n);
-    std::ifstream in(fs::path(lk::testing::shippedContent()) / name);
-    json lv = json::parse(in);
-    json kids = json::array();
-    for (const auto& c : lv["children"]) {
-      std::string cls = c.value("class", ""), nm = c.value("name", "");
-      if (keep.count(nm) || cls.rfind("G_Room", 0) == 0) kids.push_back(c);
-    }
-    lv["children"] = kids;
-    lv["data"] = json::object();
-    lv.erase("covers");  // what the shipped furniture covers is gone with it
-    out[n] = lv.dump();
-  }
+  for (int n = 1; n <= content::kLevelCount; ++n) out[n] = lk::testing::bareRoom(n);
   return out;
 }
 
@@ -61,17 +45,9 @@ std::string fixtureLibrary() {
 
 // The shipped content with bare levels and the fixture classes, read once
 // (its copy is removed when the tests end).
-struct Fixture {
-  lk::testing::ContentCopy copy{bareLevels(), {{"props_fixture.json", fixtureLibrary()}}};
-  content::Content content;
-  Fixture() {
-    std::vector<content::LoadError> errors;
-    EXPECT_TRUE(content::loadContent(copy.dir(), content, errors)) << content::describe(errors);
-  }
-};
-
 content::Content& fixtureContent() {
-  static Fixture f;
+  static lk::testing::RoomsContent f(bareLevels(), {{"props_fixture.json", fixtureLibrary()}});
+  EXPECT_TRUE(f.loaded) << f.errors;
   return f.content;
 }
 
@@ -131,22 +107,11 @@ class World : public lk::testing::LiveGame {
   // A finger on a visible point of the clip: false when no point of it is
   // on top (something covers it all). The press lands whatever the input
   // lock says; whether it reaches the clip is for the clip to show.
-  bool tap(Clip* c) {
-    if (!c) return false;
-    std::string why;
-    auto pts = lk::tools::touchPoints(*stage, *c, lk::tools::Reach::OnTop, why);
-    if (pts.empty()) return false;
-    stage->pointerDown(pts.front().first, pts.front().second);
-    stage->pointerUp(pts.front().first, pts.front().second);
-    return true;
-  }
+  bool tap(Clip* c) { return LiveGame::tap(c, lk::tools::Reach::OnTop); }
   bool tap(const std::string& path) {
     Clip* c = g()->find(path);
     EXPECT_NE(c, nullptr) << path;
     return tap(c);
-  }
-  void ticks(int n) {
-    for (int i = 0; i < n; ++i) stage->tickOnce();
   }
 
   std::vector<std::string>& reports = notes;

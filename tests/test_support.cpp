@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -97,6 +98,33 @@ void LiveGame::enter(int level) {
   g()->gotoAndStop("s" + std::to_string(level));
 }
 
+void LiveGame::enter(int level, uint64_t seed) {
+  stage->random().seed(seed);
+  enter(level);
+}
+
+bool LiveGame::tap(Clip* c, tools::Reach reach) {
+  if (!c) return false;
+  std::string why;
+  auto pts = tools::touchPoints(*stage, *c, reach, why);
+  if (pts.empty()) return false;
+  stage->pointerMove(pts.front().first, pts.front().second);
+  stage->pointerDown(pts.front().first, pts.front().second);
+  stage->pointerUp(pts.front().first, pts.front().second);
+  return true;
+}
+
+void LiveGame::moveTo(const Clip* c) {
+  Rect b = c->stageBounds();
+  stage->pointerMove(b.x + b.w / 2, b.y + b.h / 2);
+}
+
+void LiveGame::ticks(int n) {
+  for (int i = 0; i < n; ++i) stage->tickOnce();
+}
+
+bool LiveGame::inputOn() { return g()->mouseEnabled() && g()->mouseChildren(); }
+
 bool LiveGame::touchPoint(Clip* c, double& x, double& y) {
   if (!c) return false;
   std::string why;
@@ -126,6 +154,42 @@ void LiveGame::release() { stage->pointerUp(stage->pointerX(), stage->pointerY()
 int LiveGame::frame(const std::string& path) {
   Clip* c = at(path);
   return c ? c->currentFrame() : -1;
+}
+
+RoomsContent::RoomsContent(const std::map<int, std::string>& levels, const std::map<std::string, std::string>& library)
+    : copy(levels, library) {
+  std::vector<content::LoadError> e;
+  loaded = content::loadContent(copy.dir(), content, e);
+  errors = content::describe(e);
+}
+
+std::string bareRoom(int level, const nlohmann::json& clips, const nlohmann::json& data) {
+  char name[40];
+  std::snprintf(name, sizeof name, "levels/level_%03d.json", level);
+  std::ifstream in(fs::path(shippedContent()) / name);
+  nlohmann::json lv = nlohmann::json::parse(in);
+  const std::set<std::string> keep = {"door", "inv1", "inv2", "inv3", "reset", "hintbtn", "menu",
+                                      "black_mc", "back_mc", "clip1"};
+  nlohmann::json kids = nlohmann::json::array();
+  for (const auto& c : lv["children"]) {
+    bool backdrop = c.value("class", "").rfind("G_Room", 0) == 0;
+    if (!backdrop && !keep.count(c.value("name", ""))) continue;
+    kids.push_back(c);
+    if (c.value("name", "") == "door")
+      for (const auto& x : clips) kids.push_back(x);
+  }
+  lv["children"] = kids;
+  lv["data"] = data;
+  lv.erase("covers");  // what the shipped furniture covers is gone with it
+  return lv.dump();
+}
+
+RoomsGame::RoomsGame(const RoomsContent& rooms, const std::function<void(ClassRegistry&)>& before) {
+  EXPECT_TRUE(rooms.loaded) << rooms.errors;
+  if (!rooms.loaded) return;
+  started = start(rooms.content, before);
+  problems = game().problems();
+  data().game_level = 100;
 }
 
 }  // namespace lk::testing

@@ -16,6 +16,8 @@
 #include "runtime/registry.h"
 #include "runtime/stage.h"
 #include "app/driver.h"
+#include "app/finger.h"
+#include "content/loader.h"
 
 namespace lk::content {
 struct Content;
@@ -40,6 +42,8 @@ class ContentCopy {
  public:
   ContentCopy(const std::map<int, std::string>& levels, const std::map<std::string, std::string>& library = {});
   ~ContentCopy();
+  ContentCopy(const ContentCopy&) = delete;  // one owner removes the directory
+  ContentCopy& operator=(const ContentCopy&) = delete;
   const std::string& dir() const { return dir_; }
 
  private:
@@ -84,13 +88,24 @@ class LiveGame {
   game::RootClip* root();
   game::GameScreen* g();
   Clip* at(const std::string& path);  // a path from the game screen
+  template <typename T>
+  T* as(const std::string& path) { return dynamic_cast<T*>(at(path)); }
   void enter(int level);              // shows the level as the level select would
+  void enter(int level, uint64_t seed);  // the same, with the random source seeded first
   bool touchPoint(Clip* c, double& x, double& y);
   ::testing::AssertionResult press(const std::string& path);
   void release();
   ::testing::AssertionResult click(const std::string& path);
+  // A press and release on the clip where the finger reaches it in that
+  // mode (see tools::Reach); false when it reaches it nowhere.
+  bool tap(Clip* c, tools::Reach reach = tools::Reach::Received);
+  // The pointer moved (without a press) to the middle of the clip.
+  void moveTo(const Clip* c);
   void wait(double ms) { stage->advance(ms); }
+  void ticks(int n);
   int frame(const std::string& path);
+  bool doorUnlocked() { return frame("door") >= 2; }
+  bool inputOn();  // the input lock is off
 
   RecordingAudio audio;
   MemoryStore store;
@@ -101,6 +116,33 @@ class LiveGame {
 
  private:
   std::unique_ptr<game::Game> game_;
+};
+
+// A copy of the shipped content with rooms (and library files) of a test's
+// own (see ContentCopy), loaded as the game loads it. Load it once and start
+// as many games on it as the tests need.
+struct RoomsContent {
+  RoomsContent(const std::map<int, std::string>& levels, const std::map<std::string, std::string>& library = {});
+  ContentCopy copy;
+  content::Content content;
+  bool loaded = false;
+  std::string errors;  // what the loader said, when it did not load
+};
+
+// A level file for a test room: the shipped room `level` bare (its backdrop,
+// door, slots and buttons, and in zoom rooms the zoom's own clips; none of
+// its furniture), with `clips` placed just above its door and `data` as its
+// level data.
+std::string bareRoom(int level, const nlohmann::json& clips = nlohmann::json::array(),
+                     const nlohmann::json& data = nlohmann::json::object());
+
+// The game started on test rooms, every room open (the highest reached is
+// 100), with what its load checks said.
+class RoomsGame : public LiveGame {
+ public:
+  explicit RoomsGame(const RoomsContent& rooms, const std::function<void(ClassRegistry&)>& before = nullptr);
+  bool started = false;
+  std::vector<std::string> problems;  // empty when it started
 };
 
 }  // namespace lk::testing
