@@ -150,6 +150,32 @@ def sym_rune(k):
     return out
 
 
+# What a clue calls each dial frame of a set, frame 1 first: the words a
+# clue picture records in its class's "clue" param (see check_clues.py).
+SYMBOL_NAMES = {
+    'SHP': ['circle', 'triangle', 'square', 'star', 'heart'],
+    'ARR': ['up', 'right', 'down', 'left'],
+    'FRU': ['apple', 'banana', 'cherry', 'grapes', 'lemon', 'pear'],
+    'SUIT': ['spade', 'heart', 'diamond', 'club'],
+}
+
+
+def symbol_word(set_name, k):
+    """The word for frame k of a dial set as clues write it: the digit, the
+    letter, the colour's letter, the brush's letter or the symbol's name;
+    None for a set clues do not name (the runes)."""
+    if set_name == 'DIG':
+        return str(k % 10)
+    if set_name == 'LET':
+        return 'ABCDEFGHIJ'[k - 1]
+    if set_name == 'COL':
+        return COLOURS[k - 1][1]
+    if set_name == 'BRUSH':
+        return BRUSHES[k - 1][1]
+    names = SYMBOL_NAMES.get(set_name)
+    return names[k - 1] if names else None
+
+
 SETS = {
     'DIG': (10, sym_digit), 'LET': (10, sym_letter), 'COL': (6, sym_colour), 'SHP': (5, sym_shape),
     'ARR': (4, sym_arrow), 'FRU': (6, sym_fruit), 'SUIT': (4, sym_suit), 'RUNE': (10, sym_rune),

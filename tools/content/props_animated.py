@@ -21,6 +21,15 @@ def prop(name, frames, stops, kind, steps='', art=(), children=None, labels=None
     return klass(name, frames=frames, labels=labels, stops=stops, art=list(art), children=children, params=p)
 
 
+DIR_OF_ANGLE = {a: d for d, a in DIRS.items()}
+
+
+def clue_words(words):
+    """The "clue" param of a prop whose picture shows a code: the words for
+    what it draws, in order (read by check_clues.py)."""
+    return ' '.join(str(w) for w in words)
+
+
 def locked_steps(n, extra=''):
     """Lock on at 2, off at n-1; `extra` adds the effect steps."""
     s = '2: lock_on; %d: lock_off' % (n - 1)
@@ -519,8 +528,8 @@ def slide_projector():
     beam = [poly([(34, 40), (46, 40), (110, -150), (-110, -150)], fill=lin(0, 40, 0, -150, alpha('#fff6c8', 0.55),
                                                                             alpha('#fff6c8', 0.15)), hit=False)]
     screen = [rect(-115, -155, 230, 110, r=6, fill=alpha('#fffbe6', 0.85), hit=False)]
-    shapes = [shape_icon(k, -84 + i * 56, -100, 18, SHAPE_COL[k]) for i, k in
-              enumerate(['star', 'circle', 'square', 'triangle'])]
+    shown = ['star', 'circle', 'square', 'triangle']
+    shapes = [shape_icon(k, -84 + i * 56, -100, 18, SHAPE_COL[k]) for i, k in enumerate(shown)]
     for s in shapes:
         s['hit'] = False
     art = [still(proj, 1, 80)]
@@ -532,7 +541,8 @@ def slide_projector():
     art += fade_in(screen, 45, 60, last=80)
     art += moves(shapes, [(61, {'alpha': 0, 'scale': 1.3, 'x': 0, 'y': 30}), (79, {'alpha': 1, 'scale': 1})])
     art.append(still(shapes, 80, 80))
-    return prop('Symbol61_291', 80, [1, 80], 'locked', locked_steps(80, '80: set Data.door12'), art)
+    return prop('Symbol61_291', 80, [1, 80], 'locked', locked_steps(80, '80: set Data.door12'), art,
+                clue=clue_words(shown))
 
 
 # ===================================================================== L15
@@ -579,7 +589,8 @@ def fish_tank():
         art.append(still(f, 74, 74, x=tx - 4, y=fy - 4))
         art += fade_in(fruit_icon(fruit, tx + 22, fy - 6, 8), 61, 73, last=74)
     art.append(still(glass, 1, 74))
-    return prop('Symbol65_338', 74, [1, 74], 'locked', locked_steps(74, '74: set Data.door15'), art)
+    return prop('Symbol65_338', 74, [1, 74], 'locked', locked_steps(74, '74: set Data.door15'), art,
+                clue=clue_words(fruit for _, _, _, fruit in fishes))
 
 
 # ===================================================================== L17
@@ -652,12 +663,11 @@ def film_projector():
     beam = [poly([(94, 80), (94, 90), (125, -160), (-125, -160)], fill=lin(0, 90, 0, -160, alpha('#fff6c8', 0.5),
                                                                             alpha('#fff6c8', 0.12)), hit=False)]
     screen = [rect(-128, -165, 256, 120, r=6, fill=alpha('#fffbe6', 0.9), hit=False)]
+    red_card, blue_card = ['triangle', 'star', 'circle'], ['heart', 'square', 'triangle', 'circle', 'star']
     red = [rect(-120, -155, 86, 100, r=6, fill='#e8483c', stroke='#7a1a12', lw=2, hit=False)] + [
-        shape_icon(k, -77, -135 + i * 30, 9, WHITE, stroke='#7a1a12') for i, k in enumerate(['triangle', 'star',
-                                                                                             'circle'])]
+        shape_icon(k, -77, -135 + i * 30, 9, WHITE, stroke='#7a1a12') for i, k in enumerate(red_card)]
     blue = [rect(-24, -155, 144, 100, r=6, fill='#2f6fe0', stroke='#0a2a6a', lw=2, hit=False)] + [
-        shape_icon(k, 0 + i * 24, -105, 9, WHITE, stroke='#0a2a6a') for i, k in
-        enumerate(['heart', 'square', 'triangle', 'circle', 'star'])]
+        shape_icon(k, 0 + i * 24, -105, 9, WHITE, stroke='#0a2a6a') for i, k in enumerate(blue_card)]
     for s in red + blue:
         s['hit'] = False
     art = [still(proj, 1, 28)]
@@ -671,7 +681,8 @@ def film_projector():
     art += moves(red + blue, [(14, {'alpha': 0}), (27, {'alpha': 0.8})])
     art.append(still(red + blue, 28, 28))
     return prop('Symbol106_387', 28, [1, 28], 'locked',
-                '2: lock_on, set Data.seen_c19; 27: lock_off; 28: set Data.seen_c20', art)
+                '2: lock_on, set Data.seen_c19; 27: lock_off; 28: set Data.seen_c20', art,
+                clue=clue_words(red_card + blue_card))
 
 
 # ===================================================================== L21
@@ -755,13 +766,15 @@ def telescope():
     art.append(still(view, 41, 59))
     big = vane(0)
     art += spin(big, 41, 56, turns=2, x=70, y=-46)
-    for i, (d, ang) in enumerate([(1, 180), (2, 90), (3, 270), (4, 90)]):
+    turns = [(1, 180), (2, 90), (3, 270), (4, 90)]
+    for i, (d, ang) in enumerate(turns):
         cx = 38 + (i % 2) * 64
         cy = -62 + (i // 2) * 46
         art += fade_in([circle(cx, cy, 18, fill=alpha(WHITE, 0.6), hit=False), arrow_icon(ang, cx, cy, 12, '#2a2a2a'),
                         text(str(d), cx - 22, cy - 8, size=11, bold=True, fill='#b3261e', hit=False)], 57, 58,
                        last=59)
-    return prop('Symbol120_441', 59, [1, 59], 'locked', locked_steps(59, '59: set Data.h23'), art)
+    return prop('Symbol120_441', 59, [1, 59], 'locked', locked_steps(59, '59: set Data.h23'), art,
+                clue=clue_words(DIR_OF_ANGLE[ang] for _, ang in turns))
 
 
 # ===================================================================== L26
@@ -886,13 +899,15 @@ def lens_mount():
     square = [(-8, -8), (8, -8), (8, 8), (-8, 8)]
     tri = [(0, -10), (9, 7), (-9, 7)]
     figs = constellation(heart, -44, 4, 2) + constellation(square, 0, -6, 1.8) + constellation(tri, 44, 4, 1.9)
+    shown = ['heart', 'square', 'triangle']  # the figures above, left to right
     lens = [circle(0, 0, 30, fill=rad(-8, -8, 0, 0, 0, 30, alpha('#e8f6ff', 0.9), alpha('#6ab0e0', 0.6)),
                    stroke='#3a6a9a', lw=3)]
     art = [still(ring + stars_bg, 1, 20)]
     art += moves(lens, [(2, {'x': 120, 'y': 0, 'alpha': 0}), (8, {'x': 0, 'y': 0, 'scale': 2.4, 'alpha': 0.5})])
     art += moves(figs, [(9, {'alpha': 0, 'scale': 1.25}), (19, {'alpha': 0.9, 'scale': 1})])
     art.append(still(figs, 20, 20))
-    return prop('Symbol142_533', 20, [1, 20], 'locked', locked_steps(20, '20: set root.solve1'), art)
+    return prop('Symbol142_533', 20, [1, 20], 'locked', locked_steps(20, '20: set root.solve1'), art,
+                clue=clue_words(shown))
 
 
 # ===================================================================== L29
@@ -974,12 +989,16 @@ def cylinder_cradle():
 
 # ===================================================================== L33
 
+def colour_initial(colour):
+    return colour[0].upper()
+
+
 def colour_letter(colour, cx, cy):
     """A colour's letter on a white tag (R, O, Y, G, B, P, as on the colour
     dials), so that a clue given in colours can be read without telling
     them apart."""
     return [rect(cx - 10, cy - 10, 20, 20, r=4, fill='#fffaf0', stroke='#2b2320', lw=1.2, hit=False),
-            text(colour[0].upper(), cx, cy + 5.5, size=15, bold=True, align='center', fill='#2b2320', hit=False)]
+            text(colour_initial(colour), cx, cy + 5.5, size=15, bold=True, align='center', fill='#2b2320', hit=False)]
 
 
 def lantern():
@@ -1137,7 +1156,8 @@ def engine_shed():
             rect(8, -6, 8, 12, fill='#222'), circle(-10, 42, 6, fill='#222'), circle(10, 42, 6, fill='#222')]
     art = [still(shed + posts, 1, 71), still(lamps(False), 1, 60)]
     train = []
-    for i, (d, col) in enumerate(zip('40817', ['#c8483c', '#e0a030', '#3a7ab0', '#8a4ab0', '#4a9a5a'])):
+    numbers = '40817'  # the wagons, left to right under the lamps
+    for i, (d, col) in enumerate(zip(numbers, ['#c8483c', '#e0a030', '#3a7ab0', '#8a4ab0', '#4a9a5a'])):
         train.append((lamp_x[i], wagon(d, col)))
     # The train rolls in from the shed's open left end (it fades in there).
     for x, wg in train:
@@ -1147,7 +1167,7 @@ def engine_shed():
     art.append(still(loco, 61, 71, x=124))
     art += flicker_frames(61, 70, lamps(True), lamps(False), every=2)
     art.append(still(lamps(True), 71, 71))
-    return prop('Symbol214_1087', 71, [1, 71], 'plain', '71: set root.solve1', art)
+    return prop('Symbol214_1087', 71, [1, 71], 'plain', '71: set root.solve1', art, clue=clue_words(numbers))
 
 
 # ===================================================================== L38
@@ -1257,7 +1277,8 @@ def weather_vane():
     art += spin(arrow, 11, 50, turns=3, x=0, y=-40)
     art.append(still(arrow, 51, 60, x=0, y=-40))
     art += moves(letter_shapes(True), [(51, {'alpha': 0}), (60, {'alpha': 1})])
-    return prop('Symbol222_973', 60, [1, 60], 'plain', '60: set Data.seen_c5', art)
+    return prop('Symbol222_973', 60, [1, 60], 'plain', '60: set Data.seen_c5', art,
+                clue=clue_words(colour_initial(c) for _, _, _, c in letters))
 
 
 # ===================================================================== L99
@@ -1317,7 +1338,8 @@ def coin_slot_machine():
         art.append(still(fruit_icon(final[i], cx, -22, 14), 13, 13))
     art += flicker_frames(5, 12, [circle(-60 + j * 40, -62, 4, fill='#ffe64a', hit=False) for j in range(4)],
                           [circle(-40 + j * 40, -62, 4, fill='#ffe64a', hit=False) for j in range(3)], every=1)
-    return prop('Symbol2copy16_631', 13, [1, 13], 'locked', locked_steps(13, '13: set root.solve1'), art)
+    return prop('Symbol2copy16_631', 13, [1, 13], 'locked', locked_steps(13, '13: set root.solve1'), art,
+                clue=clue_words(final))
 
 
 # ===================================================================== L44
@@ -1356,7 +1378,8 @@ def tube_rack():
                                                                                                      'y': -20,
                                                                                                      'alpha': 0})])
     art += moves([circle(0, 0, 5, fill='#9fd0ff', hit=False)], [(41, {'x': -80, 'y': -40}), (70, {'x': 90, 'y': -40})])
-    return prop('Symbol2gggg_726', 107, [1, 107], 'plain', '107: set root.solve1', art)
+    return prop('Symbol2gggg_726', 107, [1, 107], 'plain', '107: set root.solve1', art,
+                clue=clue_words(colour_initial(c) for c in cols))
 
 
 # ===================================================================== L38
@@ -1530,8 +1553,9 @@ def puzzle_box():
     box = [shadow(0, 54, 200, 12)] + wood_panel(-90, -30, 180, 80, '#8a5a34', r=6)
     for i in range(6):
         box.append(rect(-84 + i * 28, -24, 26, 68, r=2, stroke=alpha('#3a1a08', 0.3), lw=1, hit=False))
+    lid_arrows = ['left', 'up', 'right', 'down']
     inner = [rect(-80, -50, 160, 40, r=4, fill='#fff4d8', stroke='#8a6a3a', lw=1.5)] + [
-        arrow_icon(DIRS[d], -56 + i * 37, -30, 12, '#b3261e') for i, d in enumerate(['left', 'up', 'right', 'down'])]
+        arrow_icon(DIRS[d], -56 + i * 37, -30, 12, '#b3261e') for i, d in enumerate(lid_arrows)]
     lid = wood_panel(-86, -54, 172, 48, '#a06a3c', r=5)
     crank = crank_shape(0.8)
     art = [still(box, 1, 20), still(inner, 1, 20)]
@@ -1540,7 +1564,7 @@ def puzzle_box():
     art += spin(crank, 2, 12, turns=2, x=98, y=10)
     art.append(still(crank, 1, 1, x=98, y=10))
     art.append(still(crank, 13, 20, x=98, y=10))
-    return prop('Symbol95_383', 20, [1, 20], 'locked', locked_steps(20), art)
+    return prop('Symbol95_383', 20, [1, 20], 'locked', locked_steps(20), art, clue=clue_words(lid_arrows))
 
 
 # ===================================================================== L37
@@ -1561,8 +1585,8 @@ def kaleidoscope():
         cx, cy = 44 * math.cos(t), 44 * math.sin(t)
         shards.append(poly([(cx, cy - 10), (cx + 10, cy + 6), (cx - 10, cy + 6)], fill=alpha(c, 0.85), hit=False))
         shards.append(circle(cx * 0.4, cy * 0.4, 6, fill=alpha(list(COL.values())[(i + 2) % 6], 0.7), hit=False))
-    final = [shape_icon('star', -40, 0, 16, COL['yellow']), shape_icon('circle', 0, 0, 14, COL['blue']),
-             shape_icon('heart', 40, 2, 16, COL['red'])]
+    settled = [('star', -40, 0, 16, 'yellow'), ('circle', 0, 0, 14, 'blue'), ('heart', 40, 2, 16, 'red')]
+    final = [shape_icon(k, x, y, r, COL[c]) for k, x, y, r, c in settled]
     for s in final:
         s['hit'] = False
     art = [still(ring, 1, 31), still(shards, 1, 1)]
@@ -1571,10 +1595,14 @@ def kaleidoscope():
     art += fade_in(final, 26, 30, last=31)
     art.append(still([circle(0, 0, 72, fill=lin(-72, -72, 72, 72, alpha(WHITE, 0.15), alpha(WHITE, 0)), hit=False)],
                      1, 31))
-    return prop('grdce84_584', 31, [1, 31], 'locked', locked_steps(31, '31: set root.solve1'), art)
+    return prop('grdce84_584', 31, [1, 31], 'locked', locked_steps(31, '31: set root.solve1'), art,
+                clue=clue_words(k for k, *_ in settled))
 
 
 # ===================================================================== L46
+
+WINDOW_CODE = '1963'  # the lit windows, top down
+
 
 def lighthouse():
     """HYRTHGDF_564 (room 46, in the lighthouse panel): a lighthouse model
@@ -1598,8 +1626,8 @@ def lighthouse():
             out.append(rect(x - 10, y - 10, 20, 18, r=3, fill='#ffe48a' if lit else '#2a3a4a', stroke='#3b3f46',
                             lw=1.2))
             if lit:
-                # Read from the top window down: 1 9 6 3.
-                out.append(text('1963'[3 - i], x, y + 5, size=13, bold=True, align='center', fill='#8a2a00',
+                # Read from the top window down.
+                out.append(text(WINDOW_CODE[3 - i], x, y + 5, size=13, bold=True, align='center', fill='#8a2a00',
                                 hit=False))
         return out
     lamp = [circle(0, 0, 9, fill=rad(-3, -3, 0, 0, 0, 9, '#ffffff', '#ffe06a', '#d09a10'), stroke='#6a4a08', lw=1)]
@@ -1614,7 +1642,8 @@ def lighthouse():
         keys.append((f, {'x': 0, 'y': -92, 'scaleX': 1 if k % 2 == 0 else -1}))
     art += moves(beam, keys)
     art += moves(windows(True), [(111, {'alpha': 0}), (120, {'alpha': 1})])
-    return prop('HYRTHGDF_564', 120, [1, 120], 'plain', '120: set root.solve1', art)
+    return prop('HYRTHGDF_564', 120, [1, 120], 'plain', '120: set root.solve1', art,
+                clue=clue_words(WINDOW_CODE))
 
 
 def classes():

@@ -166,7 +166,8 @@ def flip_calendar():
                 rect(-40, 0, 80, 20, r=3, fill='#c8102e', hit=False),
                 text(label, 0, 58, size=22 if len(label) < 4 else 18, bold=True, align='center', fill=INK, hit=False)]
     # Frame f (2..5) shows one page turning up over the next; frame 6 the date.
-    pages = ['MON', 'TUE', 'WED', 'THU', '2 \u00b7 5 \u00b7 3']
+    date = (2, 5, 3)
+    pages = ['MON', 'TUE', 'WED', 'THU', ' \u00b7 '.join(str(d) for d in date)]
     art = [still(stand, 1, 6), still(page(pages[0]), 1, 1, y=-38)]
     for f in range(2, 6):
         art.append(still(page(pages[f - 1]), f, f, y=-38))
@@ -174,7 +175,7 @@ def flip_calendar():
     art.append(still(page(pages[4]), 6, 6, y=-38))
     art.append(still(rings, 1, 6))
     return prop('Symbol211_959', 6, [1, 6], 'click', click_steps('6: set root.solve1'), art,
-                children=[m1(80, 84, y=4, frames=1)], on_go='play 2')
+                children=[m1(80, 84, y=4, frames=1)], on_go='play 2', clue=' '.join(str(d) for d in date))
 
 
 def toy_robot():
@@ -437,7 +438,8 @@ def uv_lamp():
     art = [still(lamp + switch, 1, 2), still(tube_off + [rect(40, 30, 10, 8, r=2, fill='#b0b0a8')], 1, 1),
            still(tube_on + [rect(40, 24, 10, 8, r=2, fill='#b0b0a8')] + glow_l, 2, 2)]
     return prop('Symbol372_777', 2, [1, 2], 'click', click_steps('2: set root.solve1'), art,
-                children=[m1(44, 44, x=45, y=36, frames=1)], on_go='goto 2')
+                children=[m1(44, 44, x=45, y=36, frames=1)], on_go='goto 2',
+                clue=' '.join(l for l, _, _, _ in sorted(letters, key=lambda t: int(t[1]))))
 
 
 def red_button():

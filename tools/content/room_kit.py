@@ -107,3 +107,22 @@ def play_on(child=None):
 
 def advance(child=None):
     return _case('advance', child=child)
+
+
+# --- what a clue picture shows ---------------------------------------------------
+
+def with_clue(cls, shows=None, legend=None):
+    """A clue class that also records, in its "clue" param, the words for what
+    its picture shows, in order: digits, letters, colour letters or the names
+    of locks.SYMBOL_NAMES. Give it the same list the picture is drawn from;
+    check_clues.py finds each lock's code among them. A card that says what
+    stands for what ({1: 'circle', ...}) records that in "clue_legend", so a
+    code shown through it (a date read as shapes) is found too."""
+    params = dict(cls.get('params', {}))
+    if shows is not None:
+        params['clue'] = ' '.join(str(w) for w in shows)
+    if legend:
+        params['clue_legend'] = ' '.join('%s=%s' % kv for kv in sorted(legend.items()))
+    if params:
+        cls['params'] = params
+    return cls

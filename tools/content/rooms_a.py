@@ -59,13 +59,14 @@ def level_3(pal, dx):
 INK = '#2b2320'
 
 
-def hint(name, closed, clue):
-    return room_class(ui.hint_card(name, closed, clue))
+def hint(name, closed, clue, shows=None):
+    return room_class(room_kit.with_clue(ui.hint_card(name, closed, clue), shows))
 
 
-def backdrop(name, shapes):
-    """Static room art carrying part of a clue (no clicks)."""
-    return room_class(klass(name, stops=[1], static=True, art=[layer(shapes)]))
+def backdrop(name, shapes, shows=None):
+    """Static room art carrying part of a clue (no clicks); `shows`: the words
+    for the code it pictures (room_kit.with_clue)."""
+    return room_class(room_kit.with_clue(klass(name, stops=[1], static=True, art=[layer(shapes)]), shows))
 
 
 def table(cx, top, w, col='#8a5a36'):
@@ -193,13 +194,15 @@ def level_2(pal, dx):
         ellipse(x0 + w / 2, y0 + 104, 78, 14, fill=lin(0, y0 + 90, 0, y0 + 118, '#f0f0f0', '#a8b0b8'),
                 stroke='#5a6068', lw=1.5, hit=False),
     ]
-    for x, y in ((56, 393), (80, 397), (104, 395), (68, 378)):
+    apples = ((56, 393), (80, 397), (104, 395), (68, 378))
+    pears = ((130, 396), (152, 398), (174, 396), (196, 395), (141, 376), (163, 378), (185, 376))
+    for x, y in apples:
         art += apple(x, y)
-    for x, y in ((130, 396), (152, 398), (174, 396), (196, 395), (141, 376), (163, 378), (185, 376)):
+    for x, y in pears:
         art += pear(x, y, 0.9)
     return {'clues': {'lock1': 'counted: four apples and seven pears in the painting'},
             'children': [
-        place(backdrop('G_Art_002', art), None),
+        place(backdrop('G_Art_002', art, shows=[len(apples), len(pears)]), None),
         place('Symbol394_860', 'lock1', x=120, y=566),
     ], 'data': {'lock1': {'frame_arr': ['', 4, 7]}}}
 

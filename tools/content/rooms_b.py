@@ -8,6 +8,7 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 from lkart import alpha, circle, klass, layer, lin, place, poly, rect, shade, star_pts, text  # noqa: E402,F401
 from lkart import ellipse, polyline, soft_shadow, thick_line  # noqa: E402,F401
+import locks  # noqa: E402
 import room_kit  # noqa: E402
 from room_kit import advance, drop, play_from, play_on, stop_at  # noqa: E402,F401
 import ui  # noqa: E402,F401
@@ -21,20 +22,22 @@ def room_class(c):
     return c['name']
 
 
-def hint(name, closed, clue, scale=None):
+def hint(name, closed, clue, scale=None, shows=None, legend=None):
     """A clue card hintN. With `scale`, the clue is drawn large (as the zoom
     view shows it) and hung on frame 2 at that scale, so the open card keeps
     the closed card's place in the room."""
     if scale is None:
-        return room_class(ui.hint_card(name, closed, clue))
-    big = room_class(klass(name + '_Clue', stops=[1], static=True, art=[layer(clue)]))
+        return room_class(room_kit.with_clue(ui.hint_card(name, closed, clue), shows, legend))
+    big = room_class(room_kit.with_clue(klass(name + '_Clue', stops=[1], static=True, art=[layer(clue)]), shows,
+                                        legend))
     return room_class(klass(name, frames=2, stops=[1, 2], art=[layer(ui.hint_closed(closed), frames=1)],
                             children=[place(big, frames=[2, 2], scale=scale)]))
 
 
-def backdrop(name, shapes):
-    """Static room art carrying part of a clue (no clicks)."""
-    return room_class(klass(name, stops=[1], static=True, art=[layer(shapes)]))
+def backdrop(name, shapes, shows=None):
+    """Static room art carrying part of a clue (no clicks); `shows`: the words
+    for the code it pictures (room_kit.with_clue)."""
+    return room_class(room_kit.with_clue(klass(name, stops=[1], static=True, art=[layer(shapes)]), shows))
 
 
 def panel(level, w, h, face, title, kids, suffix=''):
@@ -302,7 +305,9 @@ def level_51(pal, dx):
         y = -h / 2 + 24 + 30 * k
         clue += [text('%d =' % k, -24, y + 7, size=20, bold=True, align='center', fill=INK, hit=False),
                  shape_icon(k, 26, y, 11, '#3b5b9a')]
-    card = hint('G_Hint_051', ui.note_closed(52, 38), clue, scale=0.25)
+    # shape_icon(k) draws the shape of dial frame k, so the legend reads k = that shape.
+    card = hint('G_Hint_051', ui.note_closed(52, 38), clue, scale=0.25,
+                legend={k: locks.SYMBOL_NAMES['SHP'][k - 1] for k in range(1, 6)})
     return {'clues': {'lock1': 'translated: the calendar date through the legend of shapes'},
             'children': [
         place('Symbol381_807', 'lock1', x=335, y=290),
@@ -366,7 +371,14 @@ def level_62(pal, dx):
     closed = soft_shadow(-34, -24, 68, 48, r=3, a=0.3, spread=4, dy=2) + [
         rect(-34, -24, 68, 48, r=3, fill=green, stroke='#8a5a34', lw=4),
         text('+ =', 0, 6, size=16, bold=True, align='center', fill=chalk, hit=False)]
-    board = hint('G_Hint_062', closed, clue, scale=0.28)
+    values = {}
+    for (a, b), total in rows:
+        if a == b:
+            values[a] = total // 2
+        else:
+            new, known = (b, a) if a in values else (a, b)
+            values[new] = total - values[known]
+    board = hint('G_Hint_062', closed, clue, scale=0.28, shows=list(values.values()))
     return {'clues': {'lock1': 'worked out: the sums on the blackboard'},
             'children': [
         place('Symbol385_821', 'lock1', x=140, y=300),
@@ -501,13 +513,14 @@ def level_59(pal, dx):
         rect(-w / 2, -h / 2, w, h, r=4, fill=lin(0, -h / 2, 0, h / 2, '#f6e6c0', '#e2c890'), stroke='#8a5a22', lw=2),
         rect(-w / 2 - 8, -h / 2 - 6, 16, h + 12, r=8, fill='#a0682a', stroke='#5a3a12', lw=1.5),
         rect(w / 2 - 8, -h / 2 - 6, 16, h + 12, r=8, fill='#a0682a', stroke='#5a3a12', lw=1.5)]
-    for i, k in enumerate((7, 2, 9, 5)):
+    runes = (7, 2, 9, 5)  # the drum turns rune k to the digit k
+    for i, k in enumerate(runes):
         clue += rune(k, -78 + 52 * i, 4, 1.6, '#5d2e0f')
     closed = soft_shadow(-26, -16, 52, 32, r=8, a=0.3, spread=4, dy=2) + [
         rect(-22, -14, 44, 28, r=3, fill='#f6e6c0', stroke='#8a5a22', lw=1.5),
         rect(-28, -17, 9, 34, r=4, fill='#a0682a', stroke='#5a3a12', lw=1),
         rect(19, -17, 9, 34, r=4, fill='#a0682a', stroke='#5a3a12', lw=1)]
-    scroll = hint('G_Hint_059', closed, clue, scale=0.25)
+    scroll = hint('G_Hint_059', closed, clue, scale=0.25, shows=[k % 10 for k in runes])
     return {'locks': {'Symbol172_754': {'lock': 'none'}},
             'clues': {'lock1': "translated: the scroll's runes through the cipher drum", 'wheel': 'the decoder: it opens nothing'},
             'children': [
@@ -587,9 +600,13 @@ def level_65(pal, dx):
     for i, c in enumerate(books):
         hh = 46 + (i % 3) * 6
         art.append(rect(222 + i * 20, 250 - hh, 17, hh, r=2, fill=c, stroke=shade(c, -0.5), lw=1.2, hit=False))
-    art += candle(375, 250) + candle(400, 250) + candle(425, 250)
-    art += cup(240, 335) + cup(295, 335)
-    art += wall_clock(294, 138) + wall_clock(300, 392) + wall_clock(448, 398)
+    candles, cups, clocks = (375, 400, 425), (240, 295), ((294, 138), (300, 392), (448, 398))
+    for x in candles:
+        art += candle(x, 250)
+    for x in cups:
+        art += cup(x, 335)
+    for x, y in clocks:
+        art += wall_clock(x, y)
     # the cat on the lower shelf
     cx, cy = 410, 319
     art += [ellipse(cx, cy, 26, 16, fill='#3a3a3a', hit=False), circle(cx - 24, cy - 14, 11, fill='#3a3a3a', hit=False),
@@ -598,7 +615,8 @@ def level_65(pal, dx):
             circle(cx - 28, cy - 15, 1.8, fill='#f5d029', hit=False), circle(cx - 20, cy - 15, 1.8, fill='#f5d029',
                                                                              hit=False),
             thick_line(cx + 24, cy - 2, cx + 36, cy - 22, 4, fill='#3a3a3a', hit=False)]
-    room = backdrop('G_Art_065', art)
+    # One more clock waits in the box, and one cat sits on the shelf.
+    room = backdrop('G_Art_065', art, shows=[len(candles), len(books), len(cups), len(clocks) + 1, 1])
     inside = backdrop('G_Clock_065', wall_clock(0, 0, 18))
     return {'clues': {'lock1': 'counted: each kind of thing in the room'},
             'children': [
@@ -644,7 +662,9 @@ def level_66(pal, dx):
     closed = soft_shadow(-26, -20, 52, 40, r=3, a=0.3, spread=4, dy=2) + [
         rect(-26, -20, 52, 40, r=3, fill='#f4e2b0', stroke='#8a5a22', lw=1.5),
         text('X', 8, 8, size=16, bold=True, align='center', fill='#b0302a', hit=False)]
-    card = hint('G_Hint_066', closed, clue, scale=0.21)
+    legs = [('right' if x1 > x0 else 'left') if y1 == y0 else ('down' if y1 > y0 else 'up')
+            for (x0, y0), (x1, y1) in zip(pts, pts[1:])]
+    card = hint('G_Hint_066', closed, clue, scale=0.21, shows=legs)
     return {'clues': {'host1.lock': "pictured: the treasure map's route east, south, west, north"},
             'children': [
         place(card, 'hint1', x=140, y=300),

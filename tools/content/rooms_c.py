@@ -7,6 +7,7 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 from lkart import alpha, circle, klass, layer, lin, place, poly, rect, shade, star_pts, text  # noqa: E402,F401
 from lkart import ellipse, polyline, soft_shadow, thick_line  # noqa: E402,F401
+import locks  # noqa: E402
 import room_kit  # noqa: E402
 from room_kit import advance, drop, play_from, play_on, stop_at  # noqa: E402,F401
 from props_rigs import plaque  # noqa: E402
@@ -21,13 +22,13 @@ def room_class(c):
     return c['name']
 
 
-def hint(name, closed, clue, scale=None):
+def hint(name, closed, clue, scale=None, shows=None):
     """A clue card hintN. With `scale`, the clue is drawn large (as the zoom
     view shows it) and hung on frame 2 at that scale, so the open card keeps
     the closed card's place in the room."""
     if scale is None:
-        return room_class(ui.hint_card(name, closed, clue))
-    big = room_class(klass(name + '_Clue', stops=[1], static=True, art=[layer(clue)]))
+        return room_class(room_kit.with_clue(ui.hint_card(name, closed, clue), shows))
+    big = room_class(room_kit.with_clue(klass(name + '_Clue', stops=[1], static=True, art=[layer(clue)]), shows))
     return room_class(klass(name, frames=2, stops=[1, 2], art=[layer(ui.hint_closed(closed), frames=1)],
                             children=[place(big, frames=[2, 2], scale=scale)]))
 
@@ -45,9 +46,10 @@ def table(cx, top, w, col='#8a5a36'):
              stroke=shade(col, -0.5), lw=1.5, hit=False)]
 
 
-def backdrop(name, shapes):
-    """Static room art carrying part of a clue (no clicks)."""
-    return room_class(klass(name, stops=[1], static=True, art=[layer(shapes)]))
+def backdrop(name, shapes, shows=None):
+    """Static room art carrying part of a clue (no clicks); `shows`: the words
+    for the code it pictures (room_kit.with_clue)."""
+    return room_class(room_kit.with_clue(klass(name, stops=[1], static=True, art=[layer(shapes)]), shows))
 
 
 # ------------------------------------------------------------------ 88
@@ -118,7 +120,9 @@ def clock_face(r, hour, minute, face='#fffaf0', rim='#6b4a2f'):
 def level_70(pal, dx):
     # Mirror clock: the clock on the wall behind you shows in the mirror; its
     # mirror image seems to read 7:55, the clock itself says 4:05.
-    clock = room_class(klass('G_Clock_070', stops=[1], static=True, art=[layer(clock_face(34, 4, 5))]))
+    hour, minute = 4, 5
+    clock = room_class(room_kit.with_clue(klass('G_Clock_070', stops=[1], static=True,
+                                                art=[layer(clock_face(34, hour, minute))]), '%02d%02d' % (hour, minute)))
     gold = '#c9a04a'
     mirror = room_class(klass('G_Mirror_070', stops=[1], static=True, art=[layer(
         soft_shadow(-70, -90, 140, 180, r=60, a=0.3) + [
@@ -164,9 +168,10 @@ def level_74(pal, dx):
         big += [dict(shape) for shape in house(-195 + i * 100, 86, h, c, nwin)]
         big.append(text(letter, -195 + i * 100 + 43, -h - 6, size=22, bold=True, align='center', fill='#ffffff',
                         outline=shade(c, -0.6), ow=2, hit=False))
-    painting = room_class(klass('G_Houses_074', stops=[1], static=True, art=[layer(big[:2])],
+    painting = room_class(room_kit.with_clue(klass('G_Houses_074', stops=[1], static=True, art=[layer(big[:2])],
                                 children=[place(room_class(klass('G_HouseRow_074', stops=[1], static=True,
-                                                                 art=[layer(big[2:])])), y=105)]))
+                                                                 art=[layer(big[2:])])), y=105)]),
+                                             [nwin for _, _, nwin in cols]))
     closed = soft_shadow(-36, -26, 72, 52, r=3, a=0.3) + [
         rect(-36, -26, 72, 52, r=3, fill=lin(0, -26, 0, 26, '#bfe3f5', '#eaf6fb'), stroke='#6b4a2f', lw=4),
         rect(-33, 12, 66, 11, fill='#7cc36a', hit=False)] + [
@@ -185,6 +190,7 @@ def level_74(pal, dx):
 
 def level_76(pal, dx):
     # Beacon: spell the poster's word on the old telephone's keypad.
+    word = 'BEACON'
     poster = backdrop('G_Poster_076', soft_shadow(-60, -80, 120, 160, r=3, a=0.3) + [
         rect(-60, -80, 120, 160, r=3, fill=lin(0, -80, 0, 80, '#203a6b', '#f08a4b'), stroke='#f5efe0', lw=5),
         poly([(-12, 50), (12, 50), (7, -20), (-7, -20)], fill='#f5efe0', stroke=INK, lw=1.5, hit=False),
@@ -193,7 +199,7 @@ def level_76(pal, dx):
         poly([(-10, -34), (10, -34), (0, -44)], fill='#d9473c', stroke=INK, lw=1.5, hit=False),
         poly([(10, -28), (58, -46), (58, -12)], fill=alpha('#ffe066', 0.5), hit=False),
         rect(-56, 50, 112, 26, fill='#3a3f4a', hit=False),
-        text('BEACON', 0, -56, size=22, bold=True, align='center', fill='#ffffff', outline=INK, ow=2, hit=False),
+        text(word, 0, -56, size=22, bold=True, align='center', fill='#ffffff', outline=INK, ow=2, hit=False),
     ])
     keys = [('1', ''), ('2', 'ABC'), ('3', 'DEF'), ('4', 'GHI'), ('5', 'JKL'), ('6', 'MNO'), ('7', 'PQRS'),
             ('8', 'TUV'), ('9', 'WXYZ'), ('*', ''), ('0', ''), ('#', '')]
@@ -214,7 +220,8 @@ def level_76(pal, dx):
         rect(-34, -24, 68, 14, r=7, fill='#2a2c31', stroke='#0d0e10', lw=1.5),
         circle(0, 4, 11, fill='#cfc9b8', stroke='#0d0e10', lw=1, hit=False),
         circle(0, 4, 4, fill='#2a2c31', hit=False)]
-    phone = hint('G_Hint_076', closed, big, scale=0.2)
+    digit_of = {letter: d for d, letters in keys for letter in letters}
+    phone = hint('G_Hint_076', closed, big, scale=0.2, shows=[digit_of[letter] for letter in word])
     return {'locks': {'Symbol295_561': {'lock': 'flag_door', 'lock_flag': 'solve2'}},
             'clues': {'lock1': 'spelt: BEACON on the telephone keypad'},
             'children': [
@@ -323,11 +330,14 @@ def level_67(pal, dx):
     big = soft_shadow(-200, -150, 400, 300, r=8, a=0.35) + [
         rect(-200, -150, 400, 300, r=8, fill=lin(0, -150, 0, 150, '#fffaf0', '#f1e8d2'), stroke='#8a7a55', lw=3),
         text('Mix the colours', 0, -118, size=22, bold=True, align='center', fill='#6b4a2f', hit=False)]
-    big += bowl(-95, -50, ['red', 'yellow'], 'red + yellow', 1)
-    big += bowl(105, -50, ['yellow', 'blue'], 'yellow + blue', 2)
-    big += bowl(-95, 62, ['red', 'blue'], 'red + blue', 3)
-    big += bowl(105, 62, ['yellow'], 'yellow', 4)
-    card_c = hint('G_Hint_067', closed_card(56, 40, '#fffaf0', '\u2726'), big, scale=0.15)
+    bowls = [(-95, -50, ['red', 'yellow']), (105, -50, ['yellow', 'blue']), (-95, 62, ['red', 'blue']),
+             (105, 62, ['yellow'])]
+    for num, (x, y, cols) in enumerate(bowls, start=1):
+        big += bowl(x, y, cols, ' + '.join(cols), num)
+    # What a painter gets from each bowl: the colour dial's letter.
+    mixed = {('red', 'yellow'): 'O', ('blue', 'yellow'): 'G', ('blue', 'red'): 'P', ('yellow',): 'Y'}
+    card_c = hint('G_Hint_067', closed_card(56, 40, '#fffaf0', '\u2726'), big, scale=0.15,
+                  shows=[mixed[tuple(sorted(cols))] for _, _, cols in bowls])
     return {'clues': {'lock1': "mixed: the painter's card mixes the four colours"},
             'covers': {'cupboard': ['hint1']}, 'children': [
         place('Symbol419_1031', 'lock1', x=140, y=260),
@@ -367,12 +377,16 @@ def level_71(pal, dx):
     for i, (c, d) in enumerate(books):
         art += spine(262 + i * 46, 250, 40, 104 - (i % 2) * 10, COL[c], d, letter=c[0].upper())
     art += [rect(215, 248, 230, 12, fill='#7a4e2e', stroke='#3e2616', lw=1.5, hit=False)]
-    shelf_cls = backdrop('G_Shelf_071', art)
+    # The purple book lies in the cupboard; the knobs wear the colours' letters.
+    purple_digit = 9
+    digit_of = dict((c[0].upper(), d) for c, d in books + [('purple', purple_digit)])
+    shelf_cls = backdrop('G_Shelf_071', art,
+                         shows=[digit_of[letter] for _, letter in locks.PLAIN['Symbol402_914'][3]['marks']])
     purple = backdrop('G_Book_071', [
         rect(-48, -12, 96, 34, r=3, fill=lin(0, -12, 0, 22, shade(COL['purple'], 0.2), shade(COL['purple'], -0.2)),
              stroke=shade(COL['purple'], -0.55), lw=1.5, hit=False),
         circle(0, 5, 14, fill='#fffaf0', stroke=shade(COL['purple'], -0.55), lw=1.2, hit=False),
-        text('9', 0, 12, size=20, bold=True, align='center', fill=INK, hit=False)] +
+        text(str(purple_digit), 0, 12, size=20, bold=True, align='center', fill=INK, hit=False)] +
         colour_tag(-32, 5, 'P', shade(COL['purple'], -0.55)))
     return {'clues': {'lock1': "matched: each knob's colour letter to the book of that colour and its digit"},
             'children': [
@@ -410,8 +424,10 @@ def level_82(pal, dx):
            rect(10, 470, 248, 30, r=4, fill='#7d93b8', stroke='#4c5f80', lw=2, hit=False),
            rect(18, 496, 10, 10, fill=shade(wood, -0.3), hit=False), rect(240, 496, 10, 10, fill=shade(wood, -0.3),
                                                                           hit=False)]
-    art += tally(56, 385, 5, 1) + tally(108, 385, 3, 2) + tally(160, 385, 7, 4) + tally(207, 390, 8, 3)
-    bed = backdrop('G_Bed_082', art)
+    groups = [(56, 385, 5, 1), (108, 385, 3, 2), (160, 385, 7, 4), (207, 390, 8, 3)]
+    for g in groups:
+        art += tally(*g)
+    bed = backdrop('G_Bed_082', art, shows=[count for _, _, count, _ in sorted(groups, key=lambda g: g[3])])
     return {'clues': {'lock1': 'counted: the four groups of tally marks'},
             'children': [
         place(bed),
@@ -454,7 +470,9 @@ def level_87(pal, dx):
         rect(-34, -12, 68, 24, r=10, fill=lin(0, -12, 0, 12, '#f1e4c0', '#d4c294'), stroke='#8a7a55', lw=1.5),
         ellipse(-34, 0, 6, 12, fill='#e8d8a8', stroke='#8a7a55', lw=1.5, hit=False),
         rect(-6, -12, 12, 24, fill='#b03a2e', hit=False)]
-    mp = hint('G_Hint_087', closed, big, scale=0.17)
+    hour_of = dict(cities)
+    mp = hint('G_Hint_087', closed, big, scale=0.17,
+              shows=[hour_of[name] % 10 for name, _, _ in sorted(lon, key=lambda c: -c[1])])
     return {'clues': {'lock1': "ordered: the clocks' hours, cities east to west"},
             'children': [
         place(wall),
@@ -482,9 +500,12 @@ def level_89(pal, dx):
     # Marble jars: count the marbles of each lettered jar; jar B is in the wardrobe.
     art = [rect(200, 590, 270, 12, r=3, fill='#8a5a36', stroke='#4e321d', lw=1.5, hit=False),
            rect(210, 600, 10, 30, fill='#6d4326', hit=False), rect(450, 600, 10, 30, fill='#6d4326', hit=False)]
-    art += jar(250, 590, 'A', 6) + jar(335, 590, 'C', 9) + jar(420, 590, 'D', 2)
-    bench = backdrop('G_Jars_089', art)
-    jar_b = backdrop('G_JarB_089', jar(0, 60, 'B', 3))
+    jars = {'A': (250, 6), 'B': (None, 3), 'C': (335, 9), 'D': (420, 2)}  # jar B stands in the wardrobe
+    for letter, (x, count) in sorted(jars.items()):
+        if x is not None:
+            art += jar(x, 590, letter, count)
+    bench = backdrop('G_Jars_089', art, shows=[count for _, (_, count) in sorted(jars.items())])
+    jar_b = backdrop('G_JarB_089', jar(0, 60, 'B', jars['B'][1]))
     return {'clues': {'lock1': 'counted: the marbles in the jars'},
             'children': [
         place(bench),
@@ -510,10 +531,11 @@ def trophy(cx, bottom, num, year, col='#e0b43c'):
 def level_95(pal, dx):
     # Trophies: the last digit of each numbered trophy's year; trophy 4 is in the cupboard.
     art = shelf(224, 240, 240) + plate(346, 268, 'last digits', size=14)
-    for i, (yr) in enumerate(('1987', '1992', '2004')):
+    years = ('1987', '1992', '2004', '2016')  # trophy 4 waits in the cupboard
+    for i, yr in enumerate(years[:3]):
         art += trophy(276 + i * 72, 240, i + 1, yr)
-    shelf_cls = backdrop('G_Trophies_095', art)
-    t4 = backdrop('G_Trophy4_095', trophy(0, 40, 4, '2016', '#c9ccd1'))
+    shelf_cls = backdrop('G_Trophies_095', art, shows=[yr[-1] for yr in years])
+    t4 = backdrop('G_Trophy4_095', trophy(0, 40, 4, years[3], '#c9ccd1'))
     return {'clues': {'lock1': "read: the trophies' numbers in their order"},
             'children': [
         place(shelf_cls),
@@ -558,7 +580,8 @@ def level_97(pal, dx):
                               hit=False)]
             else:
                 big1.append(rect(x, y, 64, 64, r=4, fill='#d6c7a4', hit=False))
-    mask = hint('G_Hint1_097', closed_card(56, 40, '#e9dcc0', '#'), big1, scale=0.19)
+    mask = hint('G_Hint1_097', closed_card(56, 40, '#e9dcc0', '#'), big1, scale=0.19,
+                shows=[GRID97[r][c][0].upper() for (r, c), _ in sorted(holes.items(), key=lambda h: h[1])])
     return {'clues': {'lock1': "laid over: the mask's windows over the colour grid"},
             'covers': {'box': ['hint1']}, 'children': [
         place(grid, 'hint2', x=218, y=200),
@@ -587,20 +610,26 @@ def hourglass(cx, bottom, s=1.0):
 def level_98(pal, dx):
     # Hourglasses: read each place's Roman numeral; the photo shows number 2.
     art = shelf(12, 250, 268)
-    for i, lab in enumerate(('1: III', None, '3: VII', '4: II')):
+    numerals = {1: 'III', 2: 'IV', 3: 'VII', 4: 'II'}  # number 2 is only in the photo
+    roman = {'I': 1, 'V': 5}
+
+    def value(numeral):
+        vals = [roman[ch] for ch in numeral]
+        return sum(-v if i + 1 < len(vals) and v < vals[i + 1] else v for i, v in enumerate(vals))
+    for i, lab in enumerate(('1: ' + numerals[1], None, '3: ' + numerals[3], '4: ' + numerals[4])):
         cx = 46 + i * 66
         if lab:
             art += hourglass(cx, 250)
             art += plate(cx, 274, lab, size=14)
         else:
             art += plate(cx, 274, '2:', size=14)
-    sh = backdrop('G_Hourglasses_098', art)
+    sh = backdrop('G_Hourglasses_098', art, shows=[value(numerals[k]) for k in range(1, 5)])
     big = soft_shadow(-130, -160, 260, 320, r=4, a=0.35) + [
         rect(-130, -160, 260, 320, r=4, fill='#fffdf6', stroke='#b9ad8e', lw=2),
         rect(-112, -142, 224, 230, fill=lin(0, -142, 0, 88, '#e9d9b6', '#cdb68a'), hit=False),
         rect(-100, 40, 200, 12, fill='#8a5a36', hit=False)] + hourglass(0, 40, 2.2) + [
         rect(-50, 56, 100, 30, r=3, fill='#e0bf66', stroke='#6b4a2f', lw=1.5, hit=False),
-        text('2: IV', 0, 80, size=24, bold=True, align='center', fill=INK, hit=False),
+        text('2: ' + numerals[2], 0, 80, size=24, bold=True, align='center', fill=INK, hit=False),
         text('hourglass no. 2', 0, 128, size=18, bold=True, align='center', fill='#5b4636', hit=False)]
     closed = soft_shadow(-24, -30, 48, 60, r=2, a=0.3) + [
         rect(-24, -30, 48, 60, r=2, fill='#fffdf6', stroke='#b9ad8e', lw=1.5),
@@ -633,9 +662,11 @@ def level_69(pal, dx):
     tbl = table(340, 470, 250, '#6b4a2f')
     art = tbl + [rect(215, 462, 250, 10, r=3, fill='#2f6b45', hit=False)]
     cups = 310
-    art += playing_card(cups - 70, 452, '2', 'club') + playing_card(cups, 452, '9', 'spade') + \
-        playing_card(cups + 70, 452, '4', 'diamond') + playing_card(cups + 130, 446, '7', 'heart', 44, 50)
-    under = backdrop('G_Table_069', art)
+    cards = [(cups - 70, 452, '2', 'club'), (cups, 452, '9', 'spade'), (cups + 70, 452, '4', 'diamond'),
+             (cups + 130, 446, '7', 'heart', 44, 50)]
+    for c in cards:
+        art += playing_card(*c)
+    under = backdrop('G_Table_069', art, shows=[c[3] for c in sorted(cards, key=lambda c: int(c[2]))])
     big = card(['lowest card first,', 'suits only'], w=170, h=80, size=16)
     note = hint('G_Hint_069', closed_card(), big)
     return {'clues': {'lock1': 'sorted: the cards lowest first, their suits'},
@@ -734,7 +765,8 @@ def level_84(pal, dx):
         rect(-26, -32, 52, 64, r=3, fill='#fffdf6', stroke='#8a7a55', lw=1.5),
         rect(-26, -32, 52, 14, r=3, fill='#c0392b', hit=False)] + [
         rect(-20 + (i % 4) * 11, -12 + (i // 4) * 12, 8, 8, fill='#d8cfbb', hit=False) for i in range(16)]
-    cal = hint('G_Hint_084', closed, big, scale=0.2)
+    cal = hint('G_Hint_084', closed, big, scale=0.2,
+               shows=[month + 1 for month, _ in sorted(marks.items(), key=lambda m: m[1])])
     return {'locks': {'Symbol197_501': {'lock': 'flag_own_frame1', 'lock_flag': 'solve1'}},
             'clues': {'lock1': 'numbered: the circled months in their order'},
             'children': [
@@ -752,11 +784,12 @@ def numbered_clock(cx, cy, r, hour, num):
 def level_92(pal, dx):
     # Eight clocks: each numbered clock's hour; three wait in the chest's drawers.
     art = shelf(10, 200, 266)
-    for i, (num, hr) in enumerate(((1, 3), (2, 7), (4, 9), (6, 6), (8, 8))):
+    on_shelf, in_drawers = ((1, 3), (2, 7), (4, 9), (6, 6), (8, 8)), ((3, 1), (5, 4), (7, 2))
+    for i, (num, hr) in enumerate(on_shelf):
         art += numbered_clock(38 + i * 53, 158, 20, hr, num)
-    sh = backdrop('G_Clocks_092', art)
+    sh = backdrop('G_Clocks_092', art, shows=[hr for _, hr in sorted(on_shelf + in_drawers)])
     inner = []
-    for (num, hr), y in zip(((3, 1), (5, 4), (7, 2)), (-55, -5, 45)):
+    for (num, hr), y in zip(in_drawers, (-55, -5, 45)):
         inner += simple_clock(-18, y, 13, hr) + plate(22, y, str(num), w=24, size=14)
     drawer = backdrop('G_Drawers_092', inner)
     return {'clues': {'lock1': 'read: the hours of the eight clocks'},
@@ -782,9 +815,11 @@ def level_100(pal, dx):
             poly([(-w / 2, -h / 2), (w / 2, -h / 2 + 6), (w / 2 - 6, h / 2), (-w / 2 + 4, h / 2 - 4)],
                  fill=lin(0, -h / 2, 0, h / 2, '#fff6dc', '#f1e4c0'), stroke='#8a7a55', lw=2),
             text(txt, 0, 14, size=36, bold=True, align='center', fill=INK, hit=False)]
-    h1 = hint('G_Hint1_100', closed_card(48, 34), piece('2 _ _ _'), scale=0.32)
-    h2 = hint('G_Hint2_100', closed_card(48, 30), piece('_ 5 _ _'), scale=0.32)
-    h3 = hint('G_Hint3_100', closed_card(48, 34), piece('_ _ 8 0'), scale=0.32)
+    pieces = ['2 _ _ _', '_ 5 _ _', '_ _ 8 0']
+    laid = [next(d for d in digits if d != '_') for digits in zip(*(p.split() for p in pieces))]
+    h1 = hint('G_Hint1_100', closed_card(48, 34), piece(pieces[0]), scale=0.32, shows=laid)
+    h2 = hint('G_Hint2_100', closed_card(48, 30), piece(pieces[1]), scale=0.32)
+    h3 = hint('G_Hint3_100', closed_card(48, 34), piece(pieces[2]), scale=0.32)
     box100 = gbox('G_Box_100', 270, 140, '#5b6b7a', [place('Symbol325_627', 'panel', x=0, y=16, frames=[1, 1],
                                                            scale=0.9)],
                   front=[text('PUSH EVERY BUTTON', 0, -46, size=14, bold=True, align='center', fill='#f4f1e8',
@@ -835,9 +870,12 @@ def level_78(pal, dx):
             art += domino(cx, 118, *shelf_dom[i + 1], u=8)
         else:
             art += [rect(cx - 13, 92, 26, 52, r=4, stroke=alpha('#ffffff', 0.4), lw=1.5, hit=False)]
-    sh = backdrop('G_Dominoes_078', art)
-    inner = domino(-14, -5, 3, 3, vertical=False, u=8) + plate(40, -5, '2', w=24, size=14) + \
-        domino(-14, 45, 2, 2, vertical=False, u=8) + plate(40, 45, '5', w=24, size=14)
+    chest_dom = {2: (3, 3), 5: (2, 2)}
+    pips = {place_no: a + b for place_no, (a, b) in list(shelf_dom.items()) + list(chest_dom.items())}
+    sh = backdrop('G_Dominoes_078', art, shows=[pips[k] for k in range(1, 7)])
+    inner = []
+    for (place_no, (a, b)), y in zip(sorted(chest_dom.items()), (-5, 45)):
+        inner += domino(-14, y, a, b, vertical=False, u=8) + plate(40, y, str(place_no), w=24, size=14)
     drawers = backdrop('G_Drawers_078', inner)
     return {'clues': {'lock1': 'counted: the pips of the dominoes on places 1 to 6'},
             'children': [
@@ -856,6 +894,8 @@ def level_85(pal, dx):
     # inside gives the number.
     big = soft_shadow(-200, -140, 400, 280, r=8, a=0.35) + [
         rect(-200, -140, 400, 280, r=8, fill='#2f4a3a', stroke='#8a5a36', lw=10)]
+    # The box's dials, in order, wear these shapes.
+    tag_shapes = ['\u25a1', '\u25b3', '\u25cb', '\u25c7', '\u2606']
     rows = ['\u25a1 = 2', '\u25b3 = \u25a1 \u00d7 3', '\u25cb = \u25b3 \u2212 1', '\u25c7 = \u25cb \u2212 \u25a1',
             '\u2606 = \u25b3 + \u25a1']
     for i, r in enumerate(rows):
@@ -863,18 +903,22 @@ def level_85(pal, dx):
     slate = soft_shadow(-30, -22, 60, 44, r=4, a=0.3) + [
         rect(-30, -22, 60, 44, r=4, fill='#2f4a3a', stroke='#8a5a36', lw=4),
         text('\u25a1 \u25b3 \u25cb', 0, 5, size=13, bold=True, align='center', fill='#f4f1e8', hit=False)]
-    riddle = hint('G_Hint1_085', slate, big, scale=0.15)
+    # The riddle worked out row by row, each shape's value from the rows above.
+    value = {}
+    ops = {'\u00d7': lambda a, b: a * b, '\u2212': lambda a, b: a - b, '+': lambda a, b: a + b}
+    for r in rows:
+        shape, worked = r.split(' = ')
+        terms = [value[t] if t in value else int(t) if t.isdigit() else t for t in worked.split()]
+        value[shape] = terms[0] if len(terms) == 1 else ops[terms[1]](terms[0], terms[2])
+    riddle = hint('G_Hint1_085', slate, big, scale=0.15, shows=[value[t] for t in tag_shapes])
     bc = soft_shadow(-160, -90, 320, 180, r=6, a=0.35) + [
         rect(-160, -90, 320, 180, r=6, fill='#ffffff', stroke='#9a9a9a', lw=2),
         rect(-160, -90, 320, 36, r=6, fill='#3d7fd6', hit=False),
         text('CALL US', 0, -62, size=22, bold=True, align='center', fill='#ffffff', hit=False),
         text('91 47 362', 0, 34, size=46, bold=True, align='center', fill=INK, hit=False)]
     card2 = hint('G_Hint2_085', closed_card(52, 34, '#ffffff', '\u260e'), bc, scale=0.2)
-    tags = [text('\u25a1', -58, -96, size=18, bold=True, align='center', fill='#fff6dc', hit=False),
-            text('\u25b3', 0, -96, size=18, bold=True, align='center', fill='#fff6dc', hit=False),
-            text('\u25cb', 58, -96, size=18, bold=True, align='center', fill='#fff6dc', hit=False),
-            text('\u25c7', -29, 108, size=18, bold=True, align='center', fill='#fff6dc', hit=False),
-            text('\u2606', 29, 108, size=18, bold=True, align='center', fill='#fff6dc', hit=False)]
+    tags = [text(t, x, y, size=18, bold=True, align='center', fill='#fff6dc', hit=False)
+            for t, (x, y) in zip(tag_shapes, [(-58, -96), (0, -96), (58, -96), (-29, 108), (29, 108)])]
     box85 = gbox('G_Box_085', 240, 236, '#7a4e2e', [place('Tween114_684', 'lock', frames=[1, 1])], front=tags)
     return {'clues': {'box85.lock': 'worked out: the chalk riddle of shapes'},
             'covers': {'box85': ['hint2']}, 'children': [
@@ -993,7 +1037,7 @@ def level_94(pal, dx):
     for r, row in enumerate(FLAG94):
         for c, k in enumerate(row):
             closed.append(rect(-26 + c * 10.4, -18 + r * 9, 10, 8.6, fill=BRUSH[k], hit=False))
-    flag = hint('G_Hint_094', closed, big, scale=0.18)
+    flag = hint('G_Hint_094', closed, big, scale=0.18, shows=''.join(FLAG94))
     return {'clues': {'lock1': 'painted: the flag card, cell by cell'},
             'children': [
         place(flag, 'hint1', x=240, y=570),
