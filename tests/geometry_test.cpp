@@ -313,18 +313,15 @@ TEST(ShapeContains, WhatNeverCatchesThePointer) {
   clear.alpha = 0;  // an invisible hit area still takes the pointer
   EXPECT_TRUE(geom::shapeContains(clear, Matrix{}, 25, 25));
 
-  Shape text;
-  text.kind = Shape::Kind::Text;
-  text.text = "Play";
-  text.x = 100;
-  text.y = 100;
-  text.style.size = 20;
-  text.style.align = TextAlign::Center;
+  TextStyle centred;
+  centred.size = 20;
+  centred.align = TextAlign::Center;
+  Shape text = Shape::textLine("Play", 100, 100, centred);
   EXPECT_TRUE(geom::shapeContains(text, Matrix{}, 100, 90));
   EXPECT_FALSE(geom::shapeContains(text, Matrix{}, 100, 110));
   EXPECT_TRUE(geom::shapeContains(text, Matrix::translate(0, 20), 100, 110));
-  text.style.fill = Paint{};
-  EXPECT_FALSE(geom::shapeContains(text, Matrix{}, 100, 90));
+  centred.fill = Paint{};
+  EXPECT_FALSE(geom::shapeContains(Shape::textLine("Play", 100, 100, centred), Matrix{}, 100, 90));
 }
 
 // ------------------------------------------------------------ coverage
@@ -386,11 +383,7 @@ TEST(Rasterize, StrokesTextAndHoles) {
   geom::rasterize(filled(svg("M0 0 H100 V100 H0 Z M25 25 H75 V75 H25 Z")), Matrix{}, same);
   EXPECT_EQ(same.covered(), 10000u);  // wound twice is still inside
 
-  Shape text;
-  text.kind = Shape::Kind::Text;
-  text.text = "abcde";  // 56 x 21 at size 20
-  text.x = 10;
-  text.y = 30;
+  Shape text = Shape::textLine("abcde", 10, 30, TextStyle{});  // 56 x 21 at size 20
   geom::Mask t = geom::Mask::over(Rect{0, 0, 100, 100});
   geom::rasterize(text, Matrix{}, t);
   EXPECT_EQ(t.covered(), 56u * 21u);

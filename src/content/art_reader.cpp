@@ -43,15 +43,20 @@ void transformShape(Shape& s, double dx, double dy, double scale) {
       c.p[2 * k + 1] = c.p[2 * k + 1] * scale + dy;
     }
   }
-  s.x = s.x * scale + dx;
-  s.y = s.y * scale + dy;
   s.lineWidth *= scale;
-  s.style.size *= scale;
-  s.style.outlineWidth *= scale;
   transformPaint(s.fill, dx, dy, scale);
   transformPaint(s.stroke, dx, dy, scale);
-  transformPaint(s.style.fill, dx, dy, scale);
-  transformPaint(s.style.outline, dx, dy, scale);
+  if (s.text) {
+    // The text may be shared with the shape it was copied from: moved, it is its own.
+    ShapeText t = *s.text;
+    t.x = t.x * scale + dx;
+    t.y = t.y * scale + dy;
+    t.style.size *= scale;
+    t.style.outlineWidth *= scale;
+    transformPaint(t.style.fill, dx, dy, scale);
+    transformPaint(t.style.outline, dx, dy, scale);
+    s.text = std::make_shared<const ShapeText>(std::move(t));
+  }
 }
 
 // --------------------------------------------------------------- ArtDefs
@@ -155,17 +160,15 @@ bool readShape(const Ctx& ctx, const json& j, const std::string& path, ArtDefs& 
   Shape s;
   if (kind == "text") {
     Obj o(ctx, j, path, {"text", "at", "size", "bold", "align", "fill", "outline", "outlineWidth", "alpha", "hit"});
-    s.kind = Shape::Kind::Text;
-    o.string("text", s.text);
+    std::string line;
+    o.string("text", line);
     TextOverride t;
     readTextOverride(o, t);
     TextField tf;
-    tf.style = s.style;
+    tf.style = TextStyle{};
     t.applyTo(tf);
-    s.style = tf.style;
-    s.x = tf.x;
-    s.y = tf.y;
-    s.fill = s.style.fill;
+    s = Shape::textLine(std::move(line), tf.x, tf.y, tf.style);
+    s.fill = tf.style.fill;
     o.number("alpha", s.alpha, 0.0, 1.0);
     o.boolean("hit", s.hit);
   } else {

@@ -302,8 +302,23 @@ class Loader {
 
   struct ClassFile {
     std::string file;
+    std::string text;  // until it is parsed
     json doc;
+    bool parsed = false;
   };
+
+  // Parses a class file's text (and lets the text go); false when it is not
+  // JSON or not an object of classes and shape groups.
+  bool openClassFile(ClassFile& cf) {
+    std::string text = std::move(cf.text);
+    cf.text = std::string();
+    if (!parseJsonText(text, Ctx{cf.file, &errors_}, cf.doc)) return false;
+    Ctx ctx{cf.file, &errors_};
+    Obj o(ctx, cf.doc, "", {"classes", "art_defs"});
+    if (!o.ok()) return false;
+    cf.parsed = true;
+    return true;
+  }
 
   void readClassFiles() {
     Ctx dirCtx{file("library"), &errors_};
@@ -312,21 +327,25 @@ class Loader {
     Ctx scrCtx{file("screens"), &errors_};
     for (const auto& p : jsonFiles(fs::path(dir_) / "screens", scrCtx, true)) files.push_back(p.lexically_normal().string());
 
-    // Shape groups first, so any class may use a group of any file.
+    // Shape groups first, so any class may use a group of any file. Only
+    // the files that hold groups are parsed for them now; every other file
+    // is parsed when its classes are built and freed right after, so the
+    // documents of all files are never held at once.
     std::vector<ClassFile> docs;
     for (const auto& f : files) {
-      ClassFile cf{f, {}};
-      if (!readJsonFile(f, cf.doc, errors_, &digest_, nameInside(f))) continue;
-      Ctx ctx{f, &errors_};
-      Obj o(ctx, cf.doc, "", {"classes", "art_defs"});
-      if (!o.ok()) continue;
-      if (const json* d = o.get("art_defs")) defs_.add(ctx, *d, "art_defs");
+      ClassFile cf{f, {}, {}, false};
+      if (!readTextFile(f, cf.text, errors_)) continue;
+      digest_.add(nameInside(f), cf.text);
+      if (cf.text.find("\"art_defs\"") != std::string::npos) {
+        if (!openClassFile(cf)) continue;
+        Ctx ctx{f, &errors_};
+        if (const json* d = cf.doc.contains("art_defs") ? &cf.doc["art_defs"] : nullptr) defs_.add(ctx, *d, "art_defs");
+      }
       docs.push_back(std::move(cf));
     }
     for (auto& cf : docs) {
+      if (!cf.parsed && !openClassFile(cf)) continue;
       Ctx ctx{cf.file, &errors_};
-      // A file's JSON goes as soon as its classes are built, so the parsed
-      // documents and the art built from them are never all held at once.
       struct Release {
         json& doc;
         ~Release() { doc = json(); }

@@ -169,8 +169,7 @@ bool parseJsonText(const std::string& text, const Ctx& ctx, json& out) {
   return tracker.duplicates.empty();
 }
 
-bool readJsonFile(const std::string& file, json& out, std::vector<LoadError>& errors, ContentDigest* digest,
-                  std::string_view name) {
+bool readTextFile(const std::string& file, std::string& out, std::vector<LoadError>& errors) {
   Ctx ctx{file, &errors};
   std::ifstream in(file, std::ios::binary);
   if (!in) {
@@ -183,9 +182,16 @@ bool readJsonFile(const std::string& file, json& out, std::vector<LoadError>& er
     ctx.error("", "cannot read the file");
     return false;
   }
-  const std::string text = ss.str();
+  out = ss.str();
+  return true;
+}
+
+bool readJsonFile(const std::string& file, json& out, std::vector<LoadError>& errors, ContentDigest* digest,
+                  std::string_view name) {
+  std::string text;
+  if (!readTextFile(file, text, errors)) return false;
   if (digest) digest->add(name, text);
-  return parseJsonText(text, ctx, out);
+  return parseJsonText(text, Ctx{file, &errors}, out);
 }
 
 bool parseColor(const std::string& s, Color& out) {

@@ -38,6 +38,8 @@ std::string joinIndex(const std::string& path, size_t index);
 // Reads and parses a JSON file. Syntax errors name the line and column;
 // a key given twice in one object is an error too (the second would
 // silently win otherwise).
+// Reads a whole file; a file that cannot be opened or read is an error.
+bool readTextFile(const std::string& file, std::string& out, std::vector<LoadError>& errors);
 // With `digest`, the file's bytes are added to it under `name`.
 bool readJsonFile(const std::string& file, json& out, std::vector<LoadError>& errors,
                   ContentDigest* digest = nullptr, std::string_view name = {});

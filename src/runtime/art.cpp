@@ -587,6 +587,13 @@ Rect approxTextBounds(const std::string& text, const TextStyle& style, double x,
   return {left, y - 0.8 * size, w, 1.05 * size};
 }
 
+Shape Shape::textLine(std::string line, double x, double y, const TextStyle& style) {
+  Shape s;
+  s.kind = Kind::Text;
+  s.text = std::make_shared<const ShapeText>(ShapeText{std::move(line), x, y, style});
+  return s;
+}
+
 // ------------------------------------------------------------ ArtLayer
 
 LayerPose ArtLayer::poseAt(int frame) const {

@@ -3,6 +3,7 @@
 // Painter and the geometry code hit-tests it, each independently.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -110,20 +111,29 @@ struct TextStyle {
 // Used by hit tests and bounds, which must not depend on the renderer's fonts.
 Rect approxTextBounds(const std::string& text, const TextStyle& style, double x, double y);
 
+// What a text shape writes: one line drawn at (x, y) as its baseline anchor.
+struct ShapeText {
+  std::string line;
+  double x = 0, y = 0;
+  TextStyle style;
+};
+
 struct Shape {
   enum class Kind { Path, Text };
   Kind kind = Kind::Path;
+  // False for decoration that must not catch the pointer (a shadow, a sheen).
+  bool hit = true;
   Path path;
   Paint fill;
   Paint stroke;
   double lineWidth = 1;
   double alpha = 1;
-  // Text shapes: one line drawn at (x, y) as its baseline anchor.
-  std::string text;
-  double x = 0, y = 0;
-  TextStyle style;
-  // False for decoration that must not catch the pointer (a shadow, a sheen).
-  bool hit = true;
+  // Text shapes only. Few shapes are text, so what they write is kept apart
+  // (a shape with it inline was three times the size), and copies of a
+  // shape share it.
+  std::shared_ptr<const ShapeText> text;
+
+  static Shape textLine(std::string line, double x, double y, const TextStyle& style);
 };
 
 // Placement of a layer's shapes; a layer may move between the two ends of

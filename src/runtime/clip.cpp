@@ -278,17 +278,12 @@ void Clip::stageToLocal(double sx, double sy, double& lx, double& ly) const {
 namespace {
 
 Shape textShape(const TextField& t, const std::string& line, double y) {
-  Shape s;
-  s.kind = Shape::Kind::Text;
-  s.text = line;
-  s.x = t.x;
-  s.y = y;
-  s.style = t.style;
-  return s;
+  return Shape::textLine(line, t.x, y, t.style);
 }
 
 Rect shapeBounds(const Shape& s) {
-  if (s.kind == Shape::Kind::Text) return approxTextBounds(s.text, s.style, s.x, s.y);
+  if (s.kind == Shape::Kind::Text)
+    return s.text ? approxTextBounds(s.text->line, s.text->style, s.text->x, s.text->y) : Rect{};
   Rect r = s.path.bounds();
   if (!s.stroke.none() && s.lineWidth > 0) {
     double h = s.lineWidth / 2;

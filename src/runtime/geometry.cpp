@@ -49,9 +49,10 @@ bool textOutlined(const TextStyle& st) { return !st.outline.none() && st.outline
 
 // Box a text shape covers in its own space.
 Rect textBox(const Shape& s) {
-  Rect r = approxTextBounds(s.text, s.style, s.x, s.y);
-  if (textOutlined(s.style)) {
-    double h = s.style.outlineWidth / 2;
+  const ShapeText& t = *s.text;
+  Rect r = approxTextBounds(t.line, t.style, t.x, t.y);
+  if (textOutlined(t.style)) {
+    double h = t.style.outlineWidth / 2;
     r = {r.x - h, r.y - h, r.w + 2 * h, r.h + 2 * h};
   }
   return r;
@@ -226,9 +227,11 @@ void prepareStroke(const std::vector<Polyline>& polys, double r, const Matrix& m
 void prepare(const Shape& s, const Matrix& m, bool needsShow, Prepared& out) {
   if (singular(m)) return;
   if (s.kind == Shape::Kind::Text) {
-    bool painted = needsShow ? (paintShows(s.style.fill) || (textOutlined(s.style) && paintShows(s.style.outline)))
-                             : (!s.style.fill.none() || textOutlined(s.style));
-    if (!painted || s.text.empty()) return;
+    if (!s.text) return;
+    const TextStyle& st = s.text->style;
+    bool painted = needsShow ? (paintShows(st.fill) || (textOutlined(st) && paintShows(st.outline)))
+                             : (!st.fill.none() || textOutlined(st));
+    if (!painted || s.text->line.empty()) return;
     Rect r = textBox(s);
     if (r.empty()) return;
     double q[8] = {r.x, r.y, r.right(), r.y, r.right(), r.bottom(), r.x, r.bottom()};
@@ -401,7 +404,7 @@ bool shapeContains(const Shape& s, const Matrix& toStage, double sx, double sy) 
   double lx, ly;
   toStage.inverted().apply(sx, sy, lx, ly);
   if (s.kind == Shape::Kind::Text) {
-    if (s.text.empty() || (s.style.fill.none() && !textOutlined(s.style))) return false;
+    if (!s.text || s.text->line.empty() || (s.text->style.fill.none() && !textOutlined(s.text->style))) return false;
     return textBox(s).contains(lx, ly);
   }
   bool fill = !s.fill.none(), stroke = hasStroke(s);

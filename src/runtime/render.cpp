@@ -26,7 +26,7 @@ bool degenerate(const Matrix& m) {
 void drawShape(const Shape& s, Painter& p, double alpha) {
   if (alpha <= 0) return;
   if (s.kind == Shape::Kind::Text) {
-    if (!s.text.empty()) p.drawText(s.text, s.x, s.y, s.style, alpha);
+    if (s.text && !s.text->line.empty()) p.drawText(s.text->line, s.text->x, s.text->y, s.text->style, alpha);
     return;
   }
   if (s.path.empty()) return;
@@ -109,7 +109,8 @@ Rect textInkBox(const std::string& text, const TextStyle& style, double x, doubl
 }
 
 Rect shapeBox(const Shape& s) {
-  if (s.kind == Shape::Kind::Text) return textInkBox(s.text, s.style, s.x, s.y);
+  if (s.kind == Shape::Kind::Text)
+    return s.text ? textInkBox(s.text->line, s.text->style, s.text->x, s.text->y) : Rect{};
   if (s.path.empty()) return Rect{};
   Rect r = s.path.bounds();
   double h = (!s.stroke.none() && s.lineWidth > 0) ? s.lineWidth / 2 : 0;
