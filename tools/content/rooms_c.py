@@ -586,8 +586,8 @@ def level_97(pal, dx):
             'covers': {'box': ['hint1']}, 'children': [
         place(grid, 'hint2', x=218, y=200),
         place('Symbol292copy2_984', 'lock1', x=140, y=300),
-        place(mask, 'hint1', x=140, y=445),
-        place('Symbol174_608', 'box', x=140, y=440),
+        place(mask, 'hint1', x=86, y=445),
+        place('Symbol174_608', 'box', x=86, y=440),
     ], 'data': {'lock1': {'frame_arr': ['', 4, 6, 2, 5]}}}
 
 
