@@ -1252,13 +1252,16 @@ def lift_shaft():
 def weather_vane():
     """Symbol222_973 (room 47): a weather vane on a pole with the letters N,
     E, S, W. The arrow is fitted (2-10) and spins in the wind (11-50), then
-    the letters light (51-60): N purple, E orange, S blue, W yellow.
+    the letters light (51-60), read from where the arrow rests pointing:
+    E orange, S blue, W yellow, N purple.
     180 x 200 around the origin."""
     pole = [shadow(0, 96, 80, 10), rect(-4, -40, 8, 134, fill=lin(-4, 0, 4, 0, '#6c737e', '#2f343c')),
             rect(-24, 86, 48, 10, r=3, fill='#3b3f46'),
             polyline([(-60, -10), (60, -10)], stroke='#3b3f46', lw=3), polyline([(0, -10), (0, -10)], stroke='#3b3f46',
                                                                                 lw=3)]
-    letters = [('N', 0, -66, 'purple'), ('E', 74, -4, 'orange'), ('S', 0, 40, 'blue'), ('W', -74, -4, 'yellow')]
+    # In reading order: from where the arrow comes to rest (east) round the
+    # compass.
+    letters = [('E', 74, -4, 'orange'), ('S', 0, 40, 'blue'), ('W', -74, -4, 'yellow'), ('N', 0, -66, 'purple')]
 
     def letter_shapes(lit):
         out = []

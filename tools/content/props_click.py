@@ -286,7 +286,7 @@ def nest_bird():
 
 def record_cupboard():
     """Symbol6copy27_966 (room 50): a narrow record cupboard with a glass
-    door (m1 its knob). Clicked, the door swings open (2-32); frame 33
+    door (m1 the whole door, knob included). Clicked, the door swings open (2-32); frame 33
     shows it empty. 110 x 200 around the origin; window: x -44..44,
     y -84..84."""
     w, h = 96, 180
@@ -302,7 +302,7 @@ def record_cupboard():
     art += moves(glass_leaf, [(2, {'x': -w / 2 + 2, 'y': -86}), (32, {'x': -w / 2 + 2, 'y': -86, 'scaleX': 0.12})])
     art.append(still(glass_leaf, 33, 33, x=-w / 2 + 2, y=-86, scaleX=0.12))
     return prop('Symbol6copy27_966', 33, [1, 33], 'click', click_steps('33: set root.solve1'), art,
-                children=[m1(50, 60, x=w / 2 - 18, y=0, frames=1)], on_go='play 2')
+                children=[m1(w - 4, h - 8, y=0, frames=1)], on_go='play 2')
 
 
 def lidded_box():

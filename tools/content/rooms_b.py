@@ -242,11 +242,12 @@ def level_46(pal, dx):
     return {'drops': [drop([48], 'solve1.board1')],
             'clues': {'lock1': 'lit: the lighthouse beam lights four window numbers'},
             'covers': {'seq1': ['p48']}, 'children': [
-        place('Symbol292copy_969', 'lock1', x=145, y=150),
-        place('Symbol346_687', 'p48', x=145, y=330),
-        place('Symbol9copy_292', 'seq1', x=145, y=330),
-        place(card, 'hint1', x=60, y=570),
-        place(p, 'solve1', x=205, y=565),
+        # On the floor by the door: the pictures on the wall stay whole.
+        place('Symbol292copy_969', 'lock1', x=330, y=583),
+        place('Symbol346_687', 'p48', x=145, y=342),
+        place('Symbol9copy_292', 'seq1', x=145, y=342),
+        place(card, 'hint1', x=40, y=570),
+        place(p, 'solve1', x=120, y=565),
     ], 'data': {'seq1': {'ans_arr': ['', 5, 2, 7, 1, 8, 3, 6, 4], 'leng': 8},
                 'lock1': {'frame_arr': ['', 1, 9, 6, 3]}}}
 
@@ -255,7 +256,8 @@ def level_46(pal, dx):
 
 def level_47(pal, dx):
     # Weather vane: the clockwork mouse runs off its arrow; on the vane the
-    # letters light in the lock's colours, N E S W.
+    # letters light in the lock's colours, read from where the arrow points
+    # and on round the compass: E S W N.
     return {'drops': [drop([49], 'board1')],
             'clues': {'lock1': 'pictured: the weather vane points to the four colours, with their letters'},
             'covers': {'mouse': ['p49']}, 'children': [
@@ -263,7 +265,7 @@ def level_47(pal, dx):
         place('Symbol222_973', 'board1', x=140, y=350, scale=0.85),
         place('Symbol352_710', 'p49', x=60, y=585),
         place('Symbol124_489', 'mouse', x=60, y=585),
-    ], 'data': {'lock1': {'frame_arr': ['', 6, 2, 5, 3]}}}
+    ], 'data': {'lock1': {'frame_arr': ['', 2, 5, 3, 6]}}}
 
 
 # ------------------------------------------------------------------ 50
@@ -487,7 +489,8 @@ def level_43(pal, dx):
     card = hint('G_Hint_043', closed, poster, scale=0.3)
     return {'drops': [drop([46], 'board1')],
             'covers': {'box43': ['p46']}, 'children': [
-        place(card, 'hint1', x=250, y=150),
+        # Pinned below the ceiling lamp, not over it.
+        place(card, 'hint1', x=262, y=228),
         place('Symbol221_1001', 'board1', x=400, y=330, scale=0.9),
         place('Symbol334_654', 'p46', x=285, y=560),
         place('Symbol158_459', 'box43', x=285, y=560),

@@ -90,8 +90,8 @@ struct Reader {
     if (problems) problems->push_back(at + ": " + message);
   }
   void onlyKeys(const json& o, const std::string& at, std::initializer_list<const char*> known) {
-    for (const auto& item : o.items()) {
-      const std::string& key = item.key();
+    for (auto it = o.begin(); it != o.end(); ++it) {
+      const std::string& key = it.key();
       if (std::none_of(known.begin(), known.end(), [&](const char* k) { return key == k; }))
         fail(at + "." + key, "unknown key");
     }
