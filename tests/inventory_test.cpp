@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -25,32 +26,48 @@ namespace {
 
 // --- the test rooms -------------------------------------------------------------
 
-Shape box(double w, double h, Color c) {
-  Shape s;
-  s.path = Path::rect(-w / 2, -h / 2, w, h);
-  s.fill = Paint::solid(c);
-  return s;
+using nlohmann::json;
+
+json put(const std::string& name, const std::string& cls, double x, double y) {
+  return {{"name", name}, {"class", cls}, {"x", x}, {"y", y}};
 }
 
-ClassDef boxClass(const std::string& name, int frames, std::vector<int> stops, double w, double h, Color c) {
-  ClassDef d;
-  d.name = name;
-  d.frames = frames;
-  d.stops = std::move(stops);
-  ArtLayer l;
-  l.shapes.push_back(box(w, h, c));
-  d.art.push_back(l);
-  return d;
+// A class drawn as a plain box of w x h, with the given timeline.
+json boxClass(const std::string& name, int frames, std::vector<int> stops, double w, double h, const char* colour,
+              json children = json::array()) {
+  return {{"name", name},
+          {"frames", frames},
+          {"stops", stops},
+          {"art", {{{"shapes", {{{"rect", {-w / 2, -h / 2, w, h}}, {"fill", colour}}}}}}},
+          {"children", children}};
 }
 
-ChildPlacement put(const std::string& name, const std::string& cls, double x, double y, int start = 1) {
-  ChildPlacement p;
-  p.name = name;
-  p.className = cls;
-  p.x = x;
-  p.y = y;
-  p.startFrame = start;
-  return p;
+// The targets and panels the test rooms place.
+std::string fixtureClasses() {
+  const char *wood = "#b3804d", *steel = "#99a6b3", *card = "#f2e6cc";
+  json small = put("board1", "F_Board", 0, 0);
+  small["scale"] = 0.5;  // 20 x 20 until zoomed
+  json classes = {
+      // A target: plays 2..4 when started from frame 2, then waits on 4.
+      boxClass("F_Board", 6, {1, 4, 6}, 40, 40, wood),
+      // A clock whose bird m1 is what the winding key starts.
+      boxClass("F_Clock", 3, {1, 2, 3}, 60, 80, wood, {put("m1", "F_Board", 0, 0)}),
+      // A gear train that stops on every frame.
+      boxClass("F_Gears", 5, {1, 2, 3, 4, 5}, 30, 30, steel),
+      boxClass("F_Panel120x90", 1, {1}, 120, 90, card, {small}),
+      boxClass("F_Panel60x200", 1, {1}, 60, 200, card),
+      boxClass("F_Panel450x60", 1, {1}, 450, 60, card),
+      boxClass("F_Panel10x10", 1, {1}, 10, 10, card),
+      boxClass("F_GearPanel", 1, {1}, 120, 90, card, {put("board1", "F_Gears", 0, 0)}),
+      // A hint card: a small picture, then the clue.
+      {{"name", "F_Hint"},
+       {"frames", 2},
+       {"stops", {1, 2}},
+       {"art",
+        {{{"frames", {1, 1}}, {"shapes", {{{"rect", {-20, -15, 40, 30}}, {"fill", card}}}}},
+         {{"frames", {2, 2}}, {"shapes", {{{"rect", {-60, -45, 120, 90}}, {"fill", card}}}}}}}},
+  };
+  return json{{"classes", classes}}.dump();
 }
 
 std::string pickupClass(int id) {
@@ -65,9 +82,9 @@ std::string pickupClass(int id) {
   return "";
 }
 
-// Level number -> the clips of its test room (besides the door, slots and buttons).
-std::map<int, std::vector<ChildPlacement>> testRooms() {
-  std::map<int, std::vector<ChildPlacement>> rooms;
+// Level number -> the test room: the bare shipped room with these clips.
+std::map<int, std::string> testRooms() {
+  std::map<int, json> rooms;
   auto pickup = [](int id, double x, double y) { return put("p" + std::to_string(id), pickupClass(id), x, y); };
   // Room 1: two targets and four objects (two of which work elsewhere).
   rooms[1] = {put("board1", "F_Board", 300, 200), put("board2", "F_Board", 400, 200), pickup(1, 260, 420),
@@ -79,95 +96,38 @@ std::map<int, std::vector<ChildPlacement>> testRooms() {
               put("solve3", "F_Panel450x60", 240, 560), put("solve4", "F_Panel10x10", 300, 330),
               put("hint1", "F_Hint", 400, 400)};
   rooms[9] = {put("board1", "F_Board", 350, 200), pickup(9, 260, 480), pickup(10, 360, 480)};
-  rooms[11] = {put("board1", "F_Clock", 350, 200), pickup(11, 300, 480)};
-  rooms[29] = {put("board1", "F_Board", 350, 200), pickup(30, 300, 480)};
-  rooms[30] = {put("board1", "F_Board", 350, 200), pickup(30, 300, 480)};
+  rooms[11] = json::array({put("board1", "F_Clock", 350, 200), pickup(11, 300, 480)});
+  rooms[29] = json::array({put("board1", "F_Board", 350, 200), pickup(30, 300, 480)});
+  rooms[30] = json::array({put("board1", "F_Board", 350, 200), pickup(30, 300, 480)});
   rooms[99] = {put("solve1", "F_GearPanel", 350, 250), pickup(57, 260, 500), pickup(58, 330, 500),
                pickup(59, 400, 500)};
-  return rooms;
+  // The rooms keep their shipped drop rows, which name these targets.
+  std::map<int, std::string> out;
+  for (const auto& [level, clips] : rooms) {
+    char name[40];
+    std::snprintf(name, sizeof name, "/levels/level_%03d.json", level);
+    std::ifstream in(lk::testing::shippedContent() + name);
+    json data = json::parse(in)["data"];
+    out[level] = lk::testing::bareRoom(level, clips, {{"drops", data.value("drops", json::array())}});
+  }
+  return out;
 }
 
-bool zoomRoom(int level) { return level == 3 || level == 4 || level == 99; }
-
 // The shipped content with the test rooms in place of the rooms of those levels.
-const content::Content& testContent() {
-  static content::Content c = [] {
-    content::Content out;
-    // Whether the whole shipped content loads is the content tests' concern;
-    // these rooms need only the classes they place, checked where they are used.
-    std::vector<content::LoadError> errors;
-    content::loadContent(LATCHKEY_CONTENT_DIR, out, errors);
-    for (const auto& e : errors)
-      if (e.file.find("items.json") != std::string::npos) ADD_FAILURE() << e.str();
-    Library& lib = out.library;
-    const Color wood{0.7, 0.5, 0.3, 1}, steel{0.6, 0.65, 0.7, 1}, card{0.95, 0.9, 0.8, 1};
-    // A target: plays 2..4 when started from frame 2, then waits on 4.
-    lib.add(boxClass("F_Board", 6, {1, 4, 6}, 40, 40, wood));
-    // A clock whose bird m1 is what the winding key starts.
-    ClassDef clock = boxClass("F_Clock", 3, {1, 2, 3}, 60, 80, wood);
-    clock.children.push_back(put("m1", "F_Board", 0, 0));
-    lib.add(clock);
-    // A gear train that stops on every frame.
-    lib.add(boxClass("F_Gears", 5, {1, 2, 3, 4, 5}, 30, 30, steel));
-    for (auto [w, h] : {std::pair{120, 90}, {60, 200}, {450, 60}, {10, 10}})
-      lib.add(boxClass("F_Panel" + std::to_string(w) + "x" + std::to_string(h), 1, {1}, w, h, card));
-    ClassDef safe = boxClass("F_Panel120x90", 1, {1}, 120, 90, card);
-    safe.children.push_back(put("board1", "F_Board", 0, 0));
-    safe.children.back().scaleX = safe.children.back().scaleY = 0.5;  // 20 x 20 until zoomed
-    lib.add(safe);
-    ClassDef gears = boxClass("F_GearPanel", 1, {1}, 120, 90, card);
-    gears.children.push_back(put("board1", "F_Gears", 0, 0));
-    lib.add(gears);
-    // A hint card: a small picture, then the clue.
-    ClassDef hint;
-    hint.name = "F_Hint";
-    hint.frames = 2;
-    hint.stops = {1, 2};
-    ArtLayer small, big;
-    small.to = 1;
-    small.shapes.push_back(box(40, 30, card));
-    big.from = big.to = 2;
-    big.shapes.push_back(box(120, 90, card));
-    hint.art = {small, big};
-    lib.add(hint);
-
-    ClassDef screen = *lib.find(names::kGameScreen);
-    const ClassDef* slot = lib.find("G_Slot");
-    int empty = slot ? slot->labelFrame("end") : 1;
-    for (auto& [level, clips] : testRooms()) {
-      int frame = content::levelFrame(level);
-      auto& ch = screen.children;
-      ch.erase(std::remove_if(ch.begin(), ch.end(), [&](const ChildPlacement& p) { return p.from == frame; }),
-               ch.end());
-      std::vector<ChildPlacement> room = {put("door", "Symbol162_730", -200, 240)};
-      room.insert(room.end(), clips.begin(), clips.end());
-      if (zoomRoom(level)) {
-        room.push_back(put("black_mc", "G_Black", 0, 0));
-        room.push_back(put("clip1", "G_Bar", 0, 0));
-      }
-      for (int n = 1; n <= 3; ++n) room.push_back(put("inv" + std::to_string(n), "G_Slot", 52 + 80 * (n - 1), 692, empty));
-      room.push_back(put("reset", "Symbol169_107", 330, 692));
-      room.push_back(put("menu", "Symbol93copy26_1275", 40, 35));
-      if (zoomRoom(level)) room.push_back(put("back_mc", "G_Back", 0, 0));
-      for (auto& p : room) {
-        p.from = p.to = frame;
-        ch.push_back(p);
-      }
-    }
-    lib.add(screen);
-    return out;
-  }();
+const lk::testing::RoomsContent& testRoomsContent() {
+  static lk::testing::RoomsContent c(testRooms(), {{"inventory_test.json", fixtureClasses()}});
   return c;
+}
+const content::Content& testContent() {
+  EXPECT_TRUE(testRoomsContent().loaded) << testRoomsContent().errors;
+  return testRoomsContent().content;
 }
 
 // --- playing with the pointer ---------------------------------------------------
 
-class Play : public lk::testing::LiveGame {
+class Play : public lk::testing::RoomsGame {
  public:
-  Play() {
-    start(testContent());
-    data().game_level = 100;
-  }
+  Play() : RoomsGame(testRoomsContent()) {}
 
   void centre(Clip* c, double& x, double& y) {
     Rect b = c->stageBounds();
@@ -193,12 +153,6 @@ class Play : public lk::testing::LiveGame {
     double x, y;
     centre(t, x, y);
     return dragTo(slot, x, y);
-  }
-  void wait(double ms) { stage->advance(ms); }
-  bool inputOn() { return g()->mouseEnabled() && g()->mouseChildren(); }
-  int frame(const std::string& path) {
-    Clip* c = at(path);
-    return c ? c->currentFrame() : -1;
   }
   bool slotEmpty(int n) {
     Clip* s = at("inv" + std::to_string(n));

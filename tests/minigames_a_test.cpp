@@ -209,25 +209,6 @@ ChildPlacement put(const std::string& name, const std::string& cls, double x, do
   return p;
 }
 
-ClassDef holder(const std::string& name, int frames, std::vector<int> stops, std::vector<ChildPlacement> children,
-                std::map<std::string, int> labels = {}) {
-  ClassDef d;
-  d.name = name;
-  d.frames = frames;
-  d.stops = std::move(stops);
-  d.children = std::move(children);
-  d.labels = std::move(labels);
-  Shape s;
-  s.path = Path::rect(-20, -20, 40, 40);
-  s.fill = Paint::solid(Color{0.5, 0.5, 0.5, 1});
-  ArtLayer l;
-  l.from = 1;
-  l.to = 1;
-  l.shapes.push_back(s);
-  d.art.push_back(l);
-  return d;
-}
-
 const std::vector<int> kTileTarget = {0, 1, 2, 3, 4, 6, 7, 8, 9, 5};
 const std::vector<int> kShipTarget = {0, 1, 2, 8, 4, 9, 5, 11, 7, 6, 10, 16, 12, 14, 13, 3, 15};
 
@@ -237,66 +218,53 @@ nlohmann::json table(const std::vector<int>& v) {
   return j;
 }
 
-std::vector<std::string> gLoadProblems;
-
-const content::Content& testContent() {
-  static content::Content c = [] {
-    content::Content out;
-    std::vector<content::LoadError> errors;
-    content::loadContent(LATCHKEY_CONTENT_DIR, out, errors);
-    // Other units' content may be mid-change; only ours must load cleanly.
-    for (const auto& e : errors)
-      if (e.file.find("minigames_a") != std::string::npos) gLoadProblems.push_back(content::describe({e}));
-    Library& lib = out.library;
-    // A host (closed 1, open 2) holding a tray (for the 21-node board) or the tiles.
-    lib.add(holder("T_Tray", 1, {1}, {put("board", "Symbol3copy17_866", 0, 0)}));
-    lib.add(holder("T_Host96", 2, {1, 2}, {put("tray", "T_Tray", 0, 0, 2, 2)}));
-    lib.add(holder("T_Host81", 2, {1, 2}, {put("tiles", "Symbol4copy20_1197", 0, 0, 2, 2)}));
-    // A panel that plays 2..31 once its token board is solved.
-    lib.add(holder("T_Panel28", 31, {1, 31}, {put("tokens", "Tween115_698", 0, 0, 1, 1)}, {{"end", 31}}));
-    std::map<int, std::vector<ChildPlacement>> rooms = {
-        {22, {put("stones", "Tween30_1340", 240, 330)}},
-        {28, {put("panel", "T_Panel28", 240, 330)}},
-        {96, {put("host1", "T_Host96", 240, 330)}},
-        {86, {put("soko", "Symbol13copy_1120", 44, 90)}},
-        {81, {put("host1", "T_Host81", 240, 330)}},
-        {68, {put("tiles", "xcvv_472", 240, 330)}},
-    };
-    ClassDef screen = *lib.find(names::kGameScreen);
-    const ClassDef* slot = lib.find("G_Slot");
-    int empty = slot ? slot->labelFrame("end") : 1;
-    auto& ch = screen.children;
-    for (auto& [level, clips] : rooms) {
-      int frame = content::levelFrame(level);
-      ch.erase(std::remove_if(ch.begin(), ch.end(), [&](const ChildPlacement& p) { return p.from == frame; }),
-               ch.end());
-      std::vector<ChildPlacement> room = {put("door", "Symbol162_730", -200, 240)};
-      room.insert(room.end(), clips.begin(), clips.end());
-      for (int k = 1; k <= 3; ++k) {
-        room.push_back(put("inv" + std::to_string(k), "G_Slot", 52 + 80 * (k - 1), 692));
-        room.back().startFrame = empty;
-      }
-      room.push_back(put("reset", "Symbol169_107", 330, 692));
-      room.push_back(put("menu", "Symbol93copy26_1275", 40, 35));
-      for (auto& p : room) {
-        p.from = p.to = frame;
-        ch.push_back(p);
-      }
-    }
-    lib.add(screen);
-    out.levelData[81] = {{"host1.tiles", {{"numArr15", table(kTileTarget)}}}};
-    out.levelData[68] = {{"tiles", {{"ansArr", table(kShipTarget)}}}};
-    return out;
-  }();
-  return c;
+// Stand-in holders: a host (closed 1, open 2) holding a tray (for the
+// 21-node board) or the tiles, and a panel that plays 2..31 once its token
+// board is solved.
+std::string holders() {
+  auto holder = [](const std::string& name, int frames, std::vector<int> stops, nlohmann::json children,
+                   nlohmann::json labels = nlohmann::json::object()) {
+    return nlohmann::json{{"name", name},
+                          {"frames", frames},
+                          {"stops", stops},
+                          {"labels", labels},
+                          {"art", {{{"frames", {1, 1}}, {"shapes", {{{"rect", {-20, -20, 40, 40}}, {"fill", "#808080"}}}}}}},
+                          {"children", children}};
+  };
+  auto child = [](const std::string& name, const std::string& cls, int from, int to) {
+    return nlohmann::json{{"name", name}, {"class", cls}, {"frames", {from, to}}};
+  };
+  return nlohmann::json{{"classes",
+                         {holder("T_Tray", 1, {1}, {child("board", "Symbol3copy17_866", 1, 1)}),
+                          holder("T_Host96", 2, {1, 2}, {child("tray", "T_Tray", 2, 2)}),
+                          holder("T_Host81", 2, {1, 2}, {child("tiles", "Symbol4copy20_1197", 2, 2)}),
+                          holder("T_Panel28", 31, {1, 31}, {child("tokens", "Tween115_698", 1, 1)}, {{"end", 31}})}}}
+      .dump();
 }
 
-class Play : public lk::testing::LiveGame {
+nlohmann::json placed(const std::string& name, const std::string& cls, double x, double y) {
+  return {{"name", name}, {"class", cls}, {"x", x}, {"y", y}};
+}
+
+const lk::testing::RoomsContent& testRooms() {
+  static lk::testing::RoomsContent c(
+      {
+          {22, lk::testing::bareRoom(22, nlohmann::json::array({placed("stones", "Tween30_1340", 240, 330)}))},
+          {28, lk::testing::bareRoom(28, nlohmann::json::array({placed("panel", "T_Panel28", 240, 330)}))},
+          {96, lk::testing::bareRoom(96, nlohmann::json::array({placed("host1", "T_Host96", 240, 330)}))},
+          {86, lk::testing::bareRoom(86, nlohmann::json::array({placed("soko", "Symbol13copy_1120", 44, 90)}))},
+          {81, lk::testing::bareRoom(81, nlohmann::json::array({placed("host1", "T_Host81", 240, 330)}),
+                                     {{"host1.tiles", {{"numArr15", table(kTileTarget)}}}})},
+          {68, lk::testing::bareRoom(68, nlohmann::json::array({placed("tiles", "xcvv_472", 240, 330)}), {{"tiles", {{"ansArr", table(kShipTarget)}}}})},
+      },
+      {{"minigames_a_test.json", holders()}});
+  return c;
+}
+const content::Content& testContent() { return testRooms().content; }
+
+class Play : public lk::testing::RoomsGame {
  public:
-  Play() {
-    start(testContent());
-    data().game_level = 100;
-  }
+  Play() : RoomsGame(testRooms()) {}
   bool solve1() { return root()->solve1; }
 };
 
@@ -307,8 +275,8 @@ struct Pos {
 Pos pos(Clip* c) { return c ? Pos{c->x(), c->y()} : Pos{-1e9, -1e9}; }
 
 TEST(MiniGamesA, ContentLoads) {
-  testContent();
-  EXPECT_TRUE(gLoadProblems.empty()) << gLoadProblems.front();
+  EXPECT_TRUE(testRooms().loaded) << testRooms().errors;
+  EXPECT_EQ(lk::testing::loadProblems(testContent()), std::vector<std::string>{});
 }
 
 // --- sliding tokens -------------------------------------------------------------------

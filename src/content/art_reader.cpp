@@ -220,6 +220,7 @@ bool readShape(const Ctx& ctx, const json& j, const std::string& path, ArtDefs& 
     o.number("alpha", s.alpha, 0.0, 1.0);
     o.boolean("hit", s.hit);
     if (o.has("lw") && !o.has("stroke")) o.error("lw", "a line width without a 'stroke' draws nothing");
+    s.path.cmds.shrink_to_fit();  // kept for the whole run: no room to grow
   }
   if (ctx.errors->size() != before) return false;
   out.push_back(std::move(s));

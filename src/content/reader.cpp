@@ -66,27 +66,60 @@ void lineColumn(const std::string& text, size_t byte, size_t& line, size_t& colu
   }
 }
 
-// Tracks where the parser is, to name duplicate keys by their path.
+// Tracks where the parser is, to name duplicate keys by their path. Its
+// levels are reused from one object to the next, and an object's keys are
+// looked up in a short list until there are many of them, so tracking
+// allocates next to nothing on ordinary content.
 struct PathTracker {
+  static constexpr size_t kListed = 16;  // keys of an object looked up in a list; beyond, in a set
   struct Level {
     bool array = false;
     long index = -1;
     std::string key;
-    std::set<std::string> keys;
+    std::vector<std::string> keys;
+    std::set<std::string> many;
   };
-  std::vector<Level> stack;
+  std::vector<Level> levels;
+  size_t depth = 0;
   std::vector<std::pair<std::string, std::string>> duplicates;  // path, key
 
   std::string currentPath() const {
     std::string p;
-    for (size_t i = 0; i + 1 < stack.size(); ++i) {
-      const auto& l = stack[i];
+    for (size_t i = 0; i + 1 < depth; ++i) {
+      const auto& l = levels[i];
       p = l.array ? joinIndex(p, static_cast<size_t>(l.index)) : joinKey(p, l.key);
     }
     return p;
   }
   void element() {
-    if (!stack.empty() && stack.back().array) ++stack.back().index;
+    if (depth > 0 && levels[depth - 1].array) ++levels[depth - 1].index;
+  }
+  void open(bool array) {
+    element();
+    if (depth == levels.size()) levels.emplace_back();
+    Level& l = levels[depth++];
+    l.array = array;
+    l.index = -1;
+    l.key.clear();
+    l.keys.clear();
+    l.many.clear();
+  }
+  void close() {
+    if (depth > 0) --depth;
+  }
+  void key(const std::string& k) {
+    if (depth == 0) return;
+    Level& l = levels[depth - 1];
+    l.key = k;
+    bool fresh;
+    if (l.many.empty() && l.keys.size() < kListed) {
+      fresh = std::find(l.keys.begin(), l.keys.end(), k) == l.keys.end();
+      if (fresh) l.keys.push_back(k);
+    } else {
+      if (l.many.empty()) l.many.insert(l.keys.begin(), l.keys.end());
+      fresh = l.many.insert(k).second;
+    }
+    if (!fresh) duplicates.emplace_back(currentPath(), k);
   }
 };
 
@@ -97,23 +130,17 @@ bool parseJsonText(const std::string& text, const Ctx& ctx, json& out) {
   json::parser_callback_t cb = [&tracker](int, json::parse_event_t event, json& parsed) {
     switch (event) {
       case json::parse_event_t::object_start:
-        tracker.element();
-        tracker.stack.push_back({false, -1, "", {}});
+        tracker.open(false);
         break;
       case json::parse_event_t::array_start:
-        tracker.element();
-        tracker.stack.push_back({true, -1, "", {}});
+        tracker.open(true);
         break;
       case json::parse_event_t::object_end:
       case json::parse_event_t::array_end:
-        if (!tracker.stack.empty()) tracker.stack.pop_back();
+        tracker.close();
         break;
       case json::parse_event_t::key:
-        if (!tracker.stack.empty() && parsed.is_string()) {
-          auto& top = tracker.stack.back();
-          top.key = parsed.get<std::string>();
-          if (!top.keys.insert(top.key).second) tracker.duplicates.emplace_back(tracker.currentPath(), top.key);
-        }
+        if (parsed.is_string()) tracker.key(parsed.get_ref<const std::string&>());
         break;
       case json::parse_event_t::value:
         tracker.element();

@@ -214,6 +214,10 @@ def garden_classes():
         for i in range(8):
             t = math.radians(i * 45 + 22)
             shapes.append(circle(x + 33 * math.cos(t), y + 33 * math.sin(t), 4, fill=shade(c, 0.55), hit=False))
+        # The patch's letter above and below its stone, so a patch reads
+        # without colour vision while a stone stands on it.
+        shapes += [text(STONE_COLOURS[z - 1][0].upper(), x, y + dy, size=11, bold=True, align='center', fill=INK,
+                        hit=False) for dy in (-28, 36)]
         out.append(klass(cls, stops=[1], art=[layer(shapes)]))
         children.append(place(cls, 'h%d' % z))
     for k in range(1, 7):
@@ -225,7 +229,9 @@ def garden_classes():
         shapes += [poly([(26 * math.cos(math.radians(a)) * (1 + 0.06 * math.sin(a * 3)),
                           25 * math.sin(math.radians(a)) * (1 + 0.06 * math.cos(a * 2))) for a in range(0, 360, 20)],
                         fill=rad(-8, -10, 2, 0, 0, 28, shade(c, 0.45), c, shade(c, -0.35)), stroke=shade(c, -0.55), lw=2),
-                   ellipse(-8, -11, 9, 5, fill=alpha('#ffffff', 0.45), hit=False)]
+                   ellipse(-8, -11, 9, 5, fill=alpha('#ffffff', 0.45), hit=False),
+                   text(col[0].upper(), 0, 7, size=20, bold=True, align='center', fill='#ffffff',
+                        outline=alpha('#000000', 0.5), ow=1.5, hit=False)]
         out.append(klass(cls, stops=[1], art=[layer(shapes)]))
         children.append(place(cls, 'dd%d' % k, x=x, y=y))
     out.append(hole_token('G_GardenHole', 24, colour='#3a2a1a'))

@@ -104,7 +104,7 @@ def toybox():
 
 
 def drawer_prop(name, col, handle, frames, steps, width=160):
-    """A desk or bureau with one drawer (m1 its handle). Clicked, the drawer
+    """A desk or bureau with one drawer (m1 its front). Clicked, the drawer
     slides out over frames 2..frames-1; the last frame shows it open.
     `width` + 20 x 130 around the origin; window: the drawer's slot,
     x -width/2+16..width/2-16, y -44..4."""
@@ -126,7 +126,8 @@ def drawer_prop(name, col, handle, frames, steps, width=160):
     art += moves(front, [(2, {}), (n_ - 1, {'y': 40, 'scale': 1.1})])
     art += [still(dark_hollow(-dw / 2 + 2, -44, dw - 4, 46), n_, n_), still(sides, n_, n_),
             still(front, 1, 1), still(front, n_, n_, y=46, scale=1.1)]
-    return prop(name, n_, [1, n_], 'click', click_steps(steps), art, children=[m1(70, 44, y=-20, frames=1)],
+    # The whole drawer front takes the tap, not only the middle by its handle.
+    return prop(name, n_, [1, n_], 'click', click_steps(steps), art, children=[m1(dw - 4, 44, y=-20, frames=1)],
                 on_go='play 2')
 
 
@@ -535,7 +536,8 @@ def jack_in_the_box():
 
 def chained_cabinet():
     """Symbol45_222 (room 6): a wall cabinet. 1 chained shut; 2 the chain
-    dropped; 3 the key turned and its handle (m1) out; 4 open (unlocks the
+    dropped; 3 the key turned and its handle out, the whole door (m1) takes
+    the tap; 4 open (unlocks the
     door). 140 x 160 around the origin."""
     w, h = 120, 140
     body = [shadow(0, 78, 140, 10)] + wood_panel(-w / 2, -h / 2, w, h, '#6a4424')
@@ -559,7 +561,7 @@ def chained_cabinet():
            still(keyhole_, 1, 2), still(chain + padlock, 1, 1), still(dropped, 2, 4),
            still(handle + key_shape(w / 2 - 30, 30, 0.6), 3, 3)]
     return prop('Symbol45_222', 4, [1, 2, 3], 'click', '3: listen m1 go; 4: unlock_door', art,
-                children=[m1(44, 60, x=w / 2 - 25, y=0, frames=3)], on_go='goto 4')
+                children=[m1(w - 12, h - 12, frames=3)], on_go='goto 4')
 
 
 def cuckoo_clock():
