@@ -88,7 +88,9 @@ def tray_classes():
         c = COLOURS[col]
         cls = 'G_TrayZone%d' % z
         out.append(klass(cls, stops=[1], art=[layer([
-            rect(x0, y0, x1 - x0, y1 - y0, r=22, fill=alpha(shade(c, 0.35), 0.55), stroke=c, lw=3)])]))
+            rect(x0, y0, x1 - x0, y1 - y0, r=22, fill=alpha(shade(c, 0.35), 0.55), stroke=c, lw=3),
+            text(col[0].upper(), x0 + 11, y0 + 17, size=14, bold=True, align='center', fill=shade(c, -0.55),
+                 hit=False)])]))
         children.append(place(cls, 'h%d' % z))
     for k in range(1, 21):
         col = TRAY_ZONES[(k - 1) // 4][0]
@@ -96,8 +98,9 @@ def tray_classes():
         children.append(place('G_Token_' + col, 'dd%d' % k, x=x, y=y))
     x, y = tray_pos(21)
     children.append(place('G_TrayHole', 'dd21', x=x, y=y))
+    # Each colour also carries its letter, on the tokens and in a corner of its zone.
     for col in COLOURS:
-        out.append(disc_token('G_Token_' + col, COLOURS[col], r_tok))
+        out.append(disc_token('G_Token_' + col, COLOURS[col], r_tok, label=col[0].upper(), label_size=22))
     out.append(hole_token('G_TrayHole', r_tok))
     # The board: a wooden tray with grooves along the connections and a
     # socket on each node. The one-way link from node 20 carries arrows.

@@ -1290,14 +1290,15 @@ def gear_train():
     """Symbol232_1353 (room 99, in the clockwork panel): a clock movement
     with three empty axles. Each step fits one gear (frames 2, 3, 4); with
     the third the clock runs (its train turns, child spin) and the face
-    shows "9 9 1 0". 200 x 150 around the origin."""
+    shows "9910". 200 x 150 around the origin."""
     plate = metal_panel(-96, -70, 192, 140, '#b08a4a', r=10) + [
         rect(30, -56, 56, 40, r=4, fill='#fffaf0', stroke='#6a4a10', lw=1.5)]
     axles = [(-60, 20), (-14, -10), (30, 30)]
     for x, y in axles:
         plate += [circle(x, y, 6, fill='#3a2a10', stroke='#1a1008', lw=1)]
-    face_off = [text('- - - -', 58, -30, size=14, bold=True, align='center', fill='#8a7a5a', hit=False)]
-    face_on = [text('9 9 1 0', 58, -30, size=16, bold=True, align='center', fill='#b3261e', hit=False)]
+    # The face's figures fit its white box (56 wide).
+    face_off = [text('----', 58, -30, size=16, bold=True, align='center', fill='#8a7a5a', hit=False)]
+    face_on = [text('9910', 58, -29, size=18, bold=True, align='center', fill='#b3261e', hit=False)]
     sizes = [(30, 12, '#c9952c'), (22, 10, '#8c939e'), (26, 11, '#b87333')]
     art = [still(plate, 1, 4), still(face_off, 1, 3), still(face_on, 4, 4)]
     # The first two gears stand still once fitted; the third is the turning child on frame 4.

@@ -916,8 +916,9 @@ def games_box():
         rect(-12, -30, 24, 20, r=4, fill=GOLD, stroke=GOLD_D, lw=1.2)] + [
         shape_icon(k, -50 + i * 50, 14, 9, c) for i, (k, c) in enumerate([('heart', '#e23b3b'), ('star', '#f5d029'),
                                                                           ('circle', '#2f6fe0')])]
+    # The whole box takes the tap, not only its clasp.
     art, steps, kids = host('root.solve1', closed, open_view('#2f6a3a', 'GAMES', '#7a3a1e'),
-                            m1_pad=(60, 44, 0, -20))
+                            m1_pad=(168, 92, 0, 0))
     return prop('Symbol1copy126_1179', 2, [1, 2], 'host', steps, art, children=kids, on_open='goto 2',
                 panel='2')
 

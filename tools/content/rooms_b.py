@@ -625,8 +625,8 @@ def level_65(pal, dx):
             'children': [
         place(room, None),
         place('Symbol40_218', 'lock1', x=330, y=530),
-        place(inside, None, x=390, y=160),
-        place('Symbol174_608', 'box', x=390, y=150),
+        place(inside, None, x=368, y=160),
+        place('Symbol174_608', 'box', x=368, y=150),
     ], 'data': {'lock1': {'frame_arr': ['', 3, 6, 2, 4, 1]}}}
 
 

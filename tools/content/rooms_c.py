@@ -728,7 +728,9 @@ def level_80(pal, dx):
                 poly([(x + 8, y + 10), (x + 26, y + 8), (x + 10, y + 28)], fill=alpha('#ffffff', 0.35), hit=False),
                 circle(x + pw / 2, y + ph / 2 - 4, 15, fill='#fffaf0', stroke='#1e1712', lw=2, hit=False),
                 text(str(i + 1), x + pw / 2, y + ph / 2 + 3, size=19, bold=True, align='center', fill=INK, hit=False),
-                text(letter, x + pw - 12, y + ph - 9, size=14, bold=True, align='center', fill='#ffffff',
+                # The letter sits in the pane's top corner: the curtain, rolled up, lies
+                # across the foot of the top row.
+                text(letter, x + pw - 12, y + 22, size=14, bold=True, align='center', fill='#ffffff',
                      outline=INK, ow=2, hit=False)]
     glass = backdrop('G_Glass_080', art)
     return {'locks': {'Symbol386_830': {'lock': 'flag_door', 'lock_flag': 'solve1'}},
@@ -824,6 +826,7 @@ def level_100(pal, dx):
                               hit=False)])
     return {'clues': {'lock1': 'read in parts: the three torn pieces give the four digits'},
             'covers': {'box100': ['hint3'], 'box': ['hint1']}, 'children': [
+        place(backdrop('G_Art_100', room_kit.gbox_inside(142, 290, 270, 140, '#5b6b7a')), None),
         place('Symbol172copy3_524', 'lock1', x=142, y=130),
         place(h3, 'hint3', x=142, y=290),
         place(box100, 'box100', x=142, y=290),
@@ -919,6 +922,7 @@ def level_85(pal, dx):
     box85 = gbox('G_Box_085', 240, 236, '#7a4e2e', [place('Tween114_684', 'lock', frames=[1, 1])], front=tags)
     return {'clues': {'box85.lock': 'worked out: the chalk riddle of shapes'},
             'covers': {'box85': ['hint2']}, 'children': [
+        place(backdrop('G_Art_085', room_kit.gbox_inside(330, 390, 240, 236, '#7a4e2e')), None),
         place('Symbol238_359', 'lock1', x=330, y=170),
         place(card2, 'hint2', x=330, y=390),
         place(box85, 'box85', x=330, y=390),
@@ -964,8 +968,8 @@ def level_93(pal, dx):
             'covers': {'box': ['p56']}, 'children': [
         place('Symbol310_582', 'lock1', x=338, y=150),
         place('Symbol220_1271', 'board1', x=330, y=380),
-        place('Symbol444_1265', 'p56', x=350, y=568),
-        place('Symbol174_608', 'box', x=350, y=560),
+        place('Symbol444_1265', 'p56', x=300, y=568),
+        place('Symbol174_608', 'box', x=300, y=560),
     ], 'data': {'lock1': {'frame_arr': ['', 5, 10, 5, 2]}}}
 
 
@@ -1154,7 +1158,7 @@ def level_81(pal, dx):
 def level_86(pal, dx):
     # Warehouse: push both crates onto the marks.
     return {'children': [
-        place('Symbol13copy_1120', 'soko', x=8, y=96, scale=0.7),
+        place('Symbol13copy_1120', 'soko', x=8, y=108, scale=0.7),
     ], 'data': {}}
 
 
