@@ -167,7 +167,7 @@ TEST(DropTable, EveryItemHasOneRowOnePickupAndItsPictures) {
   const content::Content& c = testContent();
   std::set<int> pickupIds;
   for (const auto& p : pickupClasses(c.library)) {
-    EXPECT_TRUE(GameScreen::isItemId(p.id)) << p.id;
+    EXPECT_TRUE(GameScreen::isItemId(c.library, p.id)) << p.id;
     EXPECT_TRUE(pickupIds.insert(p.id).second) << "item " << p.id << " has two pickup classes";
     const ClassDef* def = c.library.find(p.className);
     ASSERT_NE(def, nullptr) << p.className;
@@ -181,7 +181,7 @@ TEST(DropTable, EveryItemHasOneRowOnePickupAndItsPictures) {
     for (const auto& row : GameScreen::readDrops(data, nullptr))
       for (int id : row.ids) ++rows[id];
   for (int id = 0; id <= 60; ++id) {
-    bool item = GameScreen::isItemId(id);
+    bool item = GameScreen::isItemId(c.library, id);
     // The generator crank (30) lies in rooms 29 and 30, and works in both.
     EXPECT_EQ(rows[id], !item ? 0 : id == 30 ? 2 : 1) << "item " << id;
     EXPECT_EQ(pickupIds.count(id), item ? 1u : 0u) << "item " << id;

@@ -87,8 +87,15 @@ def rule_strip(rule, cx, bottom, width):
                  hit=False)]
 
 
+# The frames a game's rule strip shows on, for a board that leaves once it
+# is solved (by default a strip shows on every frame): room 16's zones
+# board slides away from frame 11 and its strip goes with it.
+RULE_FRAMES = {'Symbol90_341': [1, 10]}
+
+
 def add_rules(classes):
-    """Adds its rule strip, on every frame, to each game class of the list."""
+    """Adds its rule strip to each game class of the list, on every frame
+    or on those RULE_FRAMES gives."""
     for cls in classes:
         rule = RULES.get(cls['name'])
         if not rule:
@@ -99,7 +106,8 @@ def add_rules(classes):
             raise ValueError('%s: no art to put its rule line above' % cls['name'])
         x0, y0, x1, y1 = box
         bottom = y0 - STRIP_GAP if where == 'above' else y1 + STRIP_GAP + STRIP_H
-        cls.setdefault('art', []).append(layer(rule_strip(rule, (x0 + x1) / 2 + dx, bottom, min(x1 - x0, 360))))
+        cls.setdefault('art', []).append(layer(rule_strip(rule, (x0 + x1) / 2 + dx, bottom, min(x1 - x0, 360)),
+                                               frames=RULE_FRAMES.get(cls['name'])))
     return classes
 
 

@@ -8,6 +8,22 @@ from lkart import alpha, klass, layer, lin, rect, shade, soft_shadow  # noqa: E4
 from props_animated import TORCH_WINDOW  # noqa: E402
 
 
+# The door classes a room's door can be, by the level plan's letter.
+DOOR_CLASSES = {'A': 'Symbol162_730', 'B': 'Symbol185_522', 'C': 'Symbol162copy_750', 'D': 'Symbol25_79'}
+
+
+def room(title, door, zoom=False):
+    """Marks a room's function with what the room is beyond its contents:
+    the title on its plaque, its door (a letter of DOOR_CLASSES) and whether
+    it holds clips that zoom (it then gets the zoom overlay and no tray)."""
+    assert door in DOOR_CLASSES, door
+
+    def mark(fn):
+        fn.title, fn.door, fn.zoom = title, DOOR_CLASSES[door], zoom
+        return fn
+    return mark
+
+
 def torch_picture_card(name, shapes):
     """What the torch picture (Symbol5copy8_575) shows once lit: a still
     card stacked just behind it, at its place and scale, filling its

@@ -66,9 +66,10 @@ class GameScreen : public Clip {
   static bool canTurn(double gridX, int offsetX);
 
   // --- inventory --------------------------------------------------------
-  // Item ids name the inventory items: 1..23 and 29..59. An id is also the
-  // frame of the item's picture in the slots and in the drag proxy.
-  static bool isItemId(int id);
+  // Item ids name the inventory items. An id is the frame of the item's
+  // picture in the slots and in the drag proxy, so the ids are the frames on
+  // which the library's drag proxy draws a picture of its own.
+  static bool isItemId(const Library& lib, int id);
   // Registers an object a pickup holds: its item id goes into its `pos`, and
   // a click on it takes it into the first empty slot.
   void objtake(Clip* ob, int id);

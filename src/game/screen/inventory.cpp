@@ -227,7 +227,12 @@ bool slotEmpty(const Clip* slot) {
 
 }  // namespace
 
-bool GameScreen::isItemId(int id) { return (id >= 1 && id <= 23) || (id >= 29 && id <= 59); }
+bool GameScreen::isItemId(const Library& lib, int id) {
+  const ClassDef* proxy = lib.find(names::kDragProxy);
+  if (!proxy || id < 1 || id > proxy->frames) return false;
+  return std::any_of(proxy->art.begin(), proxy->art.end(),
+                     [&](const ArtLayer& l) { return l.from == id && l.to == id && !l.shapes.empty(); });
+}
 
 std::vector<GameScreen::DropRow> GameScreen::readDrops(const nlohmann::json& levelData,
                                                        std::vector<std::string>* problems) {

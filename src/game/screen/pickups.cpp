@@ -49,9 +49,9 @@ std::vector<std::string> checkPickupClasses(const Library& lib) {
   for (const PickupClass& p : pickupClasses(lib)) {
     const ClassDef* def = lib.find(p.className);
     std::string where = def->source + ": class " + p.className + ": ";
-    if (!GameScreen::isItemId(p.id))
-      out.push_back(where + "params.pickup: '" + def->params.at("pickup") +
-                    "' is not an item id (1..23 or 29..59)");
+    if (!GameScreen::isItemId(lib, p.id))
+      out.push_back(where + "params.pickup: '" + def->params.at("pickup") + "' is not an item id (the drag proxy " +
+                    names::kDragProxy + " draws no picture of its own on that frame)");
     if (std::none_of(def->children.begin(), def->children.end(),
                      [](const ChildPlacement& c) { return c.name == "ob" && c.covers(1); }))
       out.push_back(where + "a pickup needs its object, a child 'ob' on frame 1");
