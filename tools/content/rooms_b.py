@@ -56,7 +56,7 @@ def table(cx, top, w, col='#8a5a36', foot=500):
 
 # ------------------------------------------------------------------ 34
 
-@room_kit.room('Slot machine', door='B', zoom=True)
+@room_kit.room('Slot machine', door='B', zoom=True, wall_feature=False)
 def level_34(pal, dx):
     # Slot machine: the token under the cushion starts the reels, which
     # show the fruit for the lock.
@@ -73,7 +73,7 @@ def level_34(pal, dx):
 
 # ------------------------------------------------------------------ 35
 
-@room_kit.room('Mantel clock', door='A', zoom=True)
+@room_kit.room('Mantel clock', door='A', zoom=True, wall_feature=False)
 def level_35(pal, dx):
     # Mantel clock: the key in the drawer winds the clock, whose hands stop
     # at the code.
@@ -196,7 +196,7 @@ def level_42(pal, dx):
 
 # ------------------------------------------------------------------ 44
 
-@room_kit.room('Chemistry set', door='B', zoom=True)
+@room_kit.room('Chemistry set', door='B', zoom=True, wall_feature=False)
 def level_44(pal, dx):
     # Chemistry set: the clockwork bird flies off its nest, leaving the test
     # tube; in the rack, the flasks glow in the lock's colours.
@@ -263,7 +263,7 @@ def level_46(pal, dx):
 
 # ------------------------------------------------------------------ 47
 
-@room_kit.room('Weather vane', door='A')
+@room_kit.room('Weather vane', door='A', wall_feature=False)
 def level_47(pal, dx):
     # Weather vane: the clockwork mouse runs off its arrow; on the vane the
     # letters light in the lock's colours, read from where the arrow points
@@ -280,7 +280,7 @@ def level_47(pal, dx):
 
 # ------------------------------------------------------------------ 50
 
-@room_kit.room('Gramophone', door='A', zoom=True)
+@room_kit.room('Gramophone', door='A', zoom=True, wall_feature=False)
 def level_50(pal, dx):
     # Gramophone: the record in the cupboard plays; its label shows the code.
     p = panel(50, 120, 96, '#7a4a2a', None, [place('Symbol154_692', 'board1', x=0, y=10, scale=0.45)])
@@ -493,7 +493,7 @@ def level_48(pal, dx):
 
 # ------------------------------------------------------------------ 43
 
-@room_kit.room('Lift button', door='A', zoom=True)
+@room_kit.room('Lift button', door='A', zoom=True, wall_feature=False)
 def level_43(pal, dx):
     # Lift button: the poster's number opens the lockbox, whose key calls
     # the lift; the cabin's red button opens the door.
