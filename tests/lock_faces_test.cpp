@@ -70,8 +70,9 @@ TEST(LockFaces, EverySymbolOfEveryDialFitsItsWindow) {
     symbols.name = "T_Symbols";
     face.children.clear();
     symbols.children.clear();
-    std::erase_if(face.art, [&](const ArtLayer& l) { return !(l.from <= 1 && l.to >= def->frames); });
-    std::erase_if(symbols.art, [&](const ArtLayer& l) { return l.from <= 1 && l.to >= def->frames; });
+    const int frames = def->frames;
+    std::erase_if(face.art, [frames](const ArtLayer& l) { return !(l.from <= 1 && l.to >= frames); });
+    std::erase_if(symbols.art, [frames](const ArtLayer& l) { return l.from <= 1 && l.to >= frames; });
     lib.add(face);
     lib.add(symbols);
     // The window: the light drum inside the dark bezel.
@@ -79,7 +80,7 @@ TEST(LockFaces, EverySymbolOfEveryDialFitsItsWindow) {
       return (v >> 24) == 255 && ((v >> 16) & 255) > 150 && ((v >> 8) & 255) > 150 && (v & 255) > 140;
     });
     ASSERT_FALSE(window.empty()) << name;
-    for (int f = 1; f <= def->frames; ++f) {
+    for (int f = 1; f <= frames; ++f) {
       Box ink = drawnBox(lib, "T_Symbols", f, [](uint32_t v) { return (v >> 24) > 40; });
       ASSERT_FALSE(ink.empty()) << name << " frame " << f << " shows nothing";
       EXPECT_TRUE(ink.x0 > window.x0 && ink.x1 < window.x1 && ink.y0 > window.y0 && ink.y1 < window.y1)

@@ -92,7 +92,6 @@ def main():
 
 
 def generate(out):
-    assert len(rooms.DOORS) == 100 and len(rooms.ZOOMS) == 100 and len(rooms.TITLES) == 100
     for sub in ('library', 'screens', 'levels'):
         os.makedirs(os.path.join(out, sub), exist_ok=True)
 

@@ -21,16 +21,20 @@ import rooms_c  # noqa: E402
 MODULES = {'a': rooms_a, 'b': rooms_b, 'c': rooms_c}
 
 
+def room_function(level):
+    """The function of the room module that declares room `level`; every
+    room has one (room_kit.room marks it with the title, door and zoom)."""
+    found = [m.ROOMS[level] for m in MODULES.values() if level in m.ROOMS]
+    assert len(found) == 1, 'room %d is declared %d times' % (level, len(found))
+    return found[0]
+
+
 def contents(level, pal, dx):
-    for m in MODULES.values():
-        fn = m.ROOMS.get(level)
-        if fn:
-            out = fn(pal, dx)
-            out.setdefault('data', {})
-            if out.get('drops'):
-                out['data']['drops'] = out['drops']
-            return out
-    return {'children': [], 'data': {}}
+    out = room_function(level)(pal, dx)
+    out.setdefault('data', {})
+    if out.get('drops'):
+        out['data']['drops'] = out['drops']
+    return out
 
 
 def library_files():

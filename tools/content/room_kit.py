@@ -8,6 +8,24 @@ from lkart import alpha, klass, layer, lin, rect, shade, soft_shadow  # noqa: E4
 from props_animated import TORCH_WINDOW  # noqa: E402
 
 
+# The door classes a room's door can be, by the level plan's letter.
+DOOR_CLASSES = {'A': 'Symbol162_730', 'B': 'Symbol185_522', 'C': 'Symbol162copy_750', 'D': 'Symbol25_79'}
+
+
+def room(title, door, zoom=False, wall_feature=True):
+    """Marks a room's function with what the room is beyond its contents:
+    the title on its plaque, its door (a letter of DOOR_CLASSES), whether
+    it holds clips that zoom (it then gets the zoom overlay and no tray),
+    and whether its wall keeps the window or picture the room's number gives
+    it (False where the room's own things hang in that place)."""
+    assert door in DOOR_CLASSES, door
+
+    def mark(fn):
+        fn.title, fn.door, fn.zoom, fn.wall_feature = title, DOOR_CLASSES[door], zoom, wall_feature
+        return fn
+    return mark
+
+
 def torch_picture_card(name, shapes):
     """What the torch picture (Symbol5copy8_575) shows once lit: a still
     card stacked just behind it, at its place and scale, filling its

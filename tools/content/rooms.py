@@ -14,34 +14,6 @@ from lkart import *
 import room_contents  # noqa: E402
 import ui
 
-# Door class (A-D) and whether the room holds zoomable clips, level 1 to 100,
-# as the level plan gives them.
-DOORS = ('ABABABABABABABABABABABABABADABABABABABABABABABABAABAB'
-         'ABABABABABABABABABAABCBABBAABBABABABABABABAABAB')
-# Room 72's track is worked zoomed, so its pieces keep a finger's size.
-ZOOMS = ('..ZZ....ZZ......ZZZZZ.Z.ZZZ...ZZZZZZZZZ..ZZZ.Z.Z.ZZ..'
-         '.....ZZ.Z.Z.ZZZZ..ZZZZZZ.Z.Z..ZZ.ZZ.ZZ..Z..ZZZZ')
-DOOR_CLASS = {'A': 'Symbol162_730', 'B': 'Symbol185_522', 'C': 'Symbol162copy_750', 'D': 'Symbol25_79'}
-
-TITLES = [
-    'Key and hammer', 'Fruit bowl', 'Wall safe', 'Four lamps', 'The hatch', 'Tidy up', 'Shutter and arrows',
-    'Memory cabinet', 'Two fuses', 'Radio code', 'Cuckoo clock', 'Slide projector', 'Three cups and a lever',
-    'Rainbow row', 'Fish tank', 'Coloured zones', 'Three panels', 'The television', 'Hex cabinet', 'Film projector',
-    'Balance scale', 'Seven stones', 'Telescope', 'Ring of balls', 'Panel and record', 'Music box', 'One stroke',
-    'The puzzle door', 'Generator', 'Jack in the box', 'Robot fetches the fuse', 'Star chart', 'Lights out',
-    'Slot machine', 'Mantel clock', 'Puzzle box', 'Kaleidoscope', 'Toy crane', 'Three cylinders',
-    'Mechanical theatre', 'Five sliders', 'Model railway', 'Lift button', 'Chemistry set', 'Big memory', 'Lighthouse',
-    'Weather vane', 'Puppet theatre', 'Two triangles', 'Gramophone', 'Calendar legend', 'Pit maze', 'Video recorder',
-    'Portrait pieces', 'Invisible ink', 'Tilt maze', 'Falling painting', 'Gems to sockets', 'Rune decoder',
-    'The piano', 'Trap maze', 'Blackboard sums', 'Lighthouse picture', 'Wine label', 'Count the room',
-    'Compass strongbox', 'Paint pots', 'Sailing ship tiles', 'Playing cards', 'Mirror clock', 'Coloured spines',
-    'Three-armed track', 'Torn note', 'Windows', 'Boarded door', 'Beacon', 'Fortune teller', 'Dominoes',
-    'Home cinema', 'Stained glass', 'Sliding picture', 'Tally marks', 'Toy box', 'Circled months',
-    'Shapes, then a phone number', 'Warehouse', 'World clocks', 'Snake pattern', 'Marble jars', 'Nine-dial safe',
-    'Upside-down note', 'Eight clocks', 'Signal box', 'Paint by brush', 'Trophies', 'The games table',
-    'Mask and grid', 'Hourglasses', 'Clockwork', 'The last door',
-]
-
 # wall, floor, trim, door, accent
 PALETTES = [
     ('#f3e3c3', '#b9834f', '#fdf6e8', '#8c4f2b', '#e0703a'),
@@ -542,7 +514,7 @@ def bottom_bar_def():
 def plaque(pal, level):
     ac = pal['accent']
     x, y, w, h = 150, 9, 180, 52
-    title = TITLES[level - 1]
+    title = room_contents.room_function(level).title
     size = 12 if len(title) <= 24 else 10.5
     return [
         rect(x + 2, y + 3, w, h, r=14, fill=alpha('#000000', 0.3), hit=False),
@@ -559,7 +531,7 @@ def plaque(pal, level):
 def room_class(level):
     rng = random.Random(level * 7919)
     pal = palette(level)
-    zoom = ZOOMS[level - 1] == 'Z'
+    zoom = room_contents.room_function(level).zoom
     dx = door_x(level)
     door_left = dx < 240
     # Neighbouring rooms never share a wall pattern or a floor.
@@ -575,7 +547,9 @@ def room_class(level):
     else:
         # A wall light beside the door, between it and the wall feature.
         shapes += sconce(pal, dx + DOOR_W + 40 if door_left else dx - 40, 276)
-    if feature.startswith('window'):
+    if not room_contents.room_function(level).wall_feature:
+        pass  # the room's own things hang where the window or picture would be
+    elif feature.startswith('window'):
         shapes += window(pal, side_x, 118, feature.split('_')[1], rng, curtains=level % 2 == 0)
     elif feature == 'painting':
         shapes += painting(pal, side_x, 190, rng)
@@ -600,8 +574,8 @@ def room_class(level):
 
 
 def level_file(level, pal, dx):
-    zoom = ZOOMS[level - 1] == 'Z'
-    door = DOOR_CLASS[DOORS[level - 1]]
+    room = room_contents.room_function(level)
+    zoom, door = room.zoom, room.door
     furnished = room_contents.contents(level, pal, dx)
     children = [place('G_Room_%03d' % level), place(door, 'door', x=dx, y=DOOR_Y)] + furnished['children']
     if zoom:

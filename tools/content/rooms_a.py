@@ -22,6 +22,7 @@ def room_class(c):
     return c['name']
 
 
+@room_kit.room('Key and hammer', door='A')
 def level_1(pal, dx):
     # Key and hammer: the key on the rug opens the desk drawer, the hammer
     # inside breaks the glass over the door-release button.
@@ -34,6 +35,7 @@ def level_1(pal, dx):
     ], 'data': {}}
 
 
+@room_kit.room('Wall safe', door='A', zoom=True)
 def level_3(pal, dx):
     # Wall safe: find the safe key in the box, zoom the small safe and turn
     # the key in its lock.
@@ -91,6 +93,7 @@ def lamp(x, y, n, lit, r=16):
 
 # ------------------------------------------------------------------ 4
 
+@room_kit.room('Four lamps', door='B', zoom=True)
 def level_4(pal, dx):
     # Four lamps: the folded note gives the order in which to light them.
     w, h = 220, 130
@@ -114,6 +117,7 @@ def level_4(pal, dx):
 
 # ------------------------------------------------------------------ 6
 
+@room_kit.room('Tidy up', door='B')
 def level_6(pal, dx):
     # Tidy up: the four scraps go into the bin; its lid pulls the cabinet's
     # chain off, and the key on the shelf opens the cabinet.
@@ -141,6 +145,7 @@ def level_6(pal, dx):
 
 # ------------------------------------------------------------------ 26
 
+@room_kit.room('Music box', door='B', zoom=True)
 def level_26(pal, dx):
     # Music box: the chest's drawers open in turn; drawer 3 (a key painted on
     # it) holds the winding key, which winds the music box on the chest.
@@ -156,6 +161,7 @@ def level_26(pal, dx):
 
 # ------------------------------------------------------------------ 30
 
+@room_kit.room('Jack in the box', door='B')
 def level_30(pal, dx):
     return {'drops': [drop([30], 'board1')],
             'covers': {'books': ['p30']}, 'children': [
@@ -182,6 +188,7 @@ def pear(x, y, s=1.0):
             thick_line(x, y - 12 * s, x + 1, y - 17 * s, 2, fill='#5a3a18', hit=False)]
 
 
+@room_kit.room('Fruit bowl', door='B')
 def level_2(pal, dx):
     # Fruit bowl: the painting holds 4 apples and 7 pears; the lock's first
     # dial wears an apple, its second a pear.
@@ -209,6 +216,7 @@ def level_2(pal, dx):
 
 # ------------------------------------------------------------------ 5
 
+@room_kit.room('The hatch', door='A')
 def level_5(pal, dx):
     # The hatch: press all four buttons under it; it opens on four gems, whose
     # colours, left to right, set the lock.
@@ -222,6 +230,7 @@ def level_5(pal, dx):
 
 # ------------------------------------------------------------------ 9
 
+@room_kit.room('Two fuses', door='A', zoom=True)
 def level_9(pal, dx):
     # Two fuses: the shop receipt gives the lockbox's code; one fuse lies on
     # the floor, the other in the box; both go into the generator.
@@ -255,6 +264,7 @@ def level_9(pal, dx):
 
 # ------------------------------------------------------------------ 10
 
+@room_kit.room('Radio code', door='B', zoom=True)
 def level_10(pal, dx):
     # Radio code: the tiny key opens the jewellery box, which holds the
     # battery; the radio, powered, shows the door's code.
@@ -285,6 +295,7 @@ def level_10(pal, dx):
 
 # ------------------------------------------------------------------ 11
 
+@room_kit.room('Cuckoo clock', door='A')
 def level_11(pal, dx):
     # Cuckoo clock: wind the clock; its bird comes out with a card, and
     # turning the bird shows the card's code for the lock.
@@ -307,6 +318,7 @@ def level_11(pal, dx):
 
 # ------------------------------------------------------------------ 12
 
+@room_kit.room('Slide projector', door='B')
 def level_12(pal, dx):
     # Slide projector: the glass slide lies under the rug's corner; the
     # projector beams four shapes, which the lock takes left to right.
@@ -323,6 +335,7 @@ def level_12(pal, dx):
 
 # ------------------------------------------------------------------ 13
 
+@room_kit.room('Three cups and a lever', door='A')
 def level_13(pal, dx):
     # Three cups and a lever: the dots under the cups set the lock; the lock
     # frees the lever beside the door.
@@ -351,6 +364,7 @@ def level_13(pal, dx):
 
 # ------------------------------------------------------------------ 15
 
+@room_kit.room('Fish tank', door='A')
 def level_15(pal, dx):
     # Fish tank: the fish food is in the shoebox; fed, three fish come up
     # holding fruit, which the lock takes left to right.
@@ -387,6 +401,7 @@ def drawer_box(name, w, h, face, lock, lock_scale, lock_y=0):
                             params={'kind': 'locked', 'steps': '2: lock_on; 11: lock_off'}))
 
 
+@room_kit.room('Three panels', door='A', zoom=True)
 def level_17(pal, dx):
     # Three panels: the notebook gives grandpa's code; the desk drawer's lock
     # takes it and gives the brass key; the key turns in the keyhole plate.
@@ -410,6 +425,7 @@ def level_17(pal, dx):
 
 # ------------------------------------------------------------------ 18
 
+@room_kit.room('The television', door='B', zoom=True)
 def level_18(pal, dx):
     # The television: the remote is in the TV cupboard; the TV then shows
     # four colour bars, the lock's code.
@@ -426,6 +442,7 @@ def level_18(pal, dx):
 
 # ------------------------------------------------------------------ 20
 
+@room_kit.room('Film projector', door='B', zoom=True)
 def level_20(pal, dx):
     # Film projector: the reel is under the cushion; the projector shows a
     # red card of three shapes for the red lock.
@@ -443,6 +460,7 @@ def level_20(pal, dx):
 
 # ------------------------------------------------------------------ 21
 
+@room_kit.room('Balance scale', door='A', zoom=True)
 def level_21(pal, dx):
     # Balance scale: one weight on the shelf, one in the desk drawer; both on
     # the scale, its pointer stops on the code.
@@ -469,6 +487,7 @@ def level_21(pal, dx):
 
 # ------------------------------------------------------------------ 23
 
+@room_kit.room('Telescope', door='A', zoom=True)
 def level_23(pal, dx):
     # Telescope: the lens is in the wardrobe; through the telescope the
     # weathercock turns four ways, which the arrow lock takes in turn.
@@ -488,6 +507,7 @@ def level_23(pal, dx):
 
 # ------------------------------------------------------------------ 25
 
+@room_kit.room('Panel and record', door='A', zoom=True)
 def level_25(pal, dx):
     # Panel and record: the sketch gives the order of the panel's buttons;
     # the record behind the panel plays the code on its label.
@@ -519,6 +539,7 @@ def level_25(pal, dx):
 
 # ------------------------------------------------------------------ 29
 
+@room_kit.room('Generator', door='A')
 def level_29(pal, dx):
     # Generator: the crank is under the rolled rug; cranked, the generator
     # lights three lamps with the lock's code.
@@ -533,6 +554,7 @@ def level_29(pal, dx):
 
 # ------------------------------------------------------------------ 31
 
+@room_kit.room('Robot fetches the fuse', door='A', zoom=True)
 def level_31(pal, dx):
     # Robot fetches the fuse: wind the robot; it walks to the cupboard and
     # opens it; the fuse lights the fuse box's display with the code.
@@ -549,6 +571,7 @@ def level_31(pal, dx):
 
 # ------------------------------------------------------------------ 32
 
+@room_kit.room('Star chart', door='B', zoom=True)
 def level_32(pal, dx):
     # Star chart: the lens is in the hatbox; in the eyepiece three
     # constellations show the lock's shapes.
@@ -566,6 +589,7 @@ def level_32(pal, dx):
 
 # ------------------------------------------------------------------ 33
 
+@room_kit.room('Lights out', door='A', zoom=True)
 def level_33(pal, dx):
     # Lights out: the right half of the room is dark until the switch is
     # turned on; the oil can lights the lantern's coloured panes.
@@ -582,6 +606,7 @@ def level_33(pal, dx):
 
 # ------------------------------------------------------------------ 8
 
+@room_kit.room('Memory cabinet', door='B')
 def level_8(pal, dx):
     # Memory cabinet: open the cabinet and match the six pairs of animal
     # cards; the cabinet closes and the door opens.
@@ -592,6 +617,7 @@ def level_8(pal, dx):
 
 # ------------------------------------------------------------------ 14
 
+@room_kit.room('Rainbow row', door='B')
 def level_14(pal, dx):
     # Rainbow row: the mural gives the rainbow's order; trade neighbouring
     # tiles until the row reads the same.
@@ -617,6 +643,7 @@ def level_14(pal, dx):
 
 # ------------------------------------------------------------------ 24
 
+@room_kit.room('Ring of balls', door='B')
 def level_24(pal, dx):
     # Ring of balls: open the round box; move the balls along the ring and
     # through the centre until each stands on a dot of its own colour.
@@ -628,6 +655,7 @@ def level_24(pal, dx):
 
 # ------------------------------------------------------------------ 27
 
+@room_kit.room('One stroke', door='A', zoom=True)
 def level_27(pal, dx):
     # One stroke: start on the star, visit every tile once, leave by the exit.
     clue = ui.note_open(['Start on the star,', 'step on every tile', 'just once, and', 'leave by the EXIT.'],
@@ -641,6 +669,13 @@ def level_27(pal, dx):
 
 # ------------------------------------------------------------------ 16
 
+@room_kit.room('The puzzle door', door='D')
+def level_28(pal, dx):
+    # The door is the puzzle: nothing else stands in the room.
+    return {'children': [], 'data': {}}
+
+
+@room_kit.room('Coloured zones', door='B')
 def level_16(pal, dx):
     # Coloured zones: swap the pieces onto the zones of their own colour; the
     # solved board shows a pull ring, and pulled, it slides apart on the code.
@@ -653,6 +688,7 @@ def level_16(pal, dx):
 
 # ------------------------------------------------------------------ 22
 
+@room_kit.room('Seven stones', door='B')
 def level_22(pal, dx):
     # Seven stones: slide each stone along the garden paths onto the patch of
     # its own colour.
@@ -692,6 +728,7 @@ def torch_arrows():
     return out
 
 
+@room_kit.room('Shutter and arrows', door='A')
 def level_7(pal, dx):
     # Shutter and arrows: the crank under the bed raises the window's roller
     # shutter over six arrow tiles; the torch lights the dark picture, whose
@@ -730,6 +767,7 @@ def level_7(pal, dx):
 
 # ------------------------------------------------------------------ 19
 
+@room_kit.room('Hex cabinet', door='A', zoom=True)
 def level_19(pal, dx):
     # Hex cabinet: the spanner opens the chest's bolts; the slide inside goes
     # into the viewer, whose picture gives each hex tile's arrow.
@@ -752,5 +790,5 @@ def level_19(pal, dx):
 ROOMS = {1: level_1, 2: level_2, 3: level_3, 4: level_4, 5: level_5, 6: level_6, 7: level_7, 8: level_8,
          9: level_9, 10: level_10, 11: level_11, 12: level_12, 13: level_13, 14: level_14, 15: level_15,
          16: level_16, 17: level_17, 18: level_18, 19: level_19, 20: level_20, 21: level_21, 22: level_22,
-         23: level_23, 24: level_24, 25: level_25, 26: level_26, 27: level_27, 29: level_29, 30: level_30,
-         31: level_31, 32: level_32, 33: level_33}
+         23: level_23, 24: level_24, 25: level_25, 26: level_26, 27: level_27, 28: level_28, 29: level_29,
+         30: level_30, 31: level_31, 32: level_32, 33: level_33}

@@ -56,6 +56,7 @@ def table(cx, top, w, col='#8a5a36', foot=500):
 
 # ------------------------------------------------------------------ 34
 
+@room_kit.room('Slot machine', door='B', zoom=True, wall_feature=False)
 def level_34(pal, dx):
     # Slot machine: the token under the cushion starts the reels, which
     # show the fruit for the lock.
@@ -72,6 +73,7 @@ def level_34(pal, dx):
 
 # ------------------------------------------------------------------ 35
 
+@room_kit.room('Mantel clock', door='A', zoom=True, wall_feature=False)
 def level_35(pal, dx):
     # Mantel clock: the key in the drawer winds the clock, whose hands stop
     # at the code.
@@ -87,6 +89,7 @@ def level_35(pal, dx):
 
 # ------------------------------------------------------------------ 36
 
+@room_kit.room('Puzzle box', door='B', zoom=True)
 def level_36(pal, dx):
     # Puzzle box: the key opens the cabinet, its crank opens the puzzle box,
     # whose lid shows the arrows.
@@ -104,6 +107,7 @@ def level_36(pal, dx):
 
 # ------------------------------------------------------------------ 37
 
+@room_kit.room('Kaleidoscope', door='A', zoom=True)
 def level_37(pal, dx):
     # Kaleidoscope: the lens in the cupboard goes into the eyepiece; the
     # pattern settles into the three shapes.
@@ -121,6 +125,7 @@ def level_37(pal, dx):
 
 # ------------------------------------------------------------------ 39
 
+@room_kit.room('Three cylinders', door='A', zoom=True)
 def level_39(pal, dx):
     # Three cylinders: under the pots lie the music box's pin cylinders;
     # with all three in, the comb shows the code.
@@ -139,6 +144,7 @@ def level_39(pal, dx):
 
 # ------------------------------------------------------------------ 40
 
+@room_kit.room('Mechanical theatre', door='B')
 def level_40(pal, dx):
     # Mechanical theatre: the token in the wardrobe sets the dancers going;
     # they stop in the lock's colours.
@@ -157,6 +163,7 @@ def level_40(pal, dx):
 
 # ------------------------------------------------------------------ 42
 
+@room_kit.room('Model railway', door='B', zoom=True)
 def level_42(pal, dx):
     # Model railway: the toy chest in the cupboard holds the locomotive; it
     # pulls the wagons into the shed, whose lamps show their numbers.
@@ -189,6 +196,7 @@ def level_42(pal, dx):
 
 # ------------------------------------------------------------------ 44
 
+@room_kit.room('Chemistry set', door='B', zoom=True, wall_feature=False)
 def level_44(pal, dx):
     # Chemistry set: the clockwork bird flies off its nest, leaving the test
     # tube; in the rack, the flasks glow in the lock's colours.
@@ -209,6 +217,7 @@ def level_44(pal, dx):
 STARS_46 = [(-80, -40), (-30, -50), (24, -36), (76, -48), (-70, 30), (-20, 44), (34, 26), (82, 40)]
 
 
+@room_kit.room('Lighthouse', door='B', zoom=True)
 def level_46(pal, dx):
     # Lighthouse: the star map gives the order of the stars; the lit sky
     # slides away from the lamp, and the lit lighthouse shows the code.
@@ -254,6 +263,7 @@ def level_46(pal, dx):
 
 # ------------------------------------------------------------------ 47
 
+@room_kit.room('Weather vane', door='A', wall_feature=False)
 def level_47(pal, dx):
     # Weather vane: the clockwork mouse runs off its arrow; on the vane the
     # letters light in the lock's colours, read from where the arrow points
@@ -270,6 +280,7 @@ def level_47(pal, dx):
 
 # ------------------------------------------------------------------ 50
 
+@room_kit.room('Gramophone', door='A', zoom=True, wall_feature=False)
 def level_50(pal, dx):
     # Gramophone: the record in the cupboard plays; its label shows the code.
     p = panel(50, 120, 96, '#7a4a2a', None, [place('Symbol154_692', 'board1', x=0, y=10, scale=0.45)])
@@ -297,6 +308,7 @@ def shape_icon(k, x, y, r, col=INK):
                  (x + r * 0.55, y - r * 0.85), (x + r, y - r * 0.1)], fill=col, hit=False)
 
 
+@room_kit.room('Calendar legend', door='B', zoom=True)
 def level_51(pal, dx):
     # Calendar legend: the calendar's date, read through the legend card,
     # gives the shapes.
@@ -321,6 +333,7 @@ def level_51(pal, dx):
 
 # ------------------------------------------------------------------ 53
 
+@room_kit.room('Video recorder', door='B')
 def level_53(pal, dx):
     # Video recorder: skip the tape to its end, read the code, eject it to
     # wake the keypad.
@@ -333,6 +346,7 @@ def level_53(pal, dx):
 
 # ------------------------------------------------------------------ 55
 
+@room_kit.room('Invisible ink', door='B')
 def level_55(pal, dx):
     # Invisible ink: the UV lamp shows three letters with their order.
     return {'clues': {'lock1': 'ordered: the glowing letters read in the order of their small numbers'},
@@ -344,6 +358,7 @@ def level_55(pal, dx):
 
 # ------------------------------------------------------------------ 57
 
+@room_kit.room('Falling painting', door='B')
 def level_57(pal, dx):
     # Falling painting: the painting falls off its nail and bares the code
     # scratched in the plaster.
@@ -355,6 +370,7 @@ def level_57(pal, dx):
 
 # ------------------------------------------------------------------ 62
 
+@room_kit.room('Blackboard sums', door='A', zoom=True)
 def level_62(pal, dx):
     # Blackboard sums: solve the three sums for the shapes on the lock.
     w, h = 240, 170
@@ -402,6 +418,7 @@ def bottle(label_lines, s):
     return out
 
 
+@room_kit.room('Wine label', door='A', zoom=True)
 def level_64(pal, dx):
     # Wine label: the cellar number and the vintage give the six digits.
     clue = bottle(False, 3.0) + [
@@ -426,6 +443,7 @@ def gbox(name, w, h, col, children, front=None):
     return room_class(room_kit.gbox(name, w, h, col, children, front))
 
 
+@room_kit.room('Toy crane', door='B', zoom=True)
 def level_38(pal, dx):
     # Toy crane: the workshop note opens the toolbox; its key winds the
     # crane, whose cab swings off the fuse; the fuse goes in by the door.
@@ -445,6 +463,7 @@ def level_38(pal, dx):
     ], 'data': {'box38.lock': {'frame_arr': ['', 2, 7, 7, 1, 3]}}}
 
 
+@room_kit.room('Puppet theatre', door='B', zoom=True)
 def level_48(pal, dx):
     # Puppet theatre: the ticket's seat number opens the toy chest; its
     # crank raises the curtain, and the strongbox on the stage opens.
@@ -474,6 +493,7 @@ def level_48(pal, dx):
 
 # ------------------------------------------------------------------ 43
 
+@room_kit.room('Lift button', door='A', zoom=True, wall_feature=False)
 def level_43(pal, dx):
     # Lift button: the poster's number opens the lockbox, whose key calls
     # the lift; the cabin's red button opens the door.
@@ -508,6 +528,7 @@ def rune(k, x, y, s, col):
     return out
 
 
+@room_kit.room('Rune decoder', door='B', zoom=True)
 def level_59(pal, dx):
     # Rune decoder: the scroll's four runes, looked up on the cipher drum,
     # give the lock's digits.
@@ -535,6 +556,7 @@ def level_59(pal, dx):
 
 # ------------------------------------------------------------------ 60
 
+@room_kit.room('The piano', door='A', zoom=True)
 def level_60(pal, dx):
     # The piano: the sheet music's tune raises the lid on a gem, which wakes
     # the keypad; the opus number is the code.
@@ -590,6 +612,7 @@ def path_ring(x, y):
     return circle(x, y, 5, stroke='#4a6a8a', lw=2, hit=False)
 
 
+@room_kit.room('Count the room', door='B')
 def level_65(pal, dx):
     # Count the room: candles, books, cups, clocks and the cat; one clock is
     # in the box.
@@ -632,6 +655,7 @@ def level_65(pal, dx):
 
 # ------------------------------------------------------------------ 66
 
+@room_kit.room('Compass strongbox', door='A', zoom=True)
 def level_66(pal, dx):
     # Compass strongbox: the treasure map's route, east, south, west, north,
     # set on the arrow dials inside the strongbox.
@@ -679,6 +703,7 @@ def level_66(pal, dx):
 
 # ------------------------------------------------------------------ mini-games
 
+@room_kit.room('Five sliders', door='A')
 def level_41(pal, dx):
     # Five sliders: the painted arrows show which slider drags which the
     # other way; bring all five markers onto the band.
@@ -687,6 +712,7 @@ def level_41(pal, dx):
     ], 'data': {}}
 
 
+@room_kit.room('Big memory', door='A')
 def level_45(pal, dx):
     # Big memory: the card table opens on twenty cards; find the ten pairs.
     return {'children': [
@@ -694,6 +720,7 @@ def level_45(pal, dx):
     ], 'data': {}}
 
 
+@room_kit.room('Two triangles', door='A')
 def level_49(pal, dx):
     # Two triangles: red balls to the blue spots and blue balls to the red
     # ones, through the grey middle spot.
@@ -702,6 +729,7 @@ def level_49(pal, dx):
     ], 'data': {'host1.balls': {'aansArr': ['', 1, 1, 1, 2, 2, 2, 0], 'ansArr': ['', 2, 2, 2, 1, 1, 1]}}}
 
 
+@room_kit.room('Pit maze', door='A')
 def level_52(pal, dx):
     # Pit maze: the ball rolls until a wall; a pit sends it back to start.
     return {'children': [
@@ -709,6 +737,7 @@ def level_52(pal, dx):
     ], 'data': {}}
 
 
+@room_kit.room('Portrait pieces', door='A')
 def level_54(pal, dx):
     # Portrait pieces: swap the face's pieces back, as in the photo; the
     # finished portrait holds the code.
@@ -726,6 +755,7 @@ def level_54(pal, dx):
                 'lock1': {'frame_arr': ['', 5, 2, 9, 6]}}}
 
 
+@room_kit.room('Tilt maze', door='A')
 def level_56(pal, dx):
     # Tilt maze: hold the arrows to steer the ball to the goal.
     return {'children': [
@@ -733,6 +763,7 @@ def level_56(pal, dx):
     ], 'data': {}}
 
 
+@room_kit.room('Gems to sockets', door='A')
 def level_58(pal, dx):
     # Gems to sockets: move each gem to the bottom hook of its colour.
     return {'children': [
@@ -740,6 +771,7 @@ def level_58(pal, dx):
     ], 'data': {'board': {'chArr': ['', 13, 14, 15]}}}
 
 
+@room_kit.room('Trap maze', door='B')
 def level_61(pal, dx):
     # Trap maze: roll the ball past the traps into the hole.
     return {'children': [
@@ -747,6 +779,7 @@ def level_61(pal, dx):
     ], 'data': {}}
 
 
+@room_kit.room('Lighthouse picture', door='B')
 def level_63(pal, dx):
     # Lighthouse picture: put the sixteen pieces back, as on the poster.
     frame = soft_shadow(-140, -140, 280, 280, r=6, a=0.3) + [
