@@ -308,7 +308,7 @@ def shape_icon(k, x, y, r, col=INK):
                  (x + r * 0.55, y - r * 0.85), (x + r, y - r * 0.1)], fill=col, hit=False)
 
 
-@room_kit.room('Calendar legend', door='B', zoom=True)
+@room_kit.room('Calendar legend', door='B', zoom=True, wall_feature=False)
 def level_51(pal, dx):
     # Calendar legend: the calendar's date, read through the legend card,
     # gives the shapes.
@@ -358,7 +358,7 @@ def level_55(pal, dx):
 
 # ------------------------------------------------------------------ 57
 
-@room_kit.room('Falling painting', door='B')
+@room_kit.room('Falling painting', door='B', wall_feature=False)
 def level_57(pal, dx):
     # Falling painting: the painting falls off its nail and bares the code
     # scratched in the plaster.
@@ -370,7 +370,7 @@ def level_57(pal, dx):
 
 # ------------------------------------------------------------------ 62
 
-@room_kit.room('Blackboard sums', door='A', zoom=True)
+@room_kit.room('Blackboard sums', door='A', zoom=True, wall_feature=False)
 def level_62(pal, dx):
     # Blackboard sums: solve the three sums for the shapes on the lock.
     w, h = 240, 170
@@ -443,7 +443,7 @@ def gbox(name, w, h, col, children, front=None):
     return room_class(room_kit.gbox(name, w, h, col, children, front))
 
 
-@room_kit.room('Toy crane', door='B', zoom=True)
+@room_kit.room('Toy crane', door='B', zoom=True, wall_feature=False)
 def level_38(pal, dx):
     # Toy crane: the workshop note opens the toolbox; its key winds the
     # crane, whose cab swings off the fuse; the fuse goes in by the door.
@@ -463,7 +463,7 @@ def level_38(pal, dx):
     ], 'data': {'box38.lock': {'frame_arr': ['', 2, 7, 7, 1, 3]}}}
 
 
-@room_kit.room('Puppet theatre', door='B', zoom=True)
+@room_kit.room('Puppet theatre', door='B', zoom=True, wall_feature=False)
 def level_48(pal, dx):
     # Puppet theatre: the ticket's seat number opens the toy chest; its
     # crank raises the curtain, and the strongbox on the stage opens.
@@ -528,7 +528,7 @@ def rune(k, x, y, s, col):
     return out
 
 
-@room_kit.room('Rune decoder', door='B', zoom=True)
+@room_kit.room('Rune decoder', door='B', zoom=True, wall_feature=False)
 def level_59(pal, dx):
     # Rune decoder: the scroll's four runes, looked up on the cipher drum,
     # give the lock's digits.
