@@ -304,7 +304,8 @@ namespace {
 void checkBoards(int level, const nlohmann::json& data, const Library& lib, std::vector<std::string>& problems) {
   for (SwapBoard::Kind k : {SwapBoard::Kind::Portrait8, SwapBoard::Kind::Hooks15}) {
     const char* cls = SwapBoard::className(k);
-    for (const std::string& path : instancePaths(lib, level, cls)) {
+    for (const game::Placed& at : game::placementsInLevel(lib, level, cls)) {
+      const std::string& path = at.path;
       const nlohmann::json* e = data.is_object() && data.contains(path) ? &data[path] : nullptr;
       std::vector<int> t;
       if (k == SwapBoard::Kind::Portrait8) {

@@ -14,6 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/core/placements.h"
+
 namespace lk::game {
 class LevelDataChecks;
 }
@@ -29,12 +31,5 @@ namespace lk::minigames {
 // Registers the classes of the six board games (their level data checks too).
 void registerMiniGamesA(ClassRegistry& reg, game::LevelDataChecks& checks);
 
-// Every placement of `className` inside level `level`'s frame of the game
-// screen (through class children): its instance path from the game screen
-// and the class of the clip that holds it.
-struct Placed {
-  std::string path, holderClass;
-};
-std::vector<Placed> placementsInLevel(const Library& lib, int level, const std::string& className);
 
 }  // namespace lk::minigames

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/class_names.h"
+#include "game/core/placements.h"
 #include "game/minigames/common.h"
 #include "runtime/clip.h"
 #include "runtime/painter.h"
@@ -31,11 +32,6 @@ namespace lk::minigames {
 // level data.
 void registerMiniGamesB(ClassRegistry& reg, game::LevelDataChecks& checks);
 
-// --- shared helpers -------------------------------------------------------
-
-// Instance paths of every clip of the class placed in the level (through the
-// children of the classes placed there).
-std::vector<std::string> instancePaths(const Library& lib, int level, const std::string& cls);
 // --- one-stroke path (Symbol60_783) ---------------------------------------
 
 class OneStroke : public Clip {

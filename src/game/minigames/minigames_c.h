@@ -17,6 +17,7 @@
 #include "game/core/level.h"
 #include "game/core/level_data.h"
 #include "game/core/numbered_table.h"
+#include "game/core/placements.h"
 #include "game/minigames/common.h"
 #include "runtime/clip.h"
 #include "runtime/registry.h"
@@ -58,49 +59,13 @@ inline bool readTables(const Clip* game, const std::vector<TableRule>& tables, s
 
 // --- load-time checks of level data ----------------------------------------
 
-// The instances of a class placed in level n (instance paths from the game
-// screen): through the level's placements, the classes they hold, and the
-// clips props place themselves ("holds" params: "name=Class@frames ...").
-inline void findInstances(const Library& lib, const ClassDef& def, int frame, const std::string& prefix,
-                          const std::string& cls, std::vector<std::string>& out, int depth) {
-  if (depth > 12) return;
-  for (const ChildPlacement& p : def.children) {
-    if (frame > 0 && !p.covers(frame)) continue;
-    if (p.name.empty()) continue;
-    std::string path = prefix.empty() ? p.name : prefix + "." + p.name;
-    if (p.className == cls) out.push_back(path);
-    auto holds = p.params.find("holds");
-    std::string holdText = holds != p.params.end() ? holds->second : "";
-    if (const ClassDef* cd = lib.find(p.className)) {
-      if (holdText.empty()) {
-        auto h = cd->params.find("holds");
-        if (h != cd->params.end()) holdText = h->second;
-      }
-      findInstances(lib, *cd, 0, path, cls, out, depth + 1);
-    }
-    // Each held clip is written "name=Class@from-to", separated by spaces or ';'.
-    size_t at = 0;
-    while ((at = holdText.find('=', at)) != std::string::npos) {
-      size_t b = holdText.find_last_of(" ;,", at);
-      b = b == std::string::npos ? 0 : b + 1;
-      size_t e = holdText.find_first_of("@ ;,", at + 1);
-      std::string name = holdText.substr(b, at - b);
-      std::string heldCls = holdText.substr(at + 1, (e == std::string::npos ? holdText.size() : e) - at - 1);
-      if (heldCls == cls && !name.empty()) out.push_back(path + "." + name);
-      ++at;
-    }
-  }
-}
-
 // Registers a check that every placed instance of `cls` has sound tables in
 // its level's data.
 inline void addTableCheck(game::LevelDataChecks& checks, const std::string& cls, std::vector<TableRule> rules) {
   checks.add([cls, rules](int level, const nlohmann::json& data, const Library& lib,
                           std::vector<std::string>& problems) {
-    std::vector<std::string> paths;
-    if (const ClassDef* screen = lib.find(names::kGameScreen))
-      findInstances(lib, *screen, content::levelFrame(level), "", cls, paths, 0);
-    for (const std::string& p : paths) {
+    for (const game::Placed& at : game::placementsInLevel(lib, level, cls)) {
+      const std::string& p = at.path;
       const nlohmann::json* e = data.is_object() && data.contains(p) ? &data[p] : nullptr;
       std::vector<int> out;
       for (const TableRule& r : rules) game::readNumberedTable(e, p, r.key, r.shape, out, problems, cls);

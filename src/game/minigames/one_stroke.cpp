@@ -20,32 +20,6 @@ namespace lk::minigames {
 
 // --- shared helpers -------------------------------------------------------
 
-namespace {
-void collectPaths(const Library& lib, const ClassDef& def, const std::string& prefix, const std::string& cls,
-                  int depth, std::vector<std::string>& out) {
-  if (depth > 8) return;
-  for (const ChildPlacement& p : def.children) {
-    if (p.name.empty()) continue;
-    std::string path = prefix.empty() ? p.name : prefix + "." + p.name;
-    if (p.className == cls && std::find(out.begin(), out.end(), path) == out.end()) out.push_back(path);
-    if (const ClassDef* d = lib.find(p.className)) collectPaths(lib, *d, path, cls, depth + 1, out);
-  }
-}
-}  // namespace
-
-std::vector<std::string> instancePaths(const Library& lib, int level, const std::string& cls) {
-  std::vector<std::string> out;
-  const ClassDef* screen = lib.find(names::kGameScreen);
-  if (!screen) return out;
-  int frame = content::levelFrame(level);
-  for (const ChildPlacement& p : screen->children) {
-    if (!p.covers(frame) || p.name.empty()) continue;
-    if (p.className == cls) out.push_back(p.name);
-    if (const ClassDef* d = lib.find(p.className)) collectPaths(lib, *d, p.name, cls, 1, out);
-  }
-  return out;
-}
-
 // --- one-stroke path --------------------------------------------------------
 
 const std::array<std::vector<int>, OneStroke::kSquares + 1>& OneStroke::neighbourTable() {

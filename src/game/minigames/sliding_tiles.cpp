@@ -181,7 +181,7 @@ void SlidingTiles::nums3func2() {
 
 // Load-time check: a puzzle outside the tile host carries its own target.
 void checkLevel(int level, const nlohmann::json& data, const Library& lib, std::vector<std::string>& problems) {
-  for (const Placed& at : placementsInLevel(lib, level, names::kSlidingTiles)) {
+  for (const game::Placed& at : game::placementsInLevel(lib, level, names::kSlidingTiles)) {
     const nlohmann::json* e = data.is_object() && data.contains(at.path) ? &data[at.path] : nullptr;
     // Inside its tile host the host keeps the target.
     bool own = e && e->is_object() && e->contains("numArr15");

@@ -168,7 +168,7 @@ void TileSwap::anscheckFUnc() {
 
 // Load-time check: every placement of the puzzle in a level has its target.
 void checkLevel(int level, const nlohmann::json& data, const Library& lib, std::vector<std::string>& problems) {
-  for (const Placed& at : placementsInLevel(lib, level, names::kTileSwap)) {
+  for (const game::Placed& at : game::placementsInLevel(lib, level, names::kTileSwap)) {
     const nlohmann::json* e = data.is_object() && data.contains(at.path) ? &data[at.path] : nullptr;
     std::vector<int> v;
     game::readNumberedTable(e, at.path, "ansArr", kTarget, v, problems, names::kTileSwap);

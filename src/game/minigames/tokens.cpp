@@ -23,29 +23,6 @@
 
 namespace lk::minigames {
 
-// --- shared helpers ---------------------------------------------------------------
-
-namespace {
-void collect(const Library& lib, const ClassDef& def, int frame, const std::string& prefix, const std::string& cls,
-             int depth, std::vector<Placed>& out) {
-  if (depth > 16) return;
-  for (const auto& p : def.children) {
-    if (frame && !p.covers(frame)) continue;
-    std::string path = p.name.empty() ? "" : (prefix.empty() ? p.name : prefix + "." + p.name);
-    if (p.className == cls && !path.empty()) out.push_back({path, def.name});
-    const ClassDef* sub = lib.find(p.className);
-    if (sub && !path.empty()) collect(lib, *sub, 0, path, cls, depth + 1, out);
-  }
-}
-}  // namespace
-
-std::vector<Placed> placementsInLevel(const Library& lib, int level, const std::string& className) {
-  std::vector<Placed> out;
-  if (const ClassDef* screen = lib.find(names::kGameScreen))
-    collect(lib, *screen, content::levelFrame(level), "", className, 0, out);
-  return out;
-}
-
 // --- the token boards ---------------------------------------------------------------
 
 namespace {

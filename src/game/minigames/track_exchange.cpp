@@ -259,7 +259,8 @@ void TrackExchange::checkFUnc() {
 namespace {
 
 void checkTracks(int level, const nlohmann::json& data, const Library& lib, std::vector<std::string>& problems) {
-  for (const std::string& path : instancePaths(lib, level, names::kTrackExchange)) {
+  for (const game::Placed& at : game::placementsInLevel(lib, level, names::kTrackExchange)) {
+    const std::string& path = at.path;
     const nlohmann::json* e = data.is_object() && data.contains(path) ? &data[path] : nullptr;
     std::vector<int> zones, targets;
     bool a = game::readNumberedTable(e, path, "aansArr", kSlotZones, zones, problems, names::kTrackExchange);
