@@ -12,14 +12,16 @@ from props_animated import TORCH_WINDOW  # noqa: E402
 DOOR_CLASSES = {'A': 'Symbol162_730', 'B': 'Symbol185_522', 'C': 'Symbol162copy_750', 'D': 'Symbol25_79'}
 
 
-def room(title, door, zoom=False):
+def room(title, door, zoom=False, wall_feature=True):
     """Marks a room's function with what the room is beyond its contents:
-    the title on its plaque, its door (a letter of DOOR_CLASSES) and whether
-    it holds clips that zoom (it then gets the zoom overlay and no tray)."""
+    the title on its plaque, its door (a letter of DOOR_CLASSES), whether
+    it holds clips that zoom (it then gets the zoom overlay and no tray),
+    and whether its wall keeps the window or picture the room's number gives
+    it (False where the room's own things hang in that place)."""
     assert door in DOOR_CLASSES, door
 
     def mark(fn):
-        fn.title, fn.door, fn.zoom = title, DOOR_CLASSES[door], zoom
+        fn.title, fn.door, fn.zoom, fn.wall_feature = title, DOOR_CLASSES[door], zoom, wall_feature
         return fn
     return mark
 

@@ -547,7 +547,9 @@ def room_class(level):
     else:
         # A wall light beside the door, between it and the wall feature.
         shapes += sconce(pal, dx + DOOR_W + 40 if door_left else dx - 40, 276)
-    if feature.startswith('window'):
+    if not room_contents.room_function(level).wall_feature:
+        pass  # the room's own things hang where the window or picture would be
+    elif feature.startswith('window'):
         shapes += window(pal, side_x, 118, feature.split('_')[1], rng, curtains=level % 2 == 0)
     elif feature == 'painting':
         shapes += painting(pal, side_x, 190, rng)

@@ -56,7 +56,7 @@ def table(cx, top, w, col='#8a5a36', foot=500):
 
 # ------------------------------------------------------------------ 34
 
-@room_kit.room('Slot machine', door='B', zoom=True)
+@room_kit.room('Slot machine', door='B', zoom=True, wall_feature=False)
 def level_34(pal, dx):
     # Slot machine: the token under the cushion starts the reels, which
     # show the fruit for the lock.
@@ -73,7 +73,7 @@ def level_34(pal, dx):
 
 # ------------------------------------------------------------------ 35
 
-@room_kit.room('Mantel clock', door='A', zoom=True)
+@room_kit.room('Mantel clock', door='A', zoom=True, wall_feature=False)
 def level_35(pal, dx):
     # Mantel clock: the key in the drawer winds the clock, whose hands stop
     # at the code.
@@ -198,7 +198,7 @@ def level_42(pal, dx):
 
 # ------------------------------------------------------------------ 44
 
-@room_kit.room('Chemistry set', door='B', zoom=True)
+@room_kit.room('Chemistry set', door='B', zoom=True, wall_feature=False)
 def level_44(pal, dx):
     # Chemistry set: the clockwork bird flies off its nest, leaving the test
     # tube; in the rack, the flasks glow in the lock's colours.
@@ -265,7 +265,7 @@ def level_46(pal, dx):
 
 # ------------------------------------------------------------------ 47
 
-@room_kit.room('Weather vane', door='A')
+@room_kit.room('Weather vane', door='A', wall_feature=False)
 def level_47(pal, dx):
     # Weather vane: the clockwork mouse runs off its arrow; on the vane the
     # letters light in the lock's colours, read from where the arrow points
@@ -282,7 +282,7 @@ def level_47(pal, dx):
 
 # ------------------------------------------------------------------ 50
 
-@room_kit.room('Gramophone', door='A', zoom=True)
+@room_kit.room('Gramophone', door='A', zoom=True, wall_feature=False)
 def level_50(pal, dx):
     # Gramophone: the record in the cupboard plays; its label shows the code.
     p = panel(50, 120, 96, '#7a4a2a', None, [place('Symbol154_692', 'board1', x=0, y=10, scale=0.45)])
@@ -311,7 +311,7 @@ def shape_icon(k, x, y, r, col=INK):
                  (x + r * 0.55, y - r * 0.85), (x + r, y - r * 0.1)], fill=col, hit=False)
 
 
-@room_kit.room('Calendar legend', door='B', zoom=True)
+@room_kit.room('Calendar legend', door='B', zoom=True, wall_feature=False)
 def level_51(pal, dx):
     # Calendar legend: the calendar's date, read through the legend card,
     # gives the shapes.
@@ -361,7 +361,7 @@ def level_55(pal, dx):
 
 # ------------------------------------------------------------------ 57
 
-@room_kit.room('Falling painting', door='B')
+@room_kit.room('Falling painting', door='B', wall_feature=False)
 def level_57(pal, dx):
     # Falling painting: the painting falls off its nail and bares the code
     # scratched in the plaster.
@@ -373,7 +373,7 @@ def level_57(pal, dx):
 
 # ------------------------------------------------------------------ 62
 
-@room_kit.room('Blackboard sums', door='A', zoom=True)
+@room_kit.room('Blackboard sums', door='A', zoom=True, wall_feature=False)
 def level_62(pal, dx):
     # Blackboard sums: solve the three sums for the shapes on the lock.
     w, h = 240, 170
@@ -446,7 +446,7 @@ def gbox(name, w, h, col, children, front=None):
     return room_class(room_kit.gbox(name, w, h, col, children, front))
 
 
-@room_kit.room('Toy crane', door='B', zoom=True)
+@room_kit.room('Toy crane', door='B', zoom=True, wall_feature=False)
 def level_38(pal, dx):
     # Toy crane: the workshop note opens the toolbox; its key winds the
     # crane, whose cab swings off the fuse; the fuse goes in by the door.
@@ -466,7 +466,7 @@ def level_38(pal, dx):
     ], 'data': {'box38.lock': {'frame_arr': ['', 2, 7, 7, 1, 3]}}}
 
 
-@room_kit.room('Puppet theatre', door='B', zoom=True)
+@room_kit.room('Puppet theatre', door='B', zoom=True, wall_feature=False)
 def level_48(pal, dx):
     # Puppet theatre: the ticket's seat number opens the toy chest; its
     # crank raises the curtain, and the strongbox on the stage opens.
@@ -496,7 +496,7 @@ def level_48(pal, dx):
 
 # ------------------------------------------------------------------ 43
 
-@room_kit.room('Lift button', door='A', zoom=True)
+@room_kit.room('Lift button', door='A', zoom=True, wall_feature=False)
 def level_43(pal, dx):
     # Lift button: the poster's number opens the lockbox, whose key calls
     # the lift; the cabin's red button opens the door.
@@ -531,7 +531,7 @@ def rune(k, x, y, s, col):
     return out
 
 
-@room_kit.room('Rune decoder', door='B', zoom=True)
+@room_kit.room('Rune decoder', door='B', zoom=True, wall_feature=False)
 def level_59(pal, dx):
     # Rune decoder: the scroll's four runes, looked up on the cipher drum,
     # give the lock's digits.

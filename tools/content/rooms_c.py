@@ -376,7 +376,7 @@ def spine_body(cx, bottom, w, h, col, digit):
             text(str(digit), cx, bottom - h / 2 + 7, size=20, bold=True, align='center', fill=INK, hit=False)]
 
 
-@room_kit.room('Coloured spines', door='B')
+@room_kit.room('Coloured spines', door='B', wall_feature=False)
 def level_71(pal, dx):
     # Coloured spines: each coloured book gives the digit for its knob.
     books = [('blue', 5), ('red', 8), ('green', 1), ('yellow', 3)]
@@ -419,7 +419,7 @@ def tally(cx, cy, count, num):
     return out
 
 
-@room_kit.room('Tally marks', door='B')
+@room_kit.room('Tally marks', door='B', wall_feature=False)
 def level_82(pal, dx):
     # Tally marks: four numbered groups scratched into the headboard, the
     # third behind the cushion.
@@ -505,7 +505,7 @@ def jar(cx, bottom, letter, count):
     return out
 
 
-@room_kit.room('Marble jars', door='B')
+@room_kit.room('Marble jars', door='B', wall_feature=False)
 def level_89(pal, dx):
     # Marble jars: count the marbles of each lettered jar; jar B is in the wardrobe.
     art = [rect(200, 590, 270, 12, r=3, fill='#8a5a36', stroke='#4e321d', lw=1.5, hit=False),
@@ -539,7 +539,7 @@ def trophy(cx, bottom, num, year, col='#e0b43c'):
             text(year, cx, bottom - 5, size=14, bold=True, align='center', fill='#f6e3a1', hit=False)]
 
 
-@room_kit.room('Trophies', door='B')
+@room_kit.room('Trophies', door='B', wall_feature=False)
 def level_95(pal, dx):
     # Trophies: the last digit of each numbered trophy's year; trophy 4 is in the cupboard.
     art = shelf(224, 240, 240) + plate(346, 268, 'last digits', size=14)
@@ -620,7 +620,7 @@ def hourglass(cx, bottom, s=1.0):
                  hit=False)]
 
 
-@room_kit.room('Hourglasses', door='B', zoom=True)
+@room_kit.room('Hourglasses', door='B', zoom=True, wall_feature=False)
 def level_98(pal, dx):
     # Hourglasses: read each place's Roman numeral; the photo shows number 2.
     art = shelf(12, 250, 268)
@@ -710,7 +710,7 @@ def torn_half(digits, torn_right):
         text(digits, 0, 18, size=46, bold=True, align='center', fill=INK, hit=False)]
 
 
-@room_kit.room('Torn note', door='A', zoom=True)
+@room_kit.room('Torn note', door='A', zoom=True, wall_feature=False)
 def level_73(pal, dx):
     # Torn note: the two halves join torn edge to torn edge.
     h1 = hint('G_Hint1_073', closed_card(50, 36), torn_half('3 9 4', True), scale=0.3)
@@ -958,7 +958,7 @@ def level_85(pal, dx):
 
 # ------------------------------------------------------------------ 90
 
-@room_kit.room('Nine-dial safe', door='A', zoom=True)
+@room_kit.room('Nine-dial safe', door='A', zoom=True, wall_feature=False)
 def level_90(pal, dx):
     # Nine-dial safe: three paintings, numbered I to III, give three digits each.
     def painting(numeral, digits, sky):
@@ -1215,7 +1215,7 @@ def level_96(pal, dx):
 
 # ------------------------------------------------------------------ 83
 
-@room_kit.room('Toy box', door='B')
+@room_kit.room('Toy box', door='B', wall_feature=False)
 def level_83(pal, dx):
     # Toy box: slide the red block out of the tray; the lid springs open on
     # the key to the covered picture, which shows the code.
