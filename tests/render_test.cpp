@@ -351,6 +351,39 @@ TEST(CairoPainterTest, GradientsStrokesAndOutlinedText) {
   EXPECT_TRUE(red) << "the outline shows around the glyph";
 }
 
+TEST(CairoPainterTest, GradientsAreKeptByWhatTheyAreAndBounded) {
+  CairoPainter p(100, 50);
+  Paint redBlue;
+  redBlue.kind = Paint::Kind::Linear;
+  redBlue.x1 = 100;
+  redBlue.stops = {{0, kRed}, {1, kBlue}};
+  Paint redGreen = redBlue;  // the same line, other colours
+  redGreen.stops[1].color = kGreen;
+  auto draw = [&](const Paint& paint, double alpha) {
+    p.beginFrame(100, 50, Color{0, 0, 0, 1});
+    p.fillPath(Path::rect(0, 0, 100, 50), paint, alpha);
+    p.endFrame();
+  };
+  draw(redBlue, 1);
+  draw(Paint(redBlue), 1);  // an equal copy finds the kept one
+  EXPECT_EQ(p.keptGradients(), 1u);
+  EXPECT_GT(rgbAt(p, 95, 25).b, 230);
+  draw(redBlue, 0.5);  // another alpha is another gradient
+  EXPECT_EQ(p.keptGradients(), 2u);
+  EXPECT_TRUE(near(p, 95, 25, {0, 0, 126}, 6));
+  draw(redGreen, 1);
+  EXPECT_EQ(p.keptGradients(), 3u);
+  EXPECT_GT(rgbAt(p, 95, 25).g, 230);
+  EXPECT_LT(rgbAt(p, 95, 25).b, 20);
+
+  // A long fade never keeps more than the bound, and still paints right.
+  for (int i = 0; i < 1500; ++i) draw(redBlue, 0.25 + i * 1e-4);
+  EXPECT_LE(p.keptGradients(), CairoPainter::kMaxGradients);
+  draw(redBlue, 1);
+  EXPECT_GT(rgbAt(p, 95, 25).b, 230);
+  EXPECT_GT(rgbAt(p, 5, 25).r, 230);
+}
+
 TEST_F(RenderTest, ScreenshotWritesTheStageAsPng) {
   auto dir = std::filesystem::temp_directory_path() / ("lk_shot_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);

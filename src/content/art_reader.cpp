@@ -256,6 +256,7 @@ bool readLayer(const Ctx& ctx, const json& j, const std::string& path, int frame
     if (l.animated && l.from == l.to) o.error("to", "a layer that moves needs a span of more than one frame");
   }
   if (ctx.errors->size() != before) return false;
+  l.measuredInk = l.measureInk();
   out = std::move(l);
   return true;
 }

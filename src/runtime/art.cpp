@@ -594,7 +594,37 @@ Shape Shape::textLine(std::string line, double x, double y, const TextStyle& sty
   return s;
 }
 
+// A box sure to hold every glyph of a line as the painter draws it. The
+// estimate the hit tests use is an average width; here every byte may be a
+// glyph (a bad byte is drawn as one) as wide as the widest, about one em,
+// and ascenders, descenders and the outline get room.
+Rect textInkBox(const std::string& text, const TextStyle& style, double x, double y) {
+  if (text.empty()) return Rect{};
+  double size = std::fabs(style.size);
+  double w = static_cast<double>(text.size()) * size * 1.05;
+  double left = style.align == TextAlign::Left ? x : style.align == TextAlign::Center ? x - w / 2 : x - w;
+  double pad = size * 0.1 + std::fabs(style.outlineWidth) + 1;
+  return Rect{left - pad, y - 1.2 * size - pad, w + 2 * pad, 1.7 * size + 2 * pad};
+}
+
+Rect Shape::inkBox() const {
+  if (kind == Kind::Text) return text ? textInkBox(text->line, text->style, text->x, text->y) : Rect{};
+  if (path.empty()) return Rect{};
+  Rect r = path.bounds();
+  double h = (!stroke.none() && lineWidth > 0) ? lineWidth / 2 : 0;
+  return Rect{r.x - h, r.y - h, r.w + 2 * h, r.h + 2 * h};
+}
+
 // ------------------------------------------------------------ ArtLayer
+
+Rect ArtLayer::measureInk() const {
+  Rect box;
+  for (const Shape& s : shapes) {
+    Rect b = s.inkBox();
+    if (!b.empty()) box = box.united(b);
+  }
+  return box;
+}
 
 LayerPose ArtLayer::poseAt(int frame) const {
   if (!animated || to <= from) return pose0;

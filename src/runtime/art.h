@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -134,7 +135,14 @@ struct Shape {
   std::shared_ptr<const ShapeText> text;
 
   static Shape textLine(std::string line, double x, double y, const TextStyle& style);
+  // A box sure to hold every pixel the shape paints (strokes and glyphs
+  // included), in its own coordinates.
+  Rect inkBox() const;
 };
+
+// The same for a line of text: every byte may be a glyph as wide as the
+// widest, so neither a cached picture nor a redrawn region cuts a glyph.
+Rect textInkBox(const std::string& text, const TextStyle& style, double x, double y);
 
 // Placement of a layer's shapes; a layer may move between the two ends of
 // its frame span, so props visibly animate without a keyframe per frame.
@@ -149,8 +157,15 @@ struct ArtLayer {
   bool animated = false;  // interpolate pose0 -> pose1 across the span
   LayerPose pose0, pose1;
 
+  // The union of the shapes' ink boxes in the layer's own coordinates:
+  // measured once by whoever finishes the layer (the content reader), as
+  // it is wanted on every frame the layer is drawn.
+  std::optional<Rect> measuredInk;
+
   bool covers(int frame) const { return frame >= from && frame <= to; }
   LayerPose poseAt(int frame) const;
+  Rect measureInk() const;
+  Rect ink() const { return measuredInk ? *measuredInk : measureInk(); }
 };
 
 // A glow a clip may carry: drawn around what it draws (or inside it), as a

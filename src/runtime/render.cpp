@@ -94,29 +94,6 @@ uint64_t cacheKey(const Clip& c) {
   return h;
 }
 
-// A box sure to hold every glyph of a line as the painter draws it. The
-// estimate the hit tests use is an average width; here every byte may be a
-// glyph (a bad byte is drawn as one) as wide as the widest, about one em,
-// and ascenders, descenders and the outline get room, so neither a cached
-// picture nor a redrawn region ever cuts a glyph.
-Rect textInkBox(const std::string& text, const TextStyle& style, double x, double y) {
-  if (text.empty()) return Rect{};
-  double size = std::fabs(style.size);
-  double w = static_cast<double>(text.size()) * size * 1.05;
-  double left = style.align == TextAlign::Left ? x : style.align == TextAlign::Center ? x - w / 2 : x - w;
-  double pad = size * 0.1 + std::fabs(style.outlineWidth) + 1;
-  return Rect{left - pad, y - 1.2 * size - pad, w + 2 * pad, 1.7 * size + 2 * pad};
-}
-
-Rect shapeBox(const Shape& s) {
-  if (s.kind == Shape::Kind::Text)
-    return s.text ? textInkBox(s.text->line, s.text->style, s.text->x, s.text->y) : Rect{};
-  if (s.path.empty()) return Rect{};
-  Rect r = s.path.bounds();
-  double h = (!s.stroke.none() && s.lineWidth > 0) ? s.lineWidth / 2 : 0;
-  return Rect{r.x - h, r.y - h, r.w + 2 * h, r.h + 2 * h};
-}
-
 }  // namespace
 
 Rect ownArtBounds(const Clip& c) {
@@ -127,8 +104,14 @@ Rect ownArtBounds(const Clip& c) {
   for (const ArtLayer& layer : d->art) {
     if (!layer.covers(f)) continue;
     Matrix m = layer.poseAt(f).matrix();
+    if (m.b == 0 && m.c == 0) {
+      // Scaled and moved, not turned: the layer's box moves with its shapes.
+      Rect b = layer.ink();
+      if (!b.empty()) box = box.united(b.transformed(m));
+      continue;
+    }
     for (const Shape& s : layer.shapes) {
-      Rect b = shapeBox(s);
+      Rect b = s.inkBox();
       if (!b.empty()) box = box.united(b.transformed(m));
     }
   }

@@ -37,6 +37,7 @@ CairoPainter::CairoPainter(int pixelWidth, int pixelHeight)
 CairoPainter::~CairoPainter() {
   dropRecordings();
   clearCache();
+  clearGradients();
   if (scratch_) cairo_surface_destroy(scratch_);
   cairo_destroy(cr_);
   cairo_surface_destroy(surface_);
@@ -268,23 +269,81 @@ bool CairoPainter::setPaint(const Paint& paint, double alpha) {
       }
       for (double v : {paint.x0, paint.y0, paint.x1, paint.y1, paint.r0, paint.r1})
         if (!finite(v)) return false;
-      cairo_pattern_t* pat =
-          paint.kind == Paint::Kind::Linear
-              ? cairo_pattern_create_linear(paint.x0, paint.y0, paint.x1, paint.y1)
-              : cairo_pattern_create_radial(paint.x0, paint.y0, std::fabs(paint.r0), paint.x1, paint.y1,
-                                            std::fabs(paint.r1));
-      for (const GradientStop& s : paint.stops) {
-        const Color& c = s.color;
-        cairo_pattern_add_color_stop_rgba(pat, clamp01(s.offset), clamp01(c.r), clamp01(c.g), clamp01(c.b),
-                                          clamp01(c.a) * alpha);
-      }
-      cairo_pattern_set_extend(pat, CAIRO_EXTEND_PAD);
+      cairo_pattern_t* pat = gradient(paint, alpha);
+      if (!pat) return false;
       cairo_set_source(cr_, pat);
-      cairo_pattern_destroy(pat);
       return true;
     }
   }
   return false;
+}
+
+namespace {
+
+uint64_t mixBytes(uint64_t h, const void* data, size_t n) {
+  const auto* b = static_cast<const unsigned char*>(data);
+  for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+  return h;
+}
+
+uint64_t mixDouble(uint64_t h, double v) {
+  if (v == 0) v = 0;  // -0 and 0 paint alike
+  return mixBytes(h, &v, sizeof v);
+}
+
+bool sameColor(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+bool sameGradient(const Paint& a, const Paint& b) {
+  if (a.kind != b.kind || a.x0 != b.x0 || a.y0 != b.y0 || a.r0 != b.r0 || a.x1 != b.x1 || a.y1 != b.y1 ||
+      a.r1 != b.r1 || a.stops.size() != b.stops.size())
+    return false;
+  for (size_t i = 0; i < a.stops.size(); ++i)
+    if (a.stops[i].offset != b.stops[i].offset || !sameColor(a.stops[i].color, b.stops[i].color)) return false;
+  return true;
+}
+
+}  // namespace
+
+// Gradients are kept by what they are, so the art's gradients are made once
+// and every later fill with them (any instance of any class) reuses them.
+cairo_pattern_t* CairoPainter::gradient(const Paint& paint, double alpha) {
+  uint64_t key = mixBytes(14695981039346656037ull, &paint.kind, sizeof paint.kind);
+  for (double v : {paint.x0, paint.y0, paint.r0, paint.x1, paint.y1, paint.r1, alpha}) key = mixDouble(key, v);
+  for (const GradientStop& s : paint.stops)
+    for (double v : {s.offset, s.color.r, s.color.g, s.color.b, s.color.a}) key = mixDouble(key, v);
+  auto it = gradients_.find(key);
+  if (it != gradients_.end() && it->second.alpha == alpha && sameGradient(it->second.paint, paint))
+    return it->second.pattern;
+
+  cairo_pattern_t* pat = paint.kind == Paint::Kind::Linear
+                             ? cairo_pattern_create_linear(paint.x0, paint.y0, paint.x1, paint.y1)
+                             : cairo_pattern_create_radial(paint.x0, paint.y0, std::fabs(paint.r0), paint.x1,
+                                                           paint.y1, std::fabs(paint.r1));
+  for (const GradientStop& s : paint.stops) {
+    const Color& c = s.color;
+    cairo_pattern_add_color_stop_rgba(pat, clamp01(s.offset), clamp01(c.r), clamp01(c.g), clamp01(c.b),
+                                      clamp01(c.a) * alpha);
+  }
+  cairo_pattern_set_extend(pat, CAIRO_EXTEND_PAD);
+  if (cairo_pattern_status(pat) != CAIRO_STATUS_SUCCESS) {
+    cairo_pattern_destroy(pat);
+    return nullptr;
+  }
+  if (it != gradients_.end()) {  // another gradient with the same key: the newer one stays
+    cairo_pattern_destroy(it->second.pattern);
+    it->second = GradientEntry{paint, alpha, pat};
+    return pat;
+  }
+  // A fade makes a gradient at every step of its alpha; past the bound the
+  // kept ones are let go and the art's own are made again as they are used.
+  if (gradients_.size() >= kMaxGradients) clearGradients();
+  gradients_.emplace(key, GradientEntry{paint, alpha, pat});
+  return pat;
+}
+
+void CairoPainter::clearGradients() {
+  for (auto& [k, g] : gradients_) cairo_pattern_destroy(g.pattern);
+  gradients_.clear();
 }
 
 bool CairoPainter::buildPath(const Path& path) {

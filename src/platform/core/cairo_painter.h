@@ -19,6 +19,7 @@
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
 typedef struct _cairo_font_face cairo_font_face_t;
+typedef struct _cairo_pattern cairo_pattern_t;
 
 namespace lk {
 
@@ -45,6 +46,9 @@ class CairoPainter : public Painter {
   size_t cachedPictures() const { return cache_.size(); }
   void setCacheLimitBytes(size_t bytes);
   void clearCache();
+  // Gradients made and kept for reuse (at most kMaxGradients).
+  size_t keptGradients() const { return gradients_.size(); }
+  static constexpr size_t kMaxGradients = 1024;
 
   void beginFrame(double stageW, double stageH, Color background) override;
   // Keeps the picture outside the boxes: only inside them is anything drawn.
@@ -98,6 +102,10 @@ class CairoPainter : public Painter {
   void startPicture(cairo_surface_t* target, double stageW, double stageH, Color background);
   void clipToRegions();
   bool setPaint(const Paint& paint, double alpha);
+  // The pattern of a gradient at an alpha, kept by the painter; null when
+  // cairo cannot make it.
+  cairo_pattern_t* gradient(const Paint& paint, double alpha);
+  void clearGradients();
   bool buildPath(const Path& path);
   // Whole-stage device origin of the current transform, when it is a plain
   // translation at the stage scale.
@@ -131,6 +139,13 @@ class CairoPainter : public Painter {
   size_t cacheBytes_ = 0;
   size_t cacheLimit_ = size_t{96} << 20;
   std::vector<Recording> recording_;
+
+  struct GradientEntry {
+    Paint paint;
+    double alpha = 1;
+    cairo_pattern_t* pattern = nullptr;
+  };
+  std::unordered_map<uint64_t, GradientEntry> gradients_;
 };
 
 }  // namespace lk
