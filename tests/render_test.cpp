@@ -384,6 +384,30 @@ TEST(CairoPainterTest, GradientsAreKeptByWhatTheyAreAndBounded) {
   EXPECT_GT(rgbAt(p, 5, 25).r, 230);
 }
 
+TEST(CairoPainterTest, PicturesOfArtStayWithinTheirBound) {
+  auto keep = [](CairoPainter& p, int w, int h, uint64_t pictures) {
+    p.beginFrame(w, h, Color{0, 0, 0, 1});
+    for (uint64_t k = 1; k <= pictures; ++k) {
+      ASSERT_TRUE(p.beginCache(k, Rect{0, 0, double(w), double(h)}));
+      p.fillPath(Path::rect(0, 0, w, h), Paint::solid(kRed), 1);
+      p.endCache(k);
+    }
+    p.endFrame();
+  };
+  CairoPainter phone(480, 800);  // eight pictures of the stage
+  keep(phone, 480, 800, 20);
+  EXPECT_EQ(phone.cachedPictures(), 8u);
+  CairoPainter big(2000, 2000);  // 16 MB a picture: 96 MB hold six
+  keep(big, 2000, 2000, 20);
+  EXPECT_EQ(big.cachedPictures(), 6u);
+  big.beginFrame(2000, 2000, Color{0, 0, 0, 1});
+  EXPECT_TRUE(big.drawCached(20, Rect{}));  // the newest stay, the oldest went
+  EXPECT_FALSE(big.drawCached(14, Rect{}));
+  big.endFrame();
+  big.setCacheLimitBytes(0);
+  EXPECT_EQ(big.cachedPictures(), 0u);
+}
+
 TEST_F(RenderTest, ScreenshotWritesTheStageAsPng) {
   auto dir = std::filesystem::temp_directory_path() / ("lk_shot_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);

@@ -5,6 +5,7 @@
 #     no display) and with the dummy video driver, against a bare SDL + cairo
 #     program that opens a window and draws one frame;
 #   - peak memory of the same runs, against the bare program's;
+#   - memory held after the window grew to 8000 x 8000 and back;
 #   - idle redraws on the title (should be none);
 #   - a changed frame in a real window during the busiest moments (a door
 #     opening, the ball maze, a swap game, the level-select page turn) at
@@ -49,6 +50,13 @@ for where in window dummy; do
   g=$(median < "$tmp/$where-game-kb"); b=$(median < "$tmp/$where-bare-kb")
   echo "| peak memory, $where (MB) | $((g / 1024)) | $((b / 1024)) (bare SDL + cairo) | $(ratio "$g" "$b") |"
 done
+
+# A window grown to 8000 x 8000 and back gives its memory back.
+xvfb "$build/latchkey" --save-dir "$tmp/save" --resize-probe 8000x8000 > "$tmp/resize.txt" 2>/dev/null || true
+read -r _ _ grown _ before _ big _ after < "$tmp/resize.txt" || true
+if [ -n "${after:-}" ]; then
+  echo "| memory after the window grew to $grown and back (MB) | $((after / 1024)) (at $grown: $((big / 1024))) | $((before / 1024)) (before) | $(ratio "$after" "$before") |"
+fi
 
 idle=$(xvfb "$build/latchkey" --save-dir "$tmp/save" --idle-probe 3 | awk '/idle-redraws/ {print $2}')
 echo "| redraws while idle on the title for 3 s | ${idle:-n/a} | 0 | |"

@@ -41,6 +41,7 @@ Latchkey, an escape-the-room game of 100 rooms.
   --size WxH            the window's size (default 480x800)
   --startup-probe       print the time until the title is drawn, then quit
   --idle-probe SECONDS  rest on the title, print how many pictures were drawn
+  --resize-probe WxH    grow the window to WxH and back, print the memory held
                         after the first, then quit
   -h, --help            show this help and quit
   --version             show the version and quit
@@ -59,6 +60,7 @@ struct Options {
   int width = 0, height = 0;
   bool startupProbe = false;
   double idleProbe = 0;
+  int resizeW = 0, resizeH = 0;
 };
 
 // Exit 2 with the option named, as command-line tools do.
@@ -130,6 +132,11 @@ int parseOptions(int argc, char** argv, Options& o) {
         if (!end || *end || !(s > 0 && s <= 3600))
           throw std::string("--idle-probe: '" + value + "' is not a number of seconds (up to 3600)");
         o.idleProbe = s;
+      } else if (takesValue("--resize-probe")) {
+        char rest = 0;
+        if (std::sscanf(value.c_str(), "%dx%d%c", &o.resizeW, &o.resizeH, &rest) != 2 || o.resizeW < 1 ||
+            o.resizeH < 1 || o.resizeW > 16384 || o.resizeH > 16384)
+          throw std::string("--resize-probe: '" + value + "' is not WIDTHxHEIGHT (up to 16384x16384)");
       } else if (!a.empty() && a[0] == '-') {
         throw std::string("unknown option '" + a + "'");
       } else {
@@ -166,6 +173,41 @@ void sayNoDisplay(const char* sdlError) {
                "latchkey: no display to show the game on%s%s; start it from a desktop session (DISPLAY or "
                "WAYLAND_DISPLAY), or set SDL_VIDEODRIVER=dummy to run it without a picture\n",
                sdlError ? ": " : "", sdlError ? sdlError : "");
+}
+
+// Memory the process holds now, in kB (0 where the system does not say).
+long residentKb() {
+  std::FILE* f = std::fopen("/proc/self/status", "r");
+  if (!f) return 0;
+  char line[256];
+  long kb = 0;
+  while (std::fgets(line, sizeof line, f))
+    if (std::sscanf(line, "VmRSS: %ld", &kb) == 1) break;
+  std::fclose(f);
+  return kb;
+}
+
+// Grows the window to w x h and back, drawing at each size, and says what
+// memory the game held before, at the big size and after.
+void resizeProbe(lk::SdlWindow& window, lk::Stage& stage, int w, int h) {
+  auto settle = [&] {
+    for (int i = 0; i < 5; ++i) {
+      window.pump(stage, [](bool) {});
+      stage.advance(33);
+      window.present(stage);
+    }
+  };
+  int ow = 0, oh = 0, gw = 0, gh = 0;
+  window.windowSize(ow, oh);
+  long before = residentKb();
+  window.setWindowSize(w, h);
+  settle();
+  window.pixelSize(gw, gh);
+  long grown = residentKb();
+  window.setWindowSize(ow, oh);
+  settle();
+  std::printf("resize-probe grown-to %dx%d before-kb %ld grown-kb %ld after-kb %ld\n", gw, gh, before, grown,
+              residentKb());
 }
 
 }  // namespace
@@ -286,6 +328,10 @@ int main(int argc, char** argv) {
       }
       // Sound comes once the first picture is on screen, never before it.
       audio.open();
+    }
+    if (opt.resizeW > 0) {
+      resizeProbe(window, stage, opt.resizeW, opt.resizeH);
+      break;
     }
     if (opt.idleProbe > 0 && (SDL_GetPerformanceCounter() - idleStart) / freq >= opt.idleProbe) {
       std::printf("idle-redraws %llu in %.1f s\n",

@@ -36,15 +36,38 @@ def torch_picture_card(name, shapes):
     return klass(name, stops=[1], static=True, art=[layer(card), layer(shapes, frm={'x': cx, 'y': cy})])
 
 
+# The inside of each piece of furniture that opens, around its origin, as
+# (x, y, w, h): what its open doors, lid or drawers uncover (the window its
+# prop's docstring gives in props_click.py / props_animated.py).
+OPENINGS = {
+    'Symbol89_624': [(-53, -48, 106, 96)],  # the padlocked cabinet
+    'Symbol316_611': [(-64, -46, 128, 100)],  # the low cupboard
+    'Symbol6copy27_966': [(-44, -86, 88, 172)],  # the record cupboard
+    'Symbol1copy93_987': [(-66, -108, 132, 218)],  # the wardrobe
+    'Symbol174_608': [(-54, -30, 108, 74)],  # the lidded cardboard box
+    'Symbol3copy21_643': [(-58, y, 116, 34) for y in (-72, -22, 28)],  # the chest's three drawers
+}
+CARDBOARD = '#9a6a38'
+
+
+def furniture_back(cls, cx, cy, scale=1, col='#6a4222'):
+    """The back boards inside a piece of furniture of class `cls` (one of
+    OPENINGS) placed at (cx, cy) at that scale. The furniture's open inside
+    is only a tint, so that what it holds (stacked behind it) shows and
+    takes clicks; a room draws this behind what the furniture holds, so the
+    opened furniture shows its own back and not the wall behind it."""
+    out = []
+    for ox, oy, ow, oh in OPENINGS[cls]:
+        w, h = ow * scale, oh * scale
+        x, y = cx + ox * scale, cy + oy * scale
+        out += [rect(x, y, w, h, r=3, fill=lin(x, y, x + w, y, shade(col, -0.1), col, shade(col, -0.2)), hit=False)]
+        out += [rect(x + w * i / 4, y, 1.5, h, fill=shade(col, -0.4), hit=False) for i in range(1, 4)]
+    return out
+
+
 def wardrobe_back(cx, cy, scale=1, col='#6a4222'):
-    """The back boards inside an opened wardrobe (Symbol1copy93_987, whose
-    opening is 132 x 218 around its centre) placed at (cx, cy) at that
-    scale: a room draws it behind what the wardrobe holds, so the opened
-    wardrobe shows its own boards and not the wall behind it."""
-    w, h = 132 * scale, 218 * scale
-    x, y = cx - w / 2, cy - 108 * scale
-    return [rect(x, y, w, h, r=3, fill=lin(x, y, x + w, y, shade(col, -0.1), col, shade(col, -0.2)), hit=False)] + [
-        rect(x + w * i / 4, y, 1.5, h, fill=shade(col, -0.4), hit=False) for i in range(1, 4)]
+    """The back boards inside an opened wardrobe (Symbol1copy93_987)."""
+    return furniture_back('Symbol1copy93_987', cx, cy, scale, col)
 
 
 def gbox_inside(cx, cy, w, h, col):

@@ -84,6 +84,10 @@ void SdlWindow::windowSize(int& w, int& h) const {
   if (window_) SDL_GetWindowSize(window_, &w, &h);
 }
 
+void SdlWindow::setWindowSize(int w, int h) {
+  if (window_) SDL_SetWindowSize(window_, w, h);
+}
+
 void SdlWindow::pixelSize(int& w, int& h) const {
   w = h = 0;
   if (renderer_ && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) return;

@@ -93,6 +93,8 @@ class SdlWindow {
   // Window size in screen points (what mouse positions are measured in) and
   // the size of the drawn picture in pixels.
   void windowSize(int& w, int& h) const;
+  // Asks for a window of w x h screen points (the system may give less).
+  void setWindowSize(int w, int h);
   void pixelSize(int& w, int& h) const;
 
   // One event, as pump sees it (exposed so input mapping can be exercised
