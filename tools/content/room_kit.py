@@ -4,7 +4,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from lkart import alpha, klass, layer, lin, rect, shade, soft_shadow  # noqa: E402
+from lkart import alpha, klass, layer, lin, place, rect, shade, soft_shadow  # noqa: E402
 from props_animated import TORCH_WINDOW  # noqa: E402
 
 
@@ -65,9 +65,30 @@ def furniture_back(cls, cx, cy, scale=1, col='#6a4222'):
     return out
 
 
-def wardrobe_back(cx, cy, scale=1, col='#6a4222'):
-    """The back boards inside an opened wardrobe (Symbol1copy93_987)."""
-    return furniture_back('Symbol1copy93_987', cx, cy, scale, col)
+# What the back boards are made of, where it is not wood.
+BACK_COLOURS = {'Symbol174_608': CARDBOARD}
+
+
+def back_class_name(cls):
+    return 'G_Back_' + cls
+
+
+def back_classes():
+    """One class of back boards for each kind of furniture that opens."""
+    return [klass(back_class_name(cls), stops=[1], static=True,
+                  art=[layer(furniture_back(cls, 0, 0, col=BACK_COLOURS.get(cls, '#6a4222')))])
+            for cls in sorted(OPENINGS)]
+
+
+def furniture_backs(children):
+    """The back boards of every piece of furniture that opens among a room's
+    placements, placed where the furniture stands: the room lays them under
+    everything it places, so an opened piece shows its own back."""
+    out = []
+    for c in children:
+        if c.get('class') in OPENINGS:
+            out.append(place(back_class_name(c['class']), x=c.get('x', 0), y=c.get('y', 0), scale=c.get('scale')))
+    return out
 
 
 def gbox_inside(cx, cy, w, h, col):

@@ -12,6 +12,7 @@ import random
 
 from lkart import *
 import room_contents  # noqa: E402
+import room_kit  # noqa: E402
 import ui
 
 # wall, floor, trim, door, accent
@@ -577,7 +578,8 @@ def level_file(level, pal, dx):
     room = room_contents.room_function(level)
     zoom, door = room.zoom, room.door
     furnished = room_contents.contents(level, pal, dx)
-    children = [place('G_Room_%03d' % level), place(door, 'door', x=dx, y=DOOR_Y)] + furnished['children']
+    children = [place('G_Room_%03d' % level), place(door, 'door', x=dx, y=DOOR_Y)]
+    children += room_kit.furniture_backs(furnished['children']) + furnished['children']
     if zoom:
         children += [place('G_Black', 'black_mc'), place('G_Bar', 'clip1')]
     for i, x in enumerate(ui.SLOT_X):
@@ -603,6 +605,7 @@ def build():
         c, pal, dx = room_class(level)
         classes.append(c)
         levels.append(level_file(level, pal, dx))
+    classes += room_kit.back_classes()
     return classes, levels
 
 

@@ -497,7 +497,6 @@ def level_23(pal, dx):
             'covers': {'wardrobe': ['p21']}, 'children': [
         # The wardrobe's back panel: opened, it shows its own boards, not the
         # window it stands in front of.
-        place(backdrop('G_Art_023', room_kit.wardrobe_back(390, 300)), None),
         place('Symbol285_443', 'p21', x=390, y=340),
         place('Symbol1copy93_987', 'wardrobe', x=390, y=300),
         place('Symbol120_441', 'solve1', x=300, y=470, scale=0.8),

@@ -98,7 +98,6 @@ def level_36(pal, dx):
             'clues': {'lock1': 'pictured: the puzzle box shows the four arrows'},
             'children': [
         place('Symbol35_811', 'lock1', x=145, y=290),
-        place(backdrop('G_Art_036', room_kit.furniture_back('Symbol89_624', 85, 450)), None),
         place('Symbol300_572', 'p36', x=85, y=450),
         place('Symbol89_624', 'board2', x=85, y=450),
         place(p, 'solve1', x=215, y=440),
@@ -119,7 +118,6 @@ def level_37(pal, dx):
         # The lock hangs below the painting, clear of its frame.
         place('Symbol343_669', 'lock1', x=140, y=334, scale=0.86),
         place(p, 'solve1', x=205, y=440),
-        place(backdrop('G_Art_037', room_kit.furniture_back('Symbol316_611', 90, 560)), None),
         place('Symbol308_581', 'p38', x=90, y=565),
         place('Symbol316_611', 'cupboard', x=90, y=560),
     ], 'data': {'lock1': {'frame_arr': ['', 4, 1, 5]}}}
@@ -156,7 +154,6 @@ def level_40(pal, dx):
         # The lock stands on the floor, clear of the window.
         place('Symbol219_1262', 'lock1', x=300, y=585),
         place('Symbol77_275', 'board1', x=160, y=330, scale=0.8),
-        place(backdrop('G_Art_040', room_kit.wardrobe_back(80, 525, scale=0.75)), None),
         place('Symbol327_625', 'p44', x=80, y=525),
         place('Symbol1copy93_987', 'wardrobe', x=80, y=525, scale=0.75),
     ], 'data': {'lock1': {'frame_arr': ['', 2, 5, 1, 4]}}}
@@ -290,7 +287,6 @@ def level_50(pal, dx):
             'covers': {'cupboard': ['p29']}, 'children': [
         place('Symbol341_664', 'lock1', x=150, y=190),
         place(p, 'solve1', x=215, y=420),
-        place(backdrop('G_Art_050', room_kit.furniture_back('Symbol6copy27_966', 75, 530, scale=0.9)), None),
         place('Symbol359_722', 'p29', x=75, y=530),
         place('Symbol6copy27_966', 'cupboard', x=75, y=530, scale=0.9),
     ], 'data': {'lock1': {'frame_arr': ['', 3, 1, 4, 1, 5]}}}

@@ -520,7 +520,6 @@ def level_89(pal, dx):
             'children': [
         place(bench),
         place('Symbol419copy_491', 'lock1', x=335, y=150),
-        place(backdrop('G_Art_089', room_kit.wardrobe_back(385, 370)), None),
         place(jar_b, x=385, y=370),
         place('Symbol1copy93_987', 'wardrobe', x=385, y=370),
     ], 'data': {'lock1': {'frame_arr': ['', 6, 3, 9, 2]}}}
@@ -846,10 +845,7 @@ def level_100(pal, dx):
                               hit=False)])
     return {'clues': {'lock1': 'read in parts: the three torn pieces give the four digits'},
             'covers': {'box100': ['hint3'], 'box': ['hint1']}, 'children': [
-        place(backdrop('G_Art_100', room_kit.gbox_inside(142, 290, 270, 140, '#5b6b7a') +
-                       room_kit.furniture_back('Symbol3copy21_643', 84, 548, scale=0.9) +
-                       room_kit.furniture_back('Symbol174_608', 224, 578, scale=0.85, col=room_kit.CARDBOARD)),
-              None),
+        place(backdrop('G_Art_100', room_kit.gbox_inside(142, 290, 270, 140, '#5b6b7a')), None),
         place('Symbol172copy3_524', 'lock1', x=142, y=130),
         place(h3, 'hint3', x=142, y=290),
         place(box100, 'box100', x=142, y=290),
@@ -1037,7 +1033,6 @@ def level_79(pal, dx):
             'clues': {'lock1': 'pictured: the blue film card shows heart, square, triangle, circle, star'},
             'covers': {'wardrobe': ['p54']}, 'children': [
         place('Symbol260_376', 'lock1', x=300, y=158),
-        place(backdrop('G_Art_079', room_kit.wardrobe_back(390, 374)), None),
         place('Symbol418_1029', 'p54', x=390, y=400),
         place('Symbol1copy93_987', 'wardrobe', x=390, y=374),
         place(cinema, 'solve1', x=250, y=575, scale=0.4),
