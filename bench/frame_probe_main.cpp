@@ -10,7 +10,6 @@
 #include "app/game.h"
 #include "content/loader.h"
 #include "platform/core/cairo_painter.h"
-#include "runtime/headless.h"
 
 int main(int argc, char** argv) {
   int w = 1080, h = 1920;
@@ -31,17 +30,8 @@ int main(int argc, char** argv) {
   };
   int status = 0;
   for (const char* scene : {"door", "maze"}) {
-    lk::RecordingAudio audio;
-    lk::MemoryStore store;
-    lk::RecordingLinks links;
-    lk::RecordingDevice device;
-    lk::game::Services sv;
-    sv.audio = &audio;
-    sv.store = &store;
-    sv.links = &links;
-    sv.device = &device;
-    sv.report = [](const std::string&) {};
-    lk::game::Game game(content, sv);
+    lk::game::HeadlessGame headless(content);
+    lk::game::Game& game = headless.game;
     if (!game.start()) return 1;
     lk::CairoPainter painter(w, h);
     lk::game::FrameTimes t;

@@ -6,7 +6,6 @@
 #include "content/loader.h"
 #include "platform/core/cairo_painter.h"
 #include "runtime/geometry.h"
-#include "runtime/headless.h"
 #include "runtime/registry.h"
 #include "runtime/stage.h"
 #include "runtime/render.h"
@@ -25,21 +24,9 @@ const lk::content::Content& content() {
 }
 
 struct Headless {
-  lk::RecordingAudio audio;
-  lk::MemoryStore store;
-  lk::RecordingLinks links;
-  lk::RecordingDevice device;
-  std::unique_ptr<lk::game::Game> game;
-  Headless() {
-    lk::game::Services sv;
-    sv.audio = &audio;
-    sv.store = &store;
-    sv.links = &links;
-    sv.device = &device;
-    sv.report = [](const std::string&) {};
-    game = std::make_unique<lk::game::Game>(content(), sv);
-    game->start();
-  }
+  lk::game::HeadlessGame headless{content()};
+  lk::game::Game* game = &headless.game;
+  Headless() { game->start(); }
 };
 
 void BM_LoadContent(benchmark::State& st) {

@@ -8,6 +8,7 @@
 
 #include "game/core/context.h"
 #include "game/shell/classes.h"
+#include "runtime/headless.h"
 #include "runtime/registry.h"
 #include "runtime/stage.h"
 
@@ -56,6 +57,30 @@ class Game {
   std::unique_ptr<Stage> stage_;
   std::vector<std::string> problems_;
   std::string checkedDigest_;
+};
+
+// A game on headless stand-ins for the device (a save kept in memory,
+// sounds, links and device requests only recorded, reports dropped), for the
+// benchmarks and probes that only need it to run.
+struct HeadlessGame {
+  RecordingAudio audio;
+  MemoryStore store;
+  RecordingLinks links;
+  RecordingDevice device;
+  Game game;
+
+  explicit HeadlessGame(const content::Content& content) : game(content, services()) {}
+
+ private:
+  Services services() {
+    Services sv;
+    sv.audio = &audio;
+    sv.store = &store;
+    sv.links = &links;
+    sv.device = &device;
+    sv.report = [](const std::string&) {};
+    return sv;
+  }
 };
 
 }  // namespace lk::game
