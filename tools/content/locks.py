@@ -410,7 +410,32 @@ PLAIN = {
 
 def plain_lock(name, n, set_name, style, extras):
     shapes, children, _ = dial_body(n, set_name, style, **extras)
+    if 'lock_gate' in lock_row(name):
+        children.append(place(asleep_name(name), 'asleep'))
     return klass(name, stops=[1], art=[layer(shapes)], children=children)
+
+
+def asleep_name(lock_name):
+    return 'G_Asleep_' + lock_name
+
+
+def asleep_cover(lock):
+    """What a lock that waits for an earlier step of its room shows until
+    then: smoked glass over each dial and an OFF sign in their middle. The
+    lock hides its child 'asleep' once the step is done (and answers a tap
+    on a dial before that with the refused flash), so a player sees the
+    keypad wake. Nothing of it takes a finger: taps reach the dials."""
+    dials = [(c.get('x', 0), c.get('y', 0)) for c in lock['children'] if c['name'].startswith('b')]
+    shapes = []
+    for x, y in dials:
+        shapes += [rect(x - DW / 2 - 3, y - DH / 2 - 3, DW + 6, DH + 6, r=8, fill=alpha('#0b0e12', 0.8), hit=False),
+                   rect(x - DW / 2 + 2, y - DH / 2 + 1, DW - 4, DH * 0.35, r=6, fill=alpha(WHITE, 0.08), hit=False)]
+    xs, ys = [x for x, _ in dials], [y for _, y in dials]
+    cx, cy = (min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2
+    shapes += [rect(cx - 28, cy - 13, 56, 26, r=13, fill='#1b1f24', stroke='#e53935', lw=2, hit=False),
+               circle(cx - 15, cy, 4.5, fill='#7a1c1c', stroke='#e53935', lw=1, hit=False),
+               text('OFF', cx + 7, cy + 5.5, size=15, bold=True, align='center', fill='#ff6b5e', hit=False)]
+    return klass(asleep_name(lock['name']), stops=[1], art=[layer(shapes)])
 
 
 def nine_dial_safe():
@@ -676,6 +701,8 @@ def classes():
                                            arrow_button('G_LockArrowUp', 'up'), arrow_button('G_LockArrowDown', 'down')]
     for name, (n, s, style, extras) in PLAIN.items():
         out.append(plain_lock(name, n, s, style, extras))
+        if 'lock_gate' in lock_row(name):
+            out.append(asleep_cover(out[-1]))
     out.append(nine_dial_safe())
     out.append(lock_box('Symbol158_459', 5, 10, 10, 'steel'))
     out.append(lock_box('Symbol7copy6_541', 8, 12, 12, 'wood'))

@@ -367,8 +367,6 @@ def chest_of_drawers():
         # into the lip we look over.
         front = wood_panel(-60, -42, 120, 42, '#a86a3a', r=3) + bar_handle(0, -21, 36) + [
             text(str(i + 1), -48, -15, size=14, bold=True, fill='#f4d88c', hit=False)]
-        if i == 2:
-            front += key_shape(28, -20, 0.7, col='#f4d88c')
         art.append(still(front, 1, a - 1, y=y + 42))
         art += moves(front, [(a, {'y': y + 42}), (b, {'y': y + 44, 'scaleY': 0.2})])
         art.append(still(front, b + 1, 115, y=y + 44, scaleY=0.2))
@@ -393,7 +391,20 @@ def chest_of_drawers():
             m1(120, 64, y=ys[2] + 21, frames=[68, 114])]
     steps = ('1: listen m1 go; 2: lock_on; 34: lock_off; 35: listen m1 go; 36: lock_on; 67: lock_off; '
              '68: listen m1 go; 69: lock_on; 114: lock_off')
+    # The key painted on drawer 3 is not the chest's own: it says what that
+    # drawer holds, so only a room whose drawer 3 holds a key shows it.
+    mark = key_shape(0, 0, 0.7, col='#f4d88c')
+    for shape in mark:
+        shape['hit'] = False
+    EXTRA[CHEST_KEY_MARK] = klass(CHEST_KEY_MARK, stops=[1], static=True, art=[layer(mark)])
     return prop('Symbol3copy21_643', 115, [1, 35, 68, 115], 'click', steps, art, children=kids, on_go='play_on')
+
+
+# A key painted on the chest's third drawer, there until that drawer opens
+# (frame 68 is the last it rests shut): the chest's placement holds it with
+# this, in a room whose drawer 3 holds a key.
+CHEST_KEY_MARK = 'G_ChestKeyMark'
+CHEST_KEY_MARK_HOLD = 'keymark=%s@1-68 x=28 y=50' % CHEST_KEY_MARK
 
 
 # ================================================================ stop at 2

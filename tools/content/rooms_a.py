@@ -13,6 +13,7 @@ import ui  # noqa: E402
 import room_kit  # noqa: E402
 from room_kit import advance, drop, play_from, play_on, stop_at  # noqa: E402,F401
 from props_rigs import arrow_icon  # noqa: E402
+import props_click  # noqa: E402
 
 ROOM_CLASSES = []
 
@@ -154,7 +155,7 @@ def level_26(pal, dx):
     return {'drops': [drop([23], 'solve1.board1')],
             'children': [
         place('Symbol289_467', 'p23', x=130, y=489),
-        place('Symbol3copy21_643', 'chest', x=130, y=440),
+        place('Symbol3copy21_643', 'chest', x=130, y=440, params={'holds': props_click.CHEST_KEY_MARK_HOLD}),
         place(panel, 'solve1', x=130, y=306),
     ], 'data': {}}
 
