@@ -130,7 +130,7 @@ struct Driver::Impl {
 
   explicit Impl(DriverOptions o) : opt(std::move(o)) {
     std::vector<content::LoadError> errors;
-    contentOk = content::loadContent(opt.contentDir, content, errors);
+    contentOk = content::loadContent(opt.contentDir, content, errors, opt.checkedDigest);
     if (!contentOk) contentErrors = content::describe(errors, 20);
     if (!opt.settingsFile.empty()) {
       std::vector<content::LoadError> serr;

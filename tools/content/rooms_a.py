@@ -239,7 +239,7 @@ def level_9(pal, dx):
     # is kept small enough to stay clear of the door and the generator.
     w, h = 104, 124
     clue = soft_shadow(-w / 2, -h / 2, w, h, r=2, a=0.35) + [
-        poly([(-w / 2, -h / 2)] + [(-w / 2 + 15 * i + 7.5, h / 2 - (6 if i % 2 == 0 else 0)) for i in range(10)] +
+        poly([(-w / 2, -h / 2)] + [(-w / 2 + w / 10 * (i + 0.5), h / 2 - (6 if i % 2 == 0 else 0)) for i in range(10)] +
              [(w / 2, -h / 2)], fill='#fbfbf6', stroke='#b8b4a8', lw=1, hit=False),
         text('FUSE SHOP', 0, -h / 2 + 20, size=13, bold=True, align='center', fill=INK, hit=False),
         rect(-w / 2 + 8, -h / 2 + 27, w - 16, 1.5, fill='#9a968c', hit=False),
