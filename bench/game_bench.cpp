@@ -1,7 +1,10 @@
 // Speed of the things a player waits for: loading the content, starting the
-// game, drawing a room, an idle tick, and a level entry.
+// game, drawing a room, an idle tick, and a level entry (the first one into
+// each room too, which builds the room's art). The content is read as the
+// game reads it: the copy the build checked, its art built when first drawn.
 #include <benchmark/benchmark.h>
 
+#include "app/checked_content.h"
 #include "app/game.h"
 #include "content/loader.h"
 #include "platform/core/cairo_painter.h"
@@ -17,7 +20,7 @@ const lk::content::Content& content() {
   static lk::content::Content c = [] {
     lk::content::Content out;
     std::vector<lk::content::LoadError> errors;
-    lk::content::loadContent(LATCHKEY_CONTENT_DIR, out, errors);
+    lk::content::loadContent(LATCHKEY_CONTENT_DIR, out, errors, lk::game::kCheckedContentDigest);
     return out;
   }();
   return c;
@@ -33,10 +36,20 @@ void BM_LoadContent(benchmark::State& st) {
   for (auto _ : st) {
     lk::content::Content c;
     std::vector<lk::content::LoadError> errors;
-    benchmark::DoNotOptimize(lk::content::loadContent(LATCHKEY_CONTENT_DIR, c, errors));
+    benchmark::DoNotOptimize(lk::content::loadContent(LATCHKEY_CONTENT_DIR, c, errors, lk::game::kCheckedContentDigest));
   }
 }
 BENCHMARK(BM_LoadContent)->Unit(benchmark::kMillisecond);
+
+// Content no build has checked (an edited folder) is checked in full.
+void BM_LoadContentInFull(benchmark::State& st) {
+  for (auto _ : st) {
+    lk::content::Content c;
+    std::vector<lk::content::LoadError> errors;
+    benchmark::DoNotOptimize(lk::content::loadContent(LATCHKEY_CONTENT_DIR, c, errors));
+  }
+}
+BENCHMARK(BM_LoadContentInFull)->Unit(benchmark::kMillisecond);
 
 void BM_StartGame(benchmark::State& st) {
   content();
@@ -56,6 +69,28 @@ void BM_EnterLevel(benchmark::State& st) {
   }
 }
 BENCHMARK(BM_EnterLevel)->Unit(benchmark::kMicrosecond);
+
+// Rooms 1 to 100 entered in turn on freshly read content and drawn once, as
+// a player first meets them: each entry builds the art the room shows first.
+// Beside it, the same on content read in full (all art built at load).
+void enterEachLevelOnce(benchmark::State& st, const std::string& checkedDigest) {
+  lk::content::Content fresh;
+  std::vector<lk::content::LoadError> errors;
+  lk::content::loadContent(LATCHKEY_CONTENT_DIR, fresh, errors, checkedDigest);
+  lk::game::HeadlessGame headless(fresh);
+  headless.game.start();
+  lk::CairoPainter painter(480, 800);
+  int n = 1;
+  for (auto _ : st) {
+    headless.game.gameMc()->gotoAndStop("s" + std::to_string(n));
+    lk::renderStage(headless.game.stage(), painter);
+    n = n % 100 + 1;
+  }
+}
+void BM_EnterLevelFirstTime(benchmark::State& st) { enterEachLevelOnce(st, lk::game::kCheckedContentDigest); }
+void BM_EnterLevelFirstTimeArtBuiltAtLoad(benchmark::State& st) { enterEachLevelOnce(st, ""); }
+BENCHMARK(BM_EnterLevelFirstTimeArtBuiltAtLoad)->Iterations(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EnterLevelFirstTime)->Iterations(100)->Unit(benchmark::kMicrosecond);
 
 void BM_RenderRoom(benchmark::State& st) {
   Headless h;

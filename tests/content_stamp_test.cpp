@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "app/checked_content.h"
 #include "app/game.h"
@@ -67,6 +68,83 @@ TEST(CheckedContent, OtherContentIsCheckedInFullEvenWithTheStamp) {
   game::Game ok(shipped, game::Services{});
   ok.setCheckedDigest(game::kCheckedContentDigest);
   EXPECT_TRUE(ok.contentWasCheckedAtBuild());
+}
+
+// Everything a class's art says, to compare two readings of it.
+std::string describeArt(const ClassDef& d) {
+  std::ostringstream o;
+  o.precision(17);
+  auto paint = [&](const Paint& p) {
+    o << " paint " << static_cast<int>(p.kind) << ' ' << p.color.r << ' ' << p.color.g << ' ' << p.color.b << ' '
+      << p.color.a << ' ' << p.x0 << ' ' << p.y0 << ' ' << p.r0 << ' ' << p.x1 << ' ' << p.y1 << ' ' << p.r1;
+    for (const GradientStop& s : p.stops) o << " stop " << s.offset << ' ' << s.color.r << ' ' << s.color.g << ' ' << s.color.b << ' ' << s.color.a;
+  };
+  auto pose = [&](const LayerPose& p) {
+    o << " pose " << p.x << ' ' << p.y << ' ' << p.rotation << ' ' << p.scaleX << ' ' << p.scaleY << ' ' << p.alpha;
+  };
+  for (const ArtLayer& l : d.art) {
+    Rect ink = l.ink();
+    o << "layer " << l.from << ' ' << l.to << ' ' << l.animated << " ink " << ink.x << ' ' << ink.y << ' ' << ink.w
+      << ' ' << ink.h;
+    pose(l.pose0);
+    pose(l.pose1);
+    o << '\n';
+    for (const Shape& s : l.shapes) {
+      o << " shape " << static_cast<int>(s.kind) << ' ' << s.hit << ' ' << s.lineWidth << ' ' << s.alpha;
+      paint(s.fill);
+      paint(s.stroke);
+      if (s.text) {
+        o << " text '" << s.text->line << "' " << s.text->x << ' ' << s.text->y << ' ' << s.text->style.size << ' '
+          << s.text->style.bold << ' ' << static_cast<int>(s.text->style.align) << ' ' << s.text->style.outlineWidth;
+        paint(s.text->style.fill);
+        paint(s.text->style.outline);
+      }
+      for (const PathCmd& c : s.path.cmds) {
+        o << " op " << static_cast<int>(c.op);
+        for (double v : c.p) o << ' ' << v;
+      }
+      o << '\n';
+    }
+  }
+  return o.str();
+}
+
+TEST(CheckedContent, ArtOfCheckedContentIsBuiltWhenFirstWantedAndIsTheSameArt) {
+  content::Content full = load(testing::shippedContent());
+  content::Content checked;
+  std::vector<content::LoadError> errors;
+  ASSERT_TRUE(content::loadContent(testing::shippedContent(), checked, errors, game::kCheckedContentDigest))
+      << content::describe(errors);
+  ASSERT_EQ(checked.library.all().size(), full.library.all().size());
+  size_t withArt = 0;
+  for (const auto& [name, def] : full.library.all()) {
+    const ClassDef* lazy = checked.library.find(name);
+    ASSERT_NE(lazy, nullptr) << name;
+    if (def->art.empty()) continue;
+    ++withArt;
+    EXPECT_FALSE(lazy->art.built()) << name << ": its art was built at load";
+    EXPECT_EQ(describeArt(*lazy), describeArt(*def)) << name;
+    EXPECT_TRUE(lazy->art.built()) << name;
+  }
+  EXPECT_GT(withArt, 500u);
+  // The rest of what was read is the same too.
+  EXPECT_EQ(checked.levelData, full.levelData);
+  EXPECT_EQ(checked.levelCovers, full.levelCovers);
+  EXPECT_EQ(checked.digest, full.digest);
+}
+
+TEST(CheckedContent, EditedContentGivenTheStampIsStillCheckedInFullAtLoad) {
+  // Broken art in a copy: its digest is not the stamp's, so the art is read
+  // (and its fault named) before the game starts, not when first drawn.
+  const std::string bad =
+      R"({"classes": [{"name": "G_BadArt", "art": [{"shapes": [{"rect": [0, 0, 4, 4], "fill": "#12345"}]}]}]})";
+  testing::ContentCopy copy({}, {{"zz_bad_art.json", bad}});
+  content::Content c;
+  std::vector<content::LoadError> errors;
+  EXPECT_FALSE(content::loadContent(copy.dir(), c, errors, game::kCheckedContentDigest));
+  EXPECT_NE(content::describe(errors).find("library/zz_bad_art.json: classes[0].art[0].shapes[0].fill: bad colour '#12345'"),
+            std::string::npos)
+      << content::describe(errors);
 }
 
 }  // namespace

@@ -71,8 +71,8 @@ TEST(LockFaces, EverySymbolOfEveryDialFitsItsWindow) {
     face.children.clear();
     symbols.children.clear();
     const int frames = def->frames;
-    std::erase_if(face.art, [frames](const ArtLayer& l) { return !(l.from <= 1 && l.to >= frames); });
-    std::erase_if(symbols.art, [frames](const ArtLayer& l) { return l.from <= 1 && l.to >= frames; });
+    std::erase_if(face.art.layers(), [frames](const ArtLayer& l) { return !(l.from <= 1 && l.to >= frames); });
+    std::erase_if(symbols.art.layers(), [frames](const ArtLayer& l) { return l.from <= 1 && l.to >= frames; });
     lib.add(face);
     lib.add(symbols);
     // The window: the light drum inside the dark bezel.

@@ -206,13 +206,24 @@ TEST(Locks, PlainDialsOpenTheDoorOnTheClickThatCompletesTheCode) {
   EXPECT_EQ(p.frame("door"), 2);
 }
 
+// While its gate is shut a lock shows that it sleeps (its cover) and a tap
+// on a dial is seen to be refused; the cover goes as the flag is set, by the
+// next frame or the next tap, whichever comes first.
 TEST(Locks, GatedLockOpensAtTheFirstClickAfterItsFlag) {
   Play p;
   p.enter(3);
+  Clip* asleep = p.at("lock1.asleep");
+  ASSERT_NE(asleep, nullptr);
+  EXPECT_TRUE(asleep->visible());
+  EXPECT_FALSE(asleep->mouseEnabled());
   ASSERT_TRUE(p.click("lock1.b1", 3));
   EXPECT_EQ(p.frame("lock1.b1"), 1) << "a click before the clue turned the dial";
+  EXPECT_NE(p.at("lock1.refused_b1"), nullptr) << "a refused tap shows nothing";
+  p.ticks(3);
+  EXPECT_TRUE(asleep->visible());
   p.data().seen_c2 = true;  // the record player showed the code
   ASSERT_TRUE(p.click("lock1.b1"));
+  EXPECT_FALSE(asleep->visible()) << "the tap that counts still sees the lock asleep";
   EXPECT_EQ(p.frame("door"), 2);
 
   // Replayed in the same run, the flag is still set: the lock reacts at once.
@@ -229,10 +240,13 @@ TEST(Locks, RootGateIsClearedOnEveryLevelEntry) {
   ASSERT_TRUE(p.click("lock1.b1"));
   EXPECT_EQ(p.frame("lock1.b1"), 1);
   p.root()->solve1 = true;
+  p.ticks(1);
+  EXPECT_FALSE(p.at("lock1.asleep")->visible()) << "the lock did not wake when its flag was set";
   ASSERT_TRUE(p.click("lock1.b1"));
   EXPECT_EQ(p.frame("door"), 2);
   p.enter(3);
   p.enter(4);
+  EXPECT_TRUE(p.at("lock1.asleep")->visible());
   ASSERT_TRUE(p.click("lock1.b1"));
   EXPECT_EQ(p.frame("lock1.b1"), 1);
 }

@@ -56,43 +56,50 @@ class FileStoreTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(root); }
 
   std::unique_ptr<StoreRecord> open(const std::string& name = "vtlrj") {
-    FileStore store(dir.string());
+    FileStore store(dir.string(), durability);
     error.clear();
     warning.clear();
     return store.open(name, &error, &warning);
   }
 
   fs::path root, dir;
+  Durability durability = Durability::OnDevice;
   std::string error, warning;
 };
 
 TEST_F(FileStoreTest, ValuesSurviveReopeningAndWritesLeaveNoTempFile) {
-  auto rec = open();
-  ASSERT_TRUE(rec) << error;
-  EXPECT_TRUE(warning.empty());
-  EXPECT_FALSE(rec->get("saved"));  // first start: an empty record
-  EXPECT_EQ(rec->location(), (dir / "vtlrj.json").string());
+  // A scratch store skips only the wait for the disk: what it writes is the same.
+  for (Durability d : {Durability::OnDevice, Durability::UntilExit}) {
+    SCOPED_TRACE(d == Durability::OnDevice ? "on the device" : "until exit");
+    durability = d;
+    fs::remove_all(root);
+    auto rec = open();
+    ASSERT_TRUE(rec) << error;
+    EXPECT_TRUE(warning.empty());
+    EXPECT_FALSE(rec->get("saved"));  // first start: an empty record
+    EXPECT_EQ(rec->location(), (dir / "vtlrj.json").string());
 
-  std::string err;
-  ASSERT_TRUE(rec->set("saved", StoreValue{std::string("saved")}, &err)) << err;
-  ASSERT_TRUE(rec->set("game_level", StoreValue{37.0}, &err)) << err;
-  ASSERT_TRUE(rec->set("game_level", StoreValue{38.0}, &err)) << err;
-  ASSERT_TRUE(rec->set("ratio", StoreValue{0.25}, &err)) << err;
+    std::string err;
+    ASSERT_TRUE(rec->set("saved", StoreValue{std::string("saved")}, &err)) << err;
+    ASSERT_TRUE(rec->set("game_level", StoreValue{37.0}, &err)) << err;
+    ASSERT_TRUE(rec->set("game_level", StoreValue{38.0}, &err)) << err;
+    ASSERT_TRUE(rec->set("ratio", StoreValue{0.25}, &err)) << err;
 
-  // Every set is on disk at once, with nothing left beside it.
-  std::vector<std::string> names;
-  for (auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-  EXPECT_EQ(names, std::vector<std::string>{"vtlrj.json"});
-  EXPECT_NE(slurp(dir / "vtlrj.json").find("\"game_level\": 38"), std::string::npos);
+    // Every set is on disk at once, with nothing left beside it.
+    std::vector<std::string> names;
+    for (auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"vtlrj.json"});
+    EXPECT_NE(slurp(dir / "vtlrj.json").find("\"game_level\": 38"), std::string::npos);
 
-  rec.reset();
-  auto again = open();
-  ASSERT_TRUE(again) << error;
-  ASSERT_TRUE(again->get("saved"));
-  EXPECT_EQ(std::get<std::string>(*again->get("saved")), "saved");
-  EXPECT_EQ(std::get<double>(*again->get("game_level")), 38.0);
-  EXPECT_EQ(std::get<double>(*again->get("ratio")), 0.25);
-  EXPECT_FALSE(again->get("missing"));
+    rec.reset();
+    auto again = open();
+    ASSERT_TRUE(again) << error;
+    ASSERT_TRUE(again->get("saved"));
+    EXPECT_EQ(std::get<std::string>(*again->get("saved")), "saved");
+    EXPECT_EQ(std::get<double>(*again->get("game_level")), 38.0);
+    EXPECT_EQ(std::get<double>(*again->get("ratio")), 0.25);
+    EXPECT_FALSE(again->get("missing"));
+  }
 }
 
 TEST_F(FileStoreTest, ValuesOfOtherKindsAreKeptOnRewrite) {

@@ -15,6 +15,7 @@
 #include "content/loader.h"
 #include "game/core/data.h"
 #include "game/screen/game_screen.h"
+#include "game/shell/root.h"
 #include "runtime/geometry.h"
 #include "runtime/stage.h"
 #include "test_support.h"
@@ -210,6 +211,61 @@ TEST(Rooms, NothingThatTakesAFingerLiesOverAnotherOrOverTheDoor) {
         if (coversOnPurpose(pi, pj) || !bothTakeThePoint(*in[i], *in[j])) continue;
         faults += "room " + std::to_string(level) + ": " + pi + " and " + pj + " overlap\n";
       }
+    }
+  }
+  EXPECT_EQ(faults, "");
+}
+
+// Every picture and panel of every room, zoomed by the game itself (those a
+// lid still covers too), leaves its room's close button clear: the button,
+// grown, covers no part of the zoomed clip, is finger-sized, lies on the
+// stage, above the advert banner's place, away from the sound button and
+// off the slot bar and the slots that stay usable during a zoom.
+TEST(Rooms, TheCloseButtonCoversNoZoomedPicture) {
+  Rooms r;
+  std::string faults;
+  auto box = [](const Rect& b) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "(x %.0f..%.0f, y %.0f..%.0f)", b.x, b.x + b.w, b.y, b.y + b.h);
+    return std::string(buf);
+  };
+  auto clear = [](const Rect& a, const Rect& b) { return !a.intersects(b); };
+  // What lies over the game screen from the root, in stage units: the sound
+  // button, and the advert banner's place along the foot.
+  const Rect sound = r.root()->child("sound_mc")->stageBounds();
+  const Rect banner{0, kStageHeight - 60, kStageWidth, 60};
+  for (int level = 1; level <= 100; ++level) {
+    r.enter(level);
+    r.wait(100);
+    std::vector<std::string> zoomables;
+    for (const auto& ch : r.g()->children())
+      if (Rooms::isZoomable(ch->name())) zoomables.push_back(ch->name());
+    const std::string room = "room " + std::to_string(level) + ": ";
+    for (const std::string& name : zoomables) {
+      Clip* z = r.at(name);
+      if (!z) continue;
+      const int frame = r.g()->currentFrame();
+      r.g()->on_down(z);
+      r.wait(1100);
+      z = r.at(name);
+      if (!z || r.g()->currentFrame() != frame) break;  // the room moved on
+      Clip* close = r.at("back_mc.close_btn");
+      if (!close) {
+        faults += room + name + " zoomed shows no close button\n";
+        break;
+      }
+      Rect c = close->stageBounds(), p = z->stageBounds();
+      const std::string what = room + name + " zoomed " + box(p) + ", close button " + box(c);
+      if (!clear(c, p)) faults += what + ": the button covers the picture\n";
+      if (c.w < kFinger || c.h < kFinger) faults += what + ": the button is too small\n";
+      if (c.x < 0 || c.y < 0 || c.x + c.w > kStageWidth || c.y + c.h > kStageHeight)
+        faults += what + ": the button is off the stage\n";
+      if (!clear(c, sound) || !clear(c, banner)) faults += what + ": the button is under the sound button or banner\n";
+      for (const char* kept : {"clip1", "inv1", "inv2", "inv3"})
+        if (Clip* k = r.at(kept); k && !clear(c, k->stageBounds()))
+          faults += what + ": the button lies under " + kept + "\n";
+      r.g()->zoom_out();
+      r.wait(1100);
     }
   }
   EXPECT_EQ(faults, "");

@@ -78,9 +78,16 @@ for size in $sizes; do
 done
 
 if [ -x "$build/bench/latchkey_bench" ]; then
-  entry=$(SDL_VIDEODRIVER=dummy "$build/bench/latchkey_bench" --benchmark_filter=BM_EnterLevel --benchmark_format=csv 2>/dev/null |
-          awk -F, '/BM_EnterLevel/ {printf "%.3f", $4 / 1000}')
+  SDL_VIDEODRIVER=dummy "$build/bench/latchkey_bench" --benchmark_filter='BM_EnterLevel' --benchmark_format=csv \
+    > "$tmp/entry.csv" 2>/dev/null || true
+  entry=$(awk -F, '/^"BM_EnterLevel"/ {printf "%.3f", $4 / 1000}' "$tmp/entry.csv")
   echo "| level entry (ms) | $entry | 33.3 (one tick at 30 a second) | $(ratio "$entry" 33.3) |"
+  # The first entry into each room draws it once and builds the art it shows.
+  first=$(awk -F, '/^"BM_EnterLevelFirstTime\// {printf "%.3f", $4 / 1000}' "$tmp/entry.csv")
+  built=$(awk -F, '/^"BM_EnterLevelFirstTimeArtBuiltAtLoad/ {printf "%.3f", $4 / 1000}' "$tmp/entry.csv")
+  if [ -n "$first" ]; then
+    echo "| first entry into each room, drawn once (ms) | $first | $built (art built at load); 33.3 (one tick) | $(ratio "$first" 33.3) |"
+  fi
 fi
 
 # Headless: every walkthrough in one driver run, its game time against the wall.

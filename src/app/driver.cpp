@@ -130,7 +130,7 @@ struct Driver::Impl {
 
   explicit Impl(DriverOptions o) : opt(std::move(o)) {
     std::vector<content::LoadError> errors;
-    contentOk = content::loadContent(opt.contentDir, content, errors);
+    contentOk = content::loadContent(opt.contentDir, content, errors, opt.checkedDigest);
     if (!contentOk) contentErrors = content::describe(errors, 20);
     if (!opt.settingsFile.empty()) {
       std::vector<content::LoadError> serr;
@@ -171,7 +171,8 @@ struct Driver::Impl {
     buf.push_back('\0');
     if (!mkdtemp(buf.data())) fail("cannot make a temporary store directory");
     storeDir = buf.data();
-    store = std::make_unique<FileStore>(storeDir.string());
+    // The store lives only as long as this run: no need to wait for the disk.
+    store = std::make_unique<FileStore>(storeDir.string(), Durability::UntilExit);
   }
 
   ~Impl() {
@@ -294,7 +295,7 @@ struct Driver::Impl {
   // --- values --------------------------------------------------------------
 
   std::string storeValue(const std::string& key) {
-    FileStore fresh(storeDir.string());
+    FileStore fresh(storeDir.string(), Durability::UntilExit);
     std::string err, warn;
     auto rec = fresh.open(game::RootClip::kSaveRecord, &err, &warn);
     if (!rec) return "none";

@@ -239,7 +239,7 @@ int main(int argc, char** argv) {
 
   lk::content::Content content;
   std::vector<lk::content::LoadError> errors;
-  if (!lk::content::loadContent(found.dir, content, errors)) {
+  if (!lk::content::loadContent(found.dir, content, errors, lk::game::kCheckedContentDigest)) {
     std::fprintf(stderr, "latchkey: the game's content is broken:\n%s\n", lk::content::describe(errors).c_str());
     SDL_Quit();
     return 1;

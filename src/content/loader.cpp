@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <regex>
 #include <set>
 
@@ -166,7 +167,41 @@ void readPlacement(const Ctx& ctx, const json& j, const std::string& path, int p
   if (const json* p = o.get("params")) readParams(ctx, *p, o.at("params"), out.params);
 }
 
-void readClass(const Ctx& ctx, const json& j, const std::string& path, ArtDefs& defs, Staged& out) {
+// The art of a class in content the build has checked, read when first drawn.
+class CheckedArt final : public ArtSource {
+ public:
+  CheckedArt(std::string file, std::string path, int frames, std::string text, std::shared_ptr<ArtDefs> defs)
+      : file_(std::move(file)), path_(std::move(path)), frames_(frames), text_(std::move(text)), defs_(std::move(defs)) {}
+
+  std::vector<ArtLayer> build() const override {
+    std::vector<LoadError> errors;
+    Ctx ctx{file_, &errors};
+    std::vector<ArtLayer> out;
+    json doc;
+    if (parseCheckedJson(text_, ctx, path_, doc)) {
+      if (!doc.is_array()) ctx.error(path_, "expected an array of layers, found " + describeType(doc));
+      for (size_t i = 0; doc.is_array() && i < doc.size(); ++i) {
+        ArtLayer layer;
+        if (readLayer(ctx, doc[i], joinIndex(path_, i), frames_, *defs_, layer)) out.push_back(std::move(layer));
+      }
+    }
+    // The same art passed these checks when the game was built, so this
+    // says the files changed under the running game.
+    for (const LoadError& e : errors) std::fprintf(stderr, "latchkey: %s\n", e.str().c_str());
+    return out;
+  }
+
+ private:
+  std::string file_, path_;
+  int frames_;
+  std::string text_;
+  std::shared_ptr<ArtDefs> defs_;
+};
+
+// `lazyArt`: the text of the class's art in checked content, built when it
+// is first drawn (its "art" in `j` is then empty).
+void readClass(const Ctx& ctx, const json& j, const std::string& path, const std::shared_ptr<ArtDefs>& defs,
+               Staged& out, const std::string* lazyArt = nullptr) {
   Obj o(ctx, j, path, {"name", "frames", "labels", "stops", "static", "art", "children", "text", "params"});
   out.file = ctx.file;
   out.path = path;
@@ -217,17 +252,19 @@ void readClass(const Ctx& ctx, const json& j, const std::string& path, ArtDefs& 
     }
   }
   o.boolean("static", d.staticArt);
-  if (const json* a = o.get("art")) {
+  if (lazyArt) {
+    d.art = ClassArt(std::make_shared<CheckedArt>(ctx.file, o.at("art"), d.frames, *lazyArt, defs));
+  } else if (const json* a = o.get("art")) {
     if (!a->is_array()) {
       o.error("art", "expected an array of layers, found " + describeType(*a));
     } else {
       for (size_t i = 0; i < a->size(); ++i) {
         ArtLayer layer;
-        if (readLayer(ctx, (*a)[i], joinIndex(o.at("art"), i), d.frames, defs, layer)) d.art.push_back(std::move(layer));
+        if (readLayer(ctx, (*a)[i], joinIndex(o.at("art"), i), d.frames, *defs, layer)) d.art.push_back(std::move(layer));
       }
     }
   }
-  if (d.staticArt) {
+  if (d.staticArt && d.art.built()) {
     for (const auto& layer : d.art)
       if (layer.animated) {
         o.error("static", "a class with static art must not have moving layers");
@@ -273,9 +310,13 @@ class Loader {
  public:
   Loader(const std::string& dir, std::vector<LoadError>& errors) : dir_(dir), errors_(errors) {}
 
-  bool run(Content& out) {
+  bool run(Content& out, const std::string& checkedDigest) {
     size_t before = errors_.size();
     out.dir = dir_;
+    readFiles();
+    // Content with a file that could not be read is never taken as checked.
+    checked_ = errors_.size() == before && levelErrors_.empty() && !checkedDigest.empty() &&
+               digest_.hex() == checkedDigest;
     readClassFiles();
     readLevels();
     mergeLevels();
@@ -304,16 +345,74 @@ class Loader {
     std::string file;
     std::string text;  // until it is parsed
     json doc;
-    bool parsed = false;
+    bool opened = false, parsed = false;
+    std::vector<ArtSpan> art;          // checked content: where each class's art was
+    std::vector<std::string> artText;  // and its text, one per span
+  };
+  struct LevelFile {
+    std::string file;
+    int fromName = 0;
+    std::string text;
   };
 
+  // Reads the bytes of every file (the digest of them all says whether the
+  // build has checked this content) before anything is parsed. What goes
+  // wrong with the level files is said after the class files' errors, as the
+  // levels are read after the classes.
+  void readFiles() {
+    Ctx dirCtx{file("library"), &errors_};
+    std::vector<std::string> files{file("root.json")};
+    for (const auto& p : jsonFiles(fs::path(dir_) / "library", dirCtx, true)) files.push_back(p.lexically_normal().string());
+    Ctx scrCtx{file("screens"), &errors_};
+    for (const auto& p : jsonFiles(fs::path(dir_) / "screens", scrCtx, true)) files.push_back(p.lexically_normal().string());
+    for (const auto& f : files) {
+      ClassFile cf{f, {}, {}, false, false, {}, {}};
+      if (!readTextFile(f, cf.text, errors_)) continue;
+      digest_.add(nameInside(f), cf.text);
+      classFiles_.push_back(std::move(cf));
+    }
+
+    Ctx levelsCtx{file("levels"), &levelErrors_};
+    static const std::regex kName(R"(level_(\d{3})\.json)");
+    for (const auto& p : jsonFiles(fs::path(dir_) / "levels", levelsCtx, true)) {
+      std::string f = p.lexically_normal().string();
+      std::smatch m;
+      std::string base = p.filename().string();
+      if (!std::regex_match(base, m, kName)) {
+        Ctx{f, &levelErrors_}.error("", "a level file is named level_NNN.json (NNN = 001 to 100)");
+        continue;
+      }
+      LevelFile lf{f, std::stoi(m[1].str()), {}};
+      if (!readTextFile(f, lf.text, levelErrors_)) continue;
+      digest_.add(nameInside(f), lf.text);
+      levelFiles_.push_back(std::move(lf));
+    }
+  }
+
   // Parses a class file's text (and lets the text go); false when it is not
-  // JSON or not an object of classes and shape groups.
+  // JSON or not an object of classes and shape groups. In checked content
+  // the classes' art is cut out first and kept as text.
   bool openClassFile(ClassFile& cf) {
+    cf.opened = true;
     std::string text = std::move(cf.text);
     cf.text = std::string();
-    if (!parseJsonText(text, Ctx{cf.file, &errors_}, cf.doc)) return false;
     Ctx ctx{cf.file, &errors_};
+    if (checked_ && findClassArt(text, cf.art)) {
+      std::string rest;
+      rest.reserve(text.size());
+      size_t from = 0;
+      for (const ArtSpan& a : cf.art) {
+        rest.append(text, from, a.begin - from);
+        rest += "[]";
+        cf.artText.emplace_back(text, a.begin, a.end - a.begin);
+        from = a.end;
+      }
+      rest.append(text, from, std::string::npos);
+      if (!parseCheckedJson(rest, ctx, "", cf.doc)) return false;
+    } else {
+      cf.art.clear();
+      if (checked_ ? !parseCheckedJson(text, ctx, "", cf.doc) : !parseJsonText(text, ctx, cf.doc)) return false;
+    }
     Obj o(ctx, cf.doc, "", {"classes", "art_defs"});
     if (!o.ok()) return false;
     cf.parsed = true;
@@ -321,35 +420,26 @@ class Loader {
   }
 
   void readClassFiles() {
-    Ctx dirCtx{file("library"), &errors_};
-    std::vector<std::string> files{file("root.json")};
-    for (const auto& p : jsonFiles(fs::path(dir_) / "library", dirCtx, true)) files.push_back(p.lexically_normal().string());
-    Ctx scrCtx{file("screens"), &errors_};
-    for (const auto& p : jsonFiles(fs::path(dir_) / "screens", scrCtx, true)) files.push_back(p.lexically_normal().string());
-
     // Shape groups first, so any class may use a group of any file. Only
     // the files that hold groups are parsed for them now; every other file
     // is parsed when its classes are built and freed right after, so the
     // documents of all files are never held at once.
-    std::vector<ClassFile> docs;
-    for (const auto& f : files) {
-      ClassFile cf{f, {}, {}, false};
-      if (!readTextFile(f, cf.text, errors_)) continue;
-      digest_.add(nameInside(f), cf.text);
-      if (cf.text.find("\"art_defs\"") != std::string::npos) {
-        if (!openClassFile(cf)) continue;
-        Ctx ctx{f, &errors_};
-        if (const json* d = cf.doc.contains("art_defs") ? &cf.doc["art_defs"] : nullptr) defs_.add(ctx, *d, "art_defs");
-      }
-      docs.push_back(std::move(cf));
+    for (auto& cf : classFiles_) {
+      if (cf.text.find("\"art_defs\"") == std::string::npos) continue;
+      if (!openClassFile(cf)) continue;
+      Ctx ctx{cf.file, &errors_};
+      if (const json* d = cf.doc.contains("art_defs") ? &cf.doc["art_defs"] : nullptr) defs_->add(ctx, *d, "art_defs");
     }
-    for (auto& cf : docs) {
-      if (!cf.parsed && !openClassFile(cf)) continue;
+    for (auto& cf : classFiles_) {
+      if (!cf.parsed && (cf.opened || !openClassFile(cf))) continue;
       Ctx ctx{cf.file, &errors_};
       struct Release {
-        json& doc;
-        ~Release() { doc = json(); }
-      } release{cf.doc};
+        ClassFile& cf;
+        ~Release() {
+          cf.doc = json();
+          cf.artText = {};
+        }
+      } release{cf};
       const json* classes = cf.doc.contains("classes") ? &cf.doc["classes"] : nullptr;
       if (!classes) {
         if (!cf.doc.contains("art_defs")) ctx.error("", "missing key 'classes'");
@@ -359,9 +449,12 @@ class Loader {
         ctx.error("classes", "expected an array of classes, found " + describeType(*classes));
         continue;
       }
+      size_t span = 0;
       for (size_t i = 0; i < classes->size(); ++i) {
+        const std::string* lazyArt = nullptr;
+        if (span < cf.art.size() && cf.art[span].index == i) lazyArt = &cf.artText[span++];
         Staged st;
-        readClass(ctx, (*classes)[i], joinIndex("classes", i), defs_, st);
+        readClass(ctx, (*classes)[i], joinIndex("classes", i), defs_, st, lazyArt);
         const std::string& name = st.def.name;
         if (name.empty()) continue;
         auto it = staged_.find(name);
@@ -374,26 +467,25 @@ class Loader {
         staged_.emplace(name, std::move(st));
       }
     }
-    defs_.checkAll(errors_);
+    classFiles_.clear();
+    // Checked content had every group read at the build; a group is read
+    // when some art first uses it.
+    if (!checked_) defs_->checkAll(errors_);
   }
 
   void readLevels() {
-    Ctx dirCtx{file("levels"), &errors_};
-    static const std::regex kName(R"(level_(\d{3})\.json)");
-    for (const auto& p : jsonFiles(fs::path(dir_) / "levels", dirCtx, true)) {
-      std::string f = p.lexically_normal().string();
-      Ctx ctx{f, &errors_};
-      std::smatch m;
-      std::string base = p.filename().string();
-      if (!std::regex_match(base, m, kName)) {
-        ctx.error("", "a level file is named level_NNN.json (NNN = 001 to 100)");
-        continue;
-      }
-      int fromName = std::stoi(m[1].str());
+    for (auto& e : levelErrors_) errors_.push_back(std::move(e));
+    levelErrors_.clear();
+    for (auto& lf : levelFiles_) {
+      Ctx ctx{lf.file, &errors_};
       json doc;
-      if (!readJsonFile(f, doc, errors_, &digest_, nameInside(f))) continue;
-      readLevel(ctx, doc, fromName);
+      std::string text = std::move(lf.text);
+      if (checked_ ? !parseCheckedJson(text, ctx, "", doc) : !parseJsonText(text, ctx, doc)) continue;
+      text = std::string();
+      readLevel(ctx, doc, lf.fromName);
     }
+    levelFiles_.clear();
+    Ctx dirCtx{file("levels"), &errors_};
     for (int n = 1; n <= kLevelCount; ++n) {
       if (levels_.count(n)) continue;
       char buf[32];
@@ -724,7 +816,11 @@ class Loader {
   std::string dir_;
   std::vector<LoadError>& errors_;
   ContentDigest digest_;
-  ArtDefs defs_;
+  std::shared_ptr<ArtDefs> defs_ = std::make_shared<ArtDefs>();
+  bool checked_ = false;  // the build has checked this very content
+  std::vector<ClassFile> classFiles_;
+  std::vector<LevelFile> levelFiles_;
+  std::vector<LoadError> levelErrors_;
   std::map<std::string, Staged> staged_;
   std::vector<std::string> order_;
   std::map<int, Level> levels_;
@@ -734,8 +830,9 @@ class Loader {
 
 }  // namespace
 
-bool loadContent(const std::string& dir, Content& out, std::vector<LoadError>& errors) {
-  bool ok = Loader(dir, errors).run(out);
+bool loadContent(const std::string& dir, Content& out, std::vector<LoadError>& errors,
+                 const std::string& checkedDigest) {
+  bool ok = Loader(dir, errors).run(out, checkedDigest);
 #if defined(__GLIBC__)
   // The parsed documents were freed in many small pieces; give the pages
   // they held back to the system rather than keeping them for the heap.

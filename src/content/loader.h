@@ -73,7 +73,14 @@ inline constexpr int kGameScreenFrames = 107;
 // levels/level_NNN.json, settings.json). Returns true when no error was
 // found; otherwise `out` holds what could be read and `errors` says what is
 // wrong.
-bool loadContent(const std::string& dir, Content& out, std::vector<LoadError>& errors);
+//
+// `checkedDigest` is the digest of the content the build has checked (the
+// stamp of latchkey-check-content). Content with that digest is read without
+// checking it again, and the art of each class is built when it is first
+// drawn (ClassArt), so start-up reads only what the first screens show. Any
+// other content is checked in full before this returns.
+bool loadContent(const std::string& dir, Content& out, std::vector<LoadError>& errors,
+                 const std::string& checkedDigest = {});
 
 // Reads one settings file (the shipped content/settings.json, or the file
 // given to the driver with --settings).

@@ -196,6 +196,116 @@ bool parseJsonText(const std::string& text, const Ctx& ctx, json& out) {
   return tracker.duplicates.empty();
 }
 
+bool parseCheckedJson(std::string_view text, const Ctx& ctx, const std::string& path, json& out) {
+  out = json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (!out.is_discarded()) return true;
+  ctx.error(path, "cannot be read as JSON, although the build checked it (was the file changed?)");
+  out = json();
+  return false;
+}
+
+namespace {
+
+// A quick walk over JSON text that only finds where values begin and end.
+struct Skim {
+  std::string_view t;
+  size_t i = 0;
+
+  void ws() {
+    while (i < t.size() && (t[i] == ' ' || t[i] == '\n' || t[i] == '\r' || t[i] == '\t')) ++i;
+  }
+  bool at(char c) {
+    ws();
+    return i < t.size() && t[i] == c;
+  }
+  bool eat(char c) {
+    if (!at(c)) return false;
+    ++i;
+    return true;
+  }
+  bool string(std::string_view* raw) {
+    if (!at('"')) return false;
+    size_t start = ++i;
+    while (i < t.size() && t[i] != '"') i += t[i] == '\\' ? 2 : 1;
+    if (i >= t.size()) return false;
+    if (raw) *raw = t.substr(start, i - start);
+    ++i;
+    return true;
+  }
+  bool value() {
+    ws();
+    if (i >= t.size()) return false;
+    char c = t[i];
+    if (c == '"') return string(nullptr);
+    if (c == '{' || c == '[') {
+      int depth = 0;
+      while (i < t.size()) {
+        char d = t[i];
+        if (d == '"') {
+          if (!string(nullptr)) return false;
+          continue;
+        }
+        if (d == '{' || d == '[') {
+          ++depth;
+        } else if (d == '}' || d == ']') {
+          if (--depth == 0) {
+            ++i;
+            return true;
+          }
+        }
+        ++i;
+      }
+      return false;
+    }
+    size_t start = i;
+    while (i < t.size() && t[i] != ',' && t[i] != '}' && t[i] != ']' && t[i] != ' ' && t[i] != '\n' &&
+           t[i] != '\r' && t[i] != '\t')
+      ++i;
+    return i > start;
+  }
+  // Calls fn(key) at each key of the object that starts here, with the
+  // position at its value; fn reads the value and returns false to stop.
+  template <typename Fn>
+  bool members(Fn&& fn) {
+    if (!eat('{')) return false;
+    if (eat('}')) return true;
+    do {
+      std::string_view key;
+      if (!string(&key) || !eat(':') || !fn(key)) return false;
+    } while (eat(','));
+    return eat('}');
+  }
+};
+
+}  // namespace
+
+bool findClassArt(std::string_view text, std::vector<ArtSpan>& out) {
+  Skim s{text};
+  std::vector<ArtSpan> found;
+  bool ok = s.members([&](std::string_view key) {
+    if (key != "classes" || !s.at('[')) return s.value();
+    ++s.i;
+    if (s.eat(']')) return true;
+    size_t index = 0;
+    do {
+      bool read = !s.at('{') ? s.value() : s.members([&](std::string_view k) {
+        s.ws();
+        size_t begin = s.i;
+        if (!s.value()) return false;
+        if (k == "art") found.push_back(ArtSpan{index, begin, s.i});
+        return true;
+      });
+      if (!read) return false;
+      ++index;
+    } while (s.eat(','));
+    return s.eat(']');
+  });
+  s.ws();
+  if (!ok || s.i != text.size()) return false;
+  out = std::move(found);
+  return true;
+}
+
 bool readTextFile(const std::string& file, std::string& out, std::vector<LoadError>& errors) {
   Ctx ctx{file, &errors};
   std::ifstream in(file, std::ios::binary);

@@ -44,6 +44,18 @@ bool readTextFile(const std::string& file, std::string& out, std::vector<LoadErr
 bool readJsonFile(const std::string& file, json& out, std::vector<LoadError>& errors,
                   ContentDigest* digest = nullptr, std::string_view name = {});
 bool parseJsonText(const std::string& text, const Ctx& ctx, json& out);
+// Parses text the build has already checked, without the position tracking
+// that messages need; a failure still says so.
+bool parseCheckedJson(std::string_view text, const Ctx& ctx, const std::string& path, json& out);
+
+// Where each class's "art" lies in the text of a class file ({"classes":
+// [{..., "art": [...]}, ...], ...}): `index` is the class's place in
+// "classes", [begin, end) the bytes of its art. False when the text is not of
+// that shape (nothing can be said of it then).
+struct ArtSpan {
+  size_t index = 0, begin = 0, end = 0;
+};
+bool findClassArt(std::string_view text, std::vector<ArtSpan>& out);
 
 // "a number", "an object", ... for messages.
 std::string describeType(const json& j);

@@ -18,6 +18,13 @@ std::string ClassDef::labelAt(int frame) const {
   return best;
 }
 
+void ClassArt::build() const {
+  // The source goes first, so that a build that fails is not tried again.
+  std::shared_ptr<const ArtSource> source = std::move(source_);
+  source_.reset();
+  layers_ = source->build();
+}
+
 bool ClassDef::stopsAt(int frame) const { return std::find(stops.begin(), stops.end(), frame) != stops.end(); }
 
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <climits>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -37,11 +38,57 @@ struct ChildPlacement {
   bool covers(int frame) const { return frame >= from && frame <= to; }
 };
 
+// Builds the art layers of one class when they are first wanted (content the
+// build has already checked is read that way, so that start-up reads only the
+// art the first screens draw).
+class ArtSource {
+ public:
+  virtual ~ArtSource() = default;
+  virtual std::vector<ArtLayer> build() const = 0;
+};
+
+// The art layers of a class: either given, or built by an ArtSource on first
+// use and kept from then on. Reads as the vector of layers.
+class ClassArt {
+ public:
+  ClassArt() = default;
+  ClassArt(std::vector<ArtLayer> layers) : layers_(std::move(layers)) {}
+  ClassArt(std::initializer_list<ArtLayer> layers) : layers_(layers) {}
+  explicit ClassArt(std::shared_ptr<const ArtSource> source) : source_(std::move(source)) {}
+
+  const std::vector<ArtLayer>& layers() const {
+    if (source_) build();
+    return layers_;
+  }
+  std::vector<ArtLayer>& layers() {
+    if (source_) build();
+    return layers_;
+  }
+  // False while the layers are still to be built.
+  bool built() const { return !source_; }
+
+  auto begin() const { return layers().begin(); }
+  auto end() const { return layers().end(); }
+  auto begin() { return layers().begin(); }
+  auto end() { return layers().end(); }
+  size_t size() const { return layers().size(); }
+  bool empty() const { return layers().empty(); }
+  const ArtLayer& operator[](size_t i) const { return layers()[i]; }
+  ArtLayer& operator[](size_t i) { return layers()[i]; }
+  ArtLayer& back() { return layers().back(); }
+  void push_back(ArtLayer layer) { layers().push_back(std::move(layer)); }
+
+ private:
+  void build() const;
+  mutable std::vector<ArtLayer> layers_;
+  mutable std::shared_ptr<const ArtSource> source_;
+};
+
 struct ClassDef {
   std::string name;
   int frames = 1;
   std::map<std::string, int> labels;
-  std::vector<ArtLayer> art;
+  ClassArt art;
   std::vector<ChildPlacement> children;
   std::vector<int> stops;  // frames whose authored step is a plain Stop
   std::optional<TextField> text;

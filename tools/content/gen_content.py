@@ -28,6 +28,7 @@ import room_contents  # noqa: E402
 import rooms  # noqa: E402
 import screens  # noqa: E402
 import ui  # noqa: E402
+import zoom_view  # noqa: E402
 
 PUBLISHER = 'https://latchkey-games.example'
 
@@ -95,28 +96,38 @@ def generate(out):
     for sub in ('library', 'screens', 'levels'):
         os.makedirs(os.path.join(out, sub), exist_ok=True)
 
-    write_json(os.path.join(out, 'root.json'), {'classes': [root_class()]})
-    write_json(os.path.join(out, 'library', 'ui.json'), {'art_defs': ui.art_defs(), 'classes': ui.classes()})
-    write_json(os.path.join(out, 'library', 'doors.json'), {'classes': doors.classes()})
-    write_json(os.path.join(out, 'library', 'app_icon.json'), {'classes': app_icon.classes()})
-    write_json(os.path.join(out, 'library', 'items.json'), {'art_defs': items.art_defs(), 'classes': items.classes()})
+    files = [('root.json', {'classes': [root_class()]}),
+             (os.path.join('library', 'ui.json'), {'art_defs': ui.art_defs(), 'classes': ui.classes()}),
+             (os.path.join('library', 'doors.json'), {'classes': doors.classes()}),
+             (os.path.join('library', 'app_icon.json'), {'classes': app_icon.classes()}),
+             (os.path.join('library', 'items.json'), {'art_defs': items.art_defs(), 'classes': items.classes()})]
     room_classes, levels = rooms.build()
     for name, classes in room_contents.library_files().items():
-        write_json(os.path.join(out, 'library', name), {'classes': classes})
-    write_json(os.path.join(out, 'library', 'level_select.json'), {'classes': level_select.classes()})
-    write_json(os.path.join(out, 'library', 'rooms.json'), {'art_defs': rooms.art_defs(), 'classes': room_classes})
-    write_json(os.path.join(out, 'screens', 'game_screen.json'),
-               {'classes': [screens.game_screen()] + screens.screen_classes()})
+        files.append((os.path.join('library', name), {'classes': classes}))
+    files.append((os.path.join('library', 'level_select.json'), {'classes': level_select.classes()}))
+    files.append((os.path.join('library', 'rooms.json'), {'art_defs': rooms.art_defs(), 'classes': room_classes}))
+    files.append((os.path.join('screens', 'game_screen.json'),
+                  {'classes': [screens.game_screen()] + screens.screen_classes()}))
+    files.append(('settings.json', settings()))
+    for name, module in CLASS_LIBRARIES:
+        files.append((os.path.join('library', name), library(module)))
+
+    # Each room's close button goes where it covers none of its zoomed
+    # pictures, measured on the classes just built.
+    classes, defs = [], {}
+    for _, obj in files:
+        classes += obj.get('classes', [])
+        defs.update(obj.get('art_defs', {}))
+    zoom_view.place_close_panels(levels, zoom_view.Library(classes, defs))
+
     levels_dir = os.path.join(out, 'levels')
     for name in os.listdir(levels_dir):
         if name.startswith('level_') and name.endswith('.json'):
             os.remove(os.path.join(levels_dir, name))
+    for name, obj in files:
+        write_json(os.path.join(out, name), obj)
     for lv in levels:
         write_json(os.path.join(levels_dir, 'level_%03d.json' % lv['level']), lv)
-    write_json(os.path.join(out, 'settings.json'), settings())
-    for name, module in CLASS_LIBRARIES:
-        write_json(os.path.join(out, 'library', name), library(module))
-
 
 if __name__ == '__main__':
     main()

@@ -410,7 +410,32 @@ PLAIN = {
 
 def plain_lock(name, n, set_name, style, extras):
     shapes, children, _ = dial_body(n, set_name, style, **extras)
+    if 'lock_gate' in lock_row(name):
+        children.append(place(asleep_name(name), 'asleep'))
     return klass(name, stops=[1], art=[layer(shapes)], children=children)
+
+
+def asleep_name(lock_name):
+    return 'G_Asleep_' + lock_name
+
+
+def asleep_cover(lock):
+    """What a lock that waits for an earlier step of its room shows until
+    then: smoked glass over each dial and an OFF sign in their middle. The
+    lock hides its child 'asleep' once the step is done (and answers a tap
+    on a dial before that with the refused flash), so a player sees the
+    keypad wake. Nothing of it takes a finger: taps reach the dials."""
+    dials = [(c.get('x', 0), c.get('y', 0)) for c in lock['children'] if c['name'].startswith('b')]
+    shapes = []
+    for x, y in dials:
+        shapes += [rect(x - DW / 2 - 3, y - DH / 2 - 3, DW + 6, DH + 6, r=8, fill=alpha('#0b0e12', 0.8), hit=False),
+                   rect(x - DW / 2 + 2, y - DH / 2 + 1, DW - 4, DH * 0.35, r=6, fill=alpha(WHITE, 0.08), hit=False)]
+    xs, ys = [x for x, _ in dials], [y for _, y in dials]
+    cx, cy = (min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2
+    shapes += [rect(cx - 28, cy - 13, 56, 26, r=13, fill='#1b1f24', stroke='#e53935', lw=2, hit=False),
+               circle(cx - 15, cy, 4.5, fill='#7a1c1c', stroke='#e53935', lw=1, hit=False),
+               text('OFF', cx + 7, cy + 5.5, size=15, bold=True, align='center', fill='#ff6b5e', hit=False)]
+    return klass(asleep_name(lock['name']), stops=[1], art=[layer(shapes)])
 
 
 def nine_dial_safe():
@@ -515,11 +540,22 @@ def brush_lock():
             children.append(place('G_Cell_BRUSH', 'b%d' % (r * cols + c + 1), x=-gw / 2 + CELL / 2 + c * CELL,
                                   y=gy + CELL / 2 + r * CELL))
     py = gy + gh + 40
-    shapes += [ellipse(30, py, 70, 24, fill='#efd9b4', stroke=INK, lw=1.5)]
+    # A paper label pinned to the board, not a row of keys: it says, in
+    # flat printed swatches, which colours the brush paints in turn.
+    lx, lw_ = -30, 168
+    shapes += [rect(lx + 2, py - 27, lw_, 54, r=2, fill=alpha('#000000', 0.25), hit=False),
+               rect(lx, py - 29, lw_, 54, r=2, fill='#f7f0dc', hit=False),
+               circle(lx + lw_ / 2, py - 24, 2.5, fill='#8a6a3a', hit=False),
+               text('The brush paints, in turn:', lx + lw_ / 2, py - 10, size=11, align='center', fill=INK,
+                    hit=False)]
     for i, (fill, letter) in enumerate(BRUSHES):
-        shapes += [circle(-20 + i * 30, py, 9, fill=fill, stroke=INK, lw=1),
-                   text(letter, -20 + i * 30, py + 4, size=10, bold=True, align='center',
-                        fill=INK if lum(fill) > 0.5 else WHITE)]
+        sx = lx + 12 + i * 40
+        shapes += [rect(sx, py - 3, 20, 20, fill=fill, hit=False),
+                   rect(sx, py - 3, 20, 20, stroke=alpha(INK, 0.5), lw=0.8, hit=False),
+                   text(letter, sx + 10, py + 12, size=13, bold=True, align='center',
+                        fill=INK if lum(fill) > 0.5 else WHITE, hit=False)]
+        if i < len(BRUSHES) - 1:
+            shapes.append(text('\u2192', sx + 30, py + 12, size=13, align='center', fill=INK, hit=False))
     children.append(place('G_Brush', 'h1', x=-w / 2 + 50, y=py))
     return klass('Symbol278_427', stops=[1], art=[layer(shapes)], children=children)
 
@@ -665,6 +701,8 @@ def classes():
                                            arrow_button('G_LockArrowUp', 'up'), arrow_button('G_LockArrowDown', 'down')]
     for name, (n, s, style, extras) in PLAIN.items():
         out.append(plain_lock(name, n, s, style, extras))
+        if 'lock_gate' in lock_row(name):
+            out.append(asleep_cover(out[-1]))
     out.append(nine_dial_safe())
     out.append(lock_box('Symbol158_459', 5, 10, 10, 'steel'))
     out.append(lock_box('Symbol7copy6_541', 8, 12, 12, 'wood'))

@@ -85,6 +85,18 @@ def hex_positions():
     return out
 
 
+def six_way_plate(cx, cy, r):
+    """A six-way arrow's plate as a clue draws it: a hexagon whose corners,
+    each with a rivet, are the six ways the arrow can point (up first), so a
+    turn of a sixth reads as one corner on and not as an eighth (the arrow
+    discs of room 7 carry the same hexagon on their face)."""
+    out = [poly(hex_pts(cx, cy, r), fill=lin(0, cy - r, 0, cy + r, '#d9b25a', '#8a6420'), stroke=INK, lw=1.5,
+                hit=False)]
+    out += [circle(x, y, max(1.5, r / 13), fill='#fff1c4', stroke=INK, lw=0.8, hit=False)
+            for x, y in hex_pts(cx, cy, r * 0.86)]
+    return out
+
+
 def rotating_tiles():
     classes = [hex_tile('G_HexArrow', '#e0a94a', True), hex_tile('G_HexPlain', '#7d8fa6', False)]
     kids = []
@@ -106,10 +118,12 @@ def rotating_tiles():
     disc = 33
     tile = [soft_disc_shadow(0, 0, disc, a=0.35),
             circle(0, 0, disc, fill=rad(-8, -10, 3, 0, 0, disc, '#fdf6e3', '#e8d9b5', '#b9a57a'), stroke=INK, lw=2.2),
-            circle(0, 0, disc - 6, stroke=alpha('#8a6d3b', 0.6), lw=1.5, hit=False),
-            poly(arrow_pts(42, 28, 15), fill='#d64933', stroke=INK, lw=1.8)]
+            poly(hex_pts(0, 0, disc - 4), stroke=alpha('#8a6d3b', 0.8), lw=2, hit=False)] + [
+            circle(x, y, 2.6, fill='#8a6d3b', hit=False) for x, y in hex_pts(0, 0, disc - 4)] + [
+            poly(arrow_pts(50, 28, 15), fill='#d64933', stroke=INK, lw=1.8)]
     classes.append(klass('G_ArrowDisc', art=[layer(tile)]))
-    kids = [place('G_ArrowDisc', 'b%d' % (i + 1), x=-78 + 78 * (i % 3), y=-40 + 80 * (i // 3)) for i in range(6)]
+    spots = [(-78 + 78 * (i % 3), -40 + 80 * (i // 3)) for i in range(6)]
+    kids = [place('G_ArrowDisc', 'b%d' % (i + 1), x=x, y=y) for i, (x, y) in enumerate(spots)]
     classes.append(klass('Symbol55_251', stops=[1], art=[layer(panel(250, 176, ('#6b5a48', '#46392c'),
                                                                        rim='#2a2018'))],
                          children=kids))

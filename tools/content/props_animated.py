@@ -489,8 +489,13 @@ def cuckoo_bird():
             circle(10, -8, 1.8, fill='#1a1a1a', hit=False),
             hit_rect(-24, -22, 48, 44)]
     wing = [ellipse(-4, 0, 10, 6, fill='#e0a030', stroke='#7a4a08', lw=1)]
-    call = [text('cuckoo!', 30, -18, size=12, bold=True, fill='#3a2a6a', hit=False)]
-    art = [still(door, 1, 95), still(bird, 1, 1), still(wing, 1, 1, x=-2, y=4)]
+    call = [rect(26, -50, 70, 24, r=10, fill='#fffdf4', stroke='#3a2a6a', lw=1.5, hit=False),
+            poly([(34, -27), (42, -27), (22, -14)], fill='#fffdf4', stroke='#3a2a6a', lw=1.5, hit=False),
+            rect(33, -28.5, 10, 3, fill='#fffdf4', hit=False),
+            text('Cuckoo!', 61, -33, size=14, bold=True, align='center', fill='#3a2a6a', hit=False)]
+    # From the moment the key goes in (frame 2) the clock shows it, until the
+    # clock's own picture of it takes over (its frame 2, set at 87).
+    art = [still(door, 1, 95), still(bird, 1, 1), still(wing, 1, 1, x=-2, y=4), still(cuckoo_winding_key(62), 2, 95)]
     keys, wkeys = [(2, {})], [(2, {'x': -2, 'y': 4})]
     f = 2
     for i in range(4):
@@ -503,7 +508,7 @@ def cuckoo_bird():
     art += moves(bird, keys)
     art += moves(wing, wkeys)
     for i in range(4):
-        art.append(still(call, 10 + i * 20, 14 + i * 20))
+        art.append(still(call, 6 + i * 20, 16 + i * 20))
     return prop('Symbol81_281', 95, [1], 'plain', '87: parent_to 2', art)
 
 

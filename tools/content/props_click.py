@@ -338,7 +338,8 @@ def lidded_box():
 
 def chest_of_drawers():
     """Symbol3copy21_643 (rooms 26, 78, 92, 100): a chest of three drawers,
-    numbered 1-2-3; its handle m1 moves from drawer to drawer. Each click
+    numbered 1-2-3, each lower one bolted to the one above until that one
+    opens; its handle m1 moves from drawer to drawer. Each click
     opens one: the top (2-34, rest 35), the middle (36-67, rest 68), the
     bottom (69-114, rest 115). An open drawer is seen from above: its inside
     and the lip of its front. 170 x 210 around the origin; windows: x
@@ -366,11 +367,23 @@ def chest_of_drawers():
         # into the lip we look over.
         front = wood_panel(-60, -42, 120, 42, '#a86a3a', r=3) + bar_handle(0, -21, 36) + [
             text(str(i + 1), -48, -15, size=14, bold=True, fill='#f4d88c', hit=False)]
-        if i == 2:
-            front += key_shape(28, -20, 0.7, col='#f4d88c')
         art.append(still(front, 1, a - 1, y=y + 42))
         art += moves(front, [(a, {'y': y + 42}), (b, {'y': y + 44, 'scaleY': 0.2})])
         art.append(still(front, b + 1, 115, y=y + 44, scaleY=0.2))
+    # Each lower drawer is bolted to the one above: a brass slide bolt on the
+    # upper front reaches down into a staple on the lower one, so the chest
+    # shows that the drawers open from the top down; the bolt leaves with the
+    # upper drawer when that one is pulled out.
+    for k in (1, 2):
+        top, low = ys[k - 1], ys[k]
+        bolt = [rect(42, top + 24, 16, 12, r=2, fill=lin(0, top + 24, 0, top + 36, GOLD, GOLD_D), stroke='#5a3a08',
+                     lw=1),
+                rect(46.5, top + 30, 7, low - top - 14, r=3, fill=lin(46, 0, 54, 0, '#f4d88c', GOLD_D), stroke='#5a3a08',
+                     lw=1),
+                rect(40, low + 8, 20, 10, r=2, fill=alpha('#000000', 0), stroke='#5a3a08', lw=2.5),
+                rect(41.5, low + 9.5, 17, 7, r=1.5, stroke=GOLD, lw=1.2, hit=False)]
+        bolt += knob(50, top + 30, 4.5)
+        art.append(still(bolt, 1, segs[k - 1][0] - 1))
     # The handle's pad is the whole drawer front and a little over its
     # neighbours (only one pad is there at a time), so that a small chest
     # still takes a finger.
@@ -378,7 +391,20 @@ def chest_of_drawers():
             m1(120, 64, y=ys[2] + 21, frames=[68, 114])]
     steps = ('1: listen m1 go; 2: lock_on; 34: lock_off; 35: listen m1 go; 36: lock_on; 67: lock_off; '
              '68: listen m1 go; 69: lock_on; 114: lock_off')
+    # The key painted on drawer 3 is not the chest's own: it says what that
+    # drawer holds, so only a room whose drawer 3 holds a key shows it.
+    mark = key_shape(0, 0, 0.7, col='#f4d88c')
+    for shape in mark:
+        shape['hit'] = False
+    EXTRA[CHEST_KEY_MARK] = klass(CHEST_KEY_MARK, stops=[1], static=True, art=[layer(mark)])
     return prop('Symbol3copy21_643', 115, [1, 35, 68, 115], 'click', steps, art, children=kids, on_go='play_on')
+
+
+# A key painted on the chest's third drawer, there until that drawer opens
+# (frame 68 is the last it rests shut): the chest's placement holds it with
+# this, in a room whose drawer 3 holds a key.
+CHEST_KEY_MARK = 'G_ChestKeyMark'
+CHEST_KEY_MARK_HOLD = 'keymark=%s@1-68 x=28 y=50' % CHEST_KEY_MARK
 
 
 # ================================================================ stop at 2
@@ -573,16 +599,28 @@ def cuckoo_clock():
              poly([(-76, -80), (0, -128), (76, -80)], fill='#5a2a12', stroke='#2a1008', lw=2)] + \
         wood_panel(-60, -84, 120, 150, '#8a5a34', r=4) + [
         circle(0, 10, 40, fill=lin(0, -30, 0, 50, '#fffaf0', '#e8dcc0'), stroke='#5a3a12', lw=2),
-        thick_line(0, 10, 0, -16, 4, fill='#2a1a0a'), thick_line(0, 10, 20, 10, 3, fill='#2a1a0a')]
+        circle(-18, 22, 3.5, fill='#2a1a0a', stroke='#5a3a12', lw=1, hit=False)]  # the winding hole
     for h_ in range(12):
         t = math.radians(h_ * 30)
         house.append(circle(33 * math.sin(t), 10 - 33 * math.cos(t), 1.8, fill='#2a1a0a', hit=False))
+    # Unwound it stands at a quarter past three; wound, it has struck twelve
+    # and the winding key stays in its hole.
+    stopped = [thick_line(0, 10, 0, -16, 4, fill='#2a1a0a'), thick_line(0, 10, 20, 10, 3, fill='#2a1a0a')]
+    wound = [thick_line(0, 10, 0, -14, 4, fill='#2a1a0a'), thick_line(0, 10, 0, -22, 3, fill='#2a1a0a'),
+             circle(0, 10, 3, fill='#2a1a0a', hit=False)] + cuckoo_winding_key()
+    # Once wound, the bird in its doorway twinkles: it is the next thing to try.
+    twinkle = []
+    for a in (-60, -30, 0, 30, 60):
+        t = math.radians(a)
+        twinkle.append(thick_line(30 * math.sin(t), -62 - 30 * math.cos(t), 38 * math.sin(t), -62 - 38 * math.cos(t),
+                                  3, fill='#ffe27a', stroke='#9a6a10', lw=0.8, hit=False))
     case = [rect(-40, 66, 80, 60, r=4, fill='#3a1a08', stroke='#1a0802', lw=1.5)]
     case_door = wood_panel(0, 0, 78, 58, '#a06a3c', r=3) + knob(66, 29, 4)
     pendulum = [thick_line(0, 66, 0, 106, 3, fill=GOLD_D), circle(0, 112, 9, fill=lin(-9, 103, 9, 121, '#f4d88c',
                                                                                         '#a07a18'), stroke=GOLD_D, lw=1)]
     card = note_card(0, 96, 60, 34, '4 2 7 9', size=15)
-    art = [still(house + case, 1, 3), still(case_door, 1, 1, x=-39, y=67),
+    art = [still(house + case, 1, 3), still(stopped, 1, 1), still(wound, 2, 3), still(twinkle, 2, 2),
+           still(case_door, 1, 1, x=-39, y=67),
            still(case_door, 2, 3, x=-39, y=67, scaleX=0.12), still(pendulum, 2, 2), still(card, 3, 3)]
     bird = [place('Symbol81_281', 'm1', y=-62, frames=[1, 3])]
     return prop('Symbol83_280', 3, [1, 2, 3], 'click', '2: listen m1 turn; 3: set Data.door11', art, children=bird,

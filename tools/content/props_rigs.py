@@ -320,6 +320,17 @@ def gear(cx, cy, r, teeth, col, hole=True):
     return out
 
 
+def cuckoo_winding_key(dy=0):
+    """The winding key in the cuckoo clock's face (room 11), seen head on:
+    its two wings either side of the winding hole, in the clock's
+    coordinates moved down by `dy` (the bird draws it too, from its doorway,
+    from the moment the key goes in)."""
+    x, y = -18, 22 + dy
+    return [ellipse(x - 8, y, 8, 5, fill=lin(x - 16, 0, x, 0, '#f4d88c', GOLD), stroke=GOLD_D, lw=1, hit=False),
+            ellipse(x + 8, y, 8, 5, fill=lin(x, 0, x + 16, 0, GOLD, '#f4d88c'), stroke=GOLD_D, lw=1, hit=False),
+            circle(x, y, 3.5, fill=GOLD, stroke=GOLD_D, lw=1, hit=False)]
+
+
 def note_card(cx, cy, w, h, s, size=None, rot=0):
     size = size or h * 0.45
     return [rect(cx - w / 2, cy - h / 2 + 2, w, h, r=3, fill=alpha('#000000', 0.25), hit=False),

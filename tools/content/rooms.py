@@ -408,9 +408,10 @@ def painting(pal, cx, cy, rng, w=130, h=100):
     return out
 
 
-def small_frames(pal, cx, cy, rng):
+def small_frames(pal, cx, cy, rng, note=True):
     out = []
-    for i, (dx, dy, w, h) in enumerate(((-48, -10, 70, 90), (40, -24, 60, 60), (40, 46, 60, 44))):
+    frames = ((-48, -10, 70, 90), (40, -24, 60, 60), (40, 46, 60, 44))
+    for i, (dx, dy, w, h) in enumerate(frames if note else frames[:2]):
         x, y = cx + dx - w / 2, cy + dy - h / 2
         frame = ('#5a3f2c', '#2f2f38', '#c9a04a')[i]
         inner = (mix(pal['accent'], '#ffffff', 0.5), '#f4efe4', mix(pal['wall'], '#ffffff', 0.6))[i]
@@ -557,7 +558,7 @@ def room_class(level):
     elif feature == 'round_window':
         shapes += round_window(pal, side_x, 200, rng)
     else:
-        shapes += small_frames(pal, side_x, 190, rng)
+        shapes += small_frames(pal, side_x, 190, rng, note=room_contents.room_function(level).wall_note)
     shapes += skirting(pal)
     shapes += floor_art(floor, pal, rng)
     # No painted light switch by the door: a room shows no switch that does

@@ -13,6 +13,7 @@ import ui  # noqa: E402
 import room_kit  # noqa: E402
 from room_kit import advance, drop, play_from, play_on, stop_at  # noqa: E402,F401
 from props_rigs import arrow_icon  # noqa: E402
+import props_click  # noqa: E402
 
 ROOM_CLASSES = []
 
@@ -154,7 +155,7 @@ def level_26(pal, dx):
     return {'drops': [drop([23], 'solve1.board1')],
             'children': [
         place('Symbol289_467', 'p23', x=130, y=489),
-        place('Symbol3copy21_643', 'chest', x=130, y=440),
+        place('Symbol3copy21_643', 'chest', x=130, y=440, params={'holds': props_click.CHEST_KEY_MARK_HOLD}),
         place(panel, 'solve1', x=130, y=306),
     ], 'data': {}}
 
@@ -442,7 +443,7 @@ def level_18(pal, dx):
 
 # ------------------------------------------------------------------ 20
 
-@room_kit.room('Film projector', door='B', zoom=True)
+@room_kit.room('Film projector', door='B', zoom=True, wall_note=False)
 def level_20(pal, dx):
     # Film projector: the reel is under the cushion; the projector shows a
     # red card of three shapes for the red lock.
@@ -453,7 +454,8 @@ def level_20(pal, dx):
         place('Symbol106_387', 'solve1', x=150, y=505),
         place('Symbol270_400', 'p18', x=380, y=592),
         place('Symbol57_254', 'pillow', x=380, y=592),
-        # The lock hangs above the projector's picture, never over it.
+        # The lock hangs above the projector's picture, never over it, where
+        # the wall's small framed note would be (the room hangs no note).
         place('Symbol261_390', 'lock1', x=205, y=300, scale=0.92),
     ], 'data': {'lock1': {'frame_arr': ['', 2, 4, 1]}}}
 
@@ -717,13 +719,16 @@ def latch7():
 
 def torch_arrows():
     """The lit picture of room 7: the arrows the tiles must show, 0, 120
-    and 240 degrees in both rows."""
+    and 240 degrees in both rows, each on the same six-cornered plate as the
+    tiles, so an arrow plainly points at a corner."""
+    from minigames_c import six_way_plate
     out = []
     for row in range(2):
         for col, ang in enumerate((0, 120, 240)):
             cx, cy = -50 + col * 50, -22 + row * 44
-            out += [circle(cx, cy, 18, fill='#e4d6b0', stroke='#8a6a3a', lw=1, hit=False),
-                    arrow_icon(ang, cx, cy, 13, '#b3261e')]
+            out += six_way_plate(cx, cy, 21) + [
+                circle(cx, cy, 15, fill='#e4d6b0', stroke='#8a6a3a', lw=1, hit=False),
+                arrow_icon(ang, cx, cy, 12, '#b3261e')]
     return out
 
 

@@ -14,7 +14,6 @@ SLOT_SIZE = 72
 RESET_X, HINT_X = 330, 420
 MENU_POS = (40, 35)
 SOUND_POS = (445, 35)
-CLOSE_POS = (436, 114)
 TRAY = (10, 650, 246, 84)           # the slot tray (G_Bar), stage coordinates
 
 WHITE = '#ffffff'
@@ -411,8 +410,10 @@ def classes():
     # Zoom view clips.
     out.append(klass('G_Black', frames=2, stops=[1, 2], art=[layer([
         rect(0, 0, STAGE_W, STAGE_H, fill=alpha('#0b0a12', 0.8))], frames=2)]))
+    # The close panel holds its button at its origin: each room places the
+    # panel where the button covers none of its zoomed pictures (zoom_view.py).
     out.append(klass('G_Back', frames=2, stops=[1, 2], children=[
-        place('Symbol399copy_177', 'close_btn', x=CLOSE_POS[0], y=CLOSE_POS[1], frames=2)]))
+        place('Symbol399copy_177', 'close_btn', frames=2)]))
     out.append(klass('G_Bar', stops=[1], art=[layer([use('bar_tray')])]))
     # The sign of a refused tap, scaled over the tapped piece by the game.
     out.append(klass('G_Refused', stops=[1], art=[layer([

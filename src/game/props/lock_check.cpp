@@ -44,6 +44,8 @@ void checkClass(const Library& lib, const LockRow& row, std::vector<std::string>
   for (int i = 1; i <= row.dials; ++i) need("b" + std::to_string(i), 2, dialWord);
   for (size_t k = 1; k <= row.arrows.size(); ++k) need("a" + std::to_string(k), 1, "arrow");
   if (row.input == LockInput::Brush) need("h1", 2, "brush");
+  // A lock that waits for an earlier step must show that it does.
+  if (!row.gate.empty()) need("asleep", 1, "sleeping cover");
   if (row.input == LockInput::Check) {
     need("m1", 1, "cover button");
     need("btn1", 1, "check button");

@@ -8,6 +8,7 @@
 #include "game/core/level.h"
 #include "game/core/level_data.h"
 #include "game/core/numbered_table.h"
+#include "game/core/refused.h"
 #include "runtime/registry.h"
 
 namespace lk::props {
@@ -19,6 +20,9 @@ namespace {
 constexpr const char* kDialKey = "lock:onclk1";
 constexpr const char* kCoverKey = "lock:onclk";
 constexpr const char* kCheckKey = "lock:chkn_fun";
+constexpr const char* kGateKey = "lock:gate";
+// A lock that waits for an earlier step shows this child until the step is done.
+constexpr const char* kAsleep = "asleep";
 
 }  // namespace
 
@@ -102,6 +106,29 @@ void DialLock::setUp() {
     if (Clip* h = child("h1")) wire(h, kDialKey, &DialLock::onclk1);
     else complain("has no brush h1");
   }
+  watchGate();
+}
+
+// The gate's flag is set by other clips (a tape ejected, a film shown), so
+// the lock looks at it every frame until it opens, and then wakes: its
+// sleeping cover goes and stays gone.
+void DialLock::watchGate() {
+  Clip* cover = child(kAsleep);
+  if (!cover) return;
+  cover->setMouseEnabled(false);
+  cover->setMouseChildren(false);
+  if (gateOpen()) {
+    cover->setVisible(false);
+    return;
+  }
+  cover->setVisible(true);
+  everyFrame(kGateKey, [this] { wakeIfGateOpen(); });
+}
+
+void DialLock::wakeIfGateOpen() {
+  if (row_.gate.empty() || !gateOpen()) return;
+  if (Clip* c = child(kAsleep)) c->setVisible(false);
+  stopEveryFrame(kGateKey);
 }
 
 void DialLock::frameScript(int frame) {
@@ -199,7 +226,12 @@ void DialLock::onclk1(Clip* clicked) {
     }
     return;
   }
-  if (!gateOpen()) return;
+  if (!gateOpen()) {
+    // Asleep: the dial stays, and the tap is seen to be refused.
+    game::showRefused(*clicked);
+    return;
+  }
+  wakeIfGateOpen();  // the gate may have opened since the last frame
   mclip = clicked->handle();
   switch (row_.input) {
     case LockInput::Arrows: {

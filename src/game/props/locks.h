@@ -136,6 +136,8 @@ class DialLock : public Clip {
 
  private:
   void setUp();
+  void watchGate();
+  void wakeIfGateOpen();
   void wire(Clip* c, const std::string& key, std::function<void(DialLock&, Clip*)> fn);
   bool readTargets();
   bool gateOpen() const;

@@ -22,9 +22,10 @@ namespace {
 
 std::string sysError() { return std::strerror(errno); }
 
-// Writes all of `bytes` to a new file at `path` and makes sure they are on
-// the device before returning.
-bool writeDurable(const std::string& path, const std::string& bytes, int extraFlags, std::string& why) {
+// Writes all of `bytes` to a new file at `path`; for a store that must outlive
+// a power cut, also makes sure they are on the device before returning.
+bool writeDurable(const std::string& path, const std::string& bytes, int extraFlags, Durability durability,
+                  std::string& why) {
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | extraFlags, 0644);
   if (fd < 0) {
     why = "cannot create " + path + ": " + sysError();
@@ -42,7 +43,7 @@ bool writeDurable(const std::string& path, const std::string& bytes, int extraFl
     }
     done += static_cast<size_t>(n);
   }
-  if (::fsync(fd) != 0) {
+  if (durability == Durability::OnDevice && ::fsync(fd) != 0) {
     why = "cannot flush " + path + " to the device: " + sysError();
     ::close(fd);
     ::unlink(path.c_str());
@@ -76,9 +77,11 @@ bool readWhole(const std::string& path, std::string& out) {
 
 class FileRecord : public JsonRecord {
  public:
-  FileRecord(std::string dir, std::string path, std::string tmp, json obj, std::string readOnlyWhy = {})
+  FileRecord(std::string dir, Durability durability, std::string path, std::string tmp, json obj,
+             std::string readOnlyWhy = {})
       : JsonRecord(std::move(obj)),
         dir_(std::move(dir)),
+        durability_(durability),
         path_(std::move(path)),
         tmp_(std::move(tmp)),
         readOnlyWhy_(std::move(readOnlyWhy)) {}
@@ -93,7 +96,7 @@ class FileRecord : public JsonRecord {
       return false;
     }
     std::string why;
-    if (!writeDurable(tmp_, text, O_TRUNC, why)) {
+    if (!writeDurable(tmp_, text, O_TRUNC, durability_, why)) {
       if (error) *error = "cannot save " + path_ + " (" + why + "); progress is kept until the game closes";
       return false;
     }
@@ -103,25 +106,28 @@ class FileRecord : public JsonRecord {
       if (error) *error = "cannot save " + path_ + " (cannot replace it: " + e + "); progress is kept until the game closes";
       return false;
     }
-    syncDirectory(dir_);
+    if (durability_ == Durability::OnDevice) syncDirectory(dir_);
     return true;
   }
 
  private:
-  std::string dir_, path_, tmp_;
+  std::string dir_;
+  Durability durability_;
+  std::string path_, tmp_;
   std::string readOnlyWhy_;  // why the folder cannot be written; empty when it can
 };
 
 // Keeps an unreadable record's bytes in the first free `<file>.unreadable-N`,
 // or in an earlier copy that already holds exactly these bytes.
-bool keepFileAside(const std::string& path, const std::string& bytes, std::string& copy, std::string& why) {
+bool keepFileAside(const std::string& path, const std::string& bytes, Durability durability, std::string& copy,
+                   std::string& why) {
   auto read = [](const std::string& candidate, std::string& old) {
     std::error_code ec;
     if (!fs::exists(candidate, ec)) return AsidePlace::Free;
     return readWhole(candidate, old) ? AsidePlace::Holds : AsidePlace::Taken;
   };
-  auto create = [](const std::string& candidate, const std::string& b, bool& taken, std::string& w) {
-    if (writeDurable(candidate, b, O_EXCL, w)) return true;
+  auto create = [durability](const std::string& candidate, const std::string& b, bool& taken, std::string& w) {
+    if (writeDurable(candidate, b, O_EXCL, durability, w)) return true;
     taken = errno == EEXIST;
     return false;
   };
@@ -130,7 +136,8 @@ bool keepFileAside(const std::string& path, const std::string& bytes, std::strin
 
 }  // namespace
 
-FileStore::FileStore(std::string directory) : dir_(std::move(directory)) {}
+FileStore::FileStore(std::string directory, Durability durability)
+    : dir_(std::move(directory)), durability_(durability) {}
 
 bool FileStore::validRecordName(const std::string& name) {
   if (name.empty() || name.size() > 64) return false;
@@ -165,13 +172,13 @@ std::unique_ptr<StoreRecord> FileStore::open(const std::string& name, std::strin
   // level solved. A folder that can be read but not written still gives the
   // player their progress: the record is read and kept in memory.
   std::string readOnlyWhy;
-  if (!writeDurable(tmp, "", O_TRUNC, readOnlyWhy)) {
+  if (!writeDurable(tmp, "", O_TRUNC, durability_, readOnlyWhy)) {
     readOnlyWhy = "the save folder " + dir_ + " cannot be written: " + readOnlyWhy;
   } else {
     ::unlink(tmp.c_str());
   }
   auto record = [&](json values) {
-    return std::make_unique<FileRecord>(dir_, path, tmp, std::move(values), readOnlyWhy);
+    return std::make_unique<FileRecord>(dir_, durability_, path, tmp, std::move(values), readOnlyWhy);
   };
   auto warn = [&](const std::string& text) {
     if (!warning) return;
@@ -192,7 +199,7 @@ std::unique_ptr<StoreRecord> FileStore::open(const std::string& name, std::strin
   RecordRead r = readRecord(bytes, path);
   if (!r.problem.empty()) {
     std::string copy, why;
-    if (!keepFileAside(path, bytes, copy, why)) {
+    if (!keepFileAside(path, bytes, durability_, copy, why)) {
       return fail("the save record " + path + " cannot be read (" + r.problem +
                   ") and no copy of it could be kept (" + why + "); it is left untouched");
     }

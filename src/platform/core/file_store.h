@@ -12,9 +12,14 @@
 
 namespace lk {
 
+// Whether a finished write waits until the bytes are on the device. A
+// player's save does: progress must survive a power cut. A scratch store that
+// is thrown away when the process ends (the scenario driver's) need not.
+enum class Durability { OnDevice, UntilExit };
+
 class FileStore : public Store {
  public:
-  explicit FileStore(std::string directory);
+  explicit FileStore(std::string directory, Durability durability = Durability::OnDevice);
 
   // The record lives in DIR/<name>.json. Names are letters, digits, '_' and
   // '-' only, so a record can never reach outside the directory. Fails (null,
@@ -29,6 +34,7 @@ class FileStore : public Store {
 
  private:
   std::string dir_;
+  Durability durability_;
 };
 
 }  // namespace lk
