@@ -216,11 +216,47 @@ TEST(Rooms, NothingThatTakesAFingerLiesOverAnotherOrOverTheDoor) {
   EXPECT_EQ(faults, "");
 }
 
+// The window or picture a room's wall shows is whole: nothing the room
+// places is drawn over it (where something must hang there, the room does
+// without it). Its box comes with the room's backdrop class.
+TEST(Rooms, NothingHidesTheWindowOrPictureOnTheWall) {
+  Rooms r;
+  std::string faults;
+  static const std::set<std::string> frame = {"door", "black_mc", "back_mc", "clip1", "inv1", "inv2", "inv3",
+                                              "reset", "hintbtn", "menu"};
+  int hung = 0;
+  for (int level = 1; level <= 100; ++level) {
+    char cls[16];
+    std::snprintf(cls, sizeof cls, "G_Room_%03d", level);
+    const ClassDef* room = shipped().library.find(cls);
+    ASSERT_NE(room, nullptr) << cls;
+    auto it = room->params.find("wall_feature");
+    if (it == room->params.end()) continue;
+    Rect f;
+    ASSERT_EQ(std::sscanf(it->second.c_str(), "%lf %lf %lf %lf", &f.x, &f.y, &f.w, &f.h), 4) << cls << ": " << it->second;
+    ++hung;
+    // Touching its frame is no fault.
+    const double edge = 4;
+    f = Rect{f.x + edge, f.y + edge, f.w - 2 * edge, f.h - 2 * edge};
+    r.enter(level);
+    r.wait(100);
+    for (const auto& ch : r.g()->children()) {
+      if (!ch->visible() || frame.count(ch->name()) || ch->className().rfind("G_Room_", 0) == 0) continue;
+      if (takesAPointOf(*ch, f))
+        faults += "room " + std::to_string(level) + ": " + (ch->name().empty() ? "(" + ch->className() + ")" : ch->name()) +
+                  " is drawn over the wall's window or picture\n";
+    }
+  }
+  EXPECT_GT(hung, 0) << "no room says where its window or picture hangs";
+  EXPECT_EQ(faults, "");
+}
+
 // Every picture and panel of every room, zoomed by the game itself (those a
-// lid still covers too), leaves its room's close button clear: the button,
-// grown, covers no part of the zoomed clip, is finger-sized, lies on the
-// stage, above the advert banner's place, away from the sound button and
-// off the slot bar and the slots that stay usable during a zoom.
+// lid still covers too, and a panel on every frame it can rest on), leaves
+// its room's close button clear: the button, grown, covers no part of the
+// zoomed clip, is finger-sized, lies on the stage, above the advert banner's
+// place, away from the sound button and off the slot bar and the slots that
+// stay usable during a zoom.
 TEST(Rooms, TheCloseButtonCoversNoZoomedPicture) {
   Rooms r;
   std::string faults;
@@ -237,25 +273,35 @@ TEST(Rooms, TheCloseButtonCoversNoZoomedPicture) {
   for (int level = 1; level <= 100; ++level) {
     r.enter(level);
     r.wait(100);
-    std::vector<std::string> zoomables;
-    for (const auto& ch : r.g()->children())
-      if (Rooms::isZoomable(ch->name())) zoomables.push_back(ch->name());
+    // Each zoomable with the frames it is zoomed on (a hint always on its 2).
+    std::vector<std::pair<std::string, int>> views;
+    for (const auto& ch : r.g()->children()) {
+      if (!Rooms::isZoomable(ch->name())) continue;
+      std::set<int> frames = {ch->currentFrame()};
+      if (ch->name().rfind("hint", 0) == 0)
+        frames = {2};
+      else if (const ClassDef* d = ch->def())
+        frames.insert(d->stops.begin(), d->stops.end());
+      for (int f : frames) views.emplace_back(ch->name(), f);
+    }
     const std::string room = "room " + std::to_string(level) + ": ";
-    for (const std::string& name : zoomables) {
+    for (const auto& [name, rest] : views) {
       Clip* z = r.at(name);
       if (!z) continue;
+      if (z->currentFrame() != rest) z->gotoAndStop(rest);
       const int frame = r.g()->currentFrame();
       r.g()->on_down(z);
       r.wait(1100);
       z = r.at(name);
-      if (!z || r.g()->currentFrame() != frame) break;  // the room moved on
+      if (!z || r.g()->currentFrame() != frame) continue;  // the room moved on
       Clip* close = r.at("back_mc.close_btn");
       if (!close) {
         faults += room + name + " zoomed shows no close button\n";
-        break;
+        continue;
       }
       Rect c = close->stageBounds(), p = z->stageBounds();
-      const std::string what = room + name + " zoomed " + box(p) + ", close button " + box(c);
+      const std::string what = room + name + " zoomed on its frame " + std::to_string(z->currentFrame()) + " " +
+                               box(p) + ", close button " + box(c);
       if (!clear(c, p)) faults += what + ": the button covers the picture\n";
       if (c.w < kFinger || c.h < kFinger) faults += what + ": the button is too small\n";
       if (c.x < 0 || c.y < 0 || c.x + c.w > kStageWidth || c.y + c.h > kStageHeight)

@@ -1,8 +1,9 @@
 """Where each room's zoom view puts its close button.
 
-A zoomed clip (hint1..hint10 on their frame 2, solve1..solve10) moves its
-origin to the middle of the screen (240, 300) and grows by thirds of its
-size until it is 420 wide or 550 tall. The close button (back_mc's
+A zoomed clip (hint1..hint10 on their frame 2, solve1..solve10 on any
+frame they rest on) moves its origin to the middle of the screen
+(240, 300) and grows by thirds of its size until it is 420 wide or 550
+tall. The close button (back_mc's
 close_btn, grown to 60 x 60) must cover none of the room's zoomed clips,
 stay on the stage and clear of what stays usable or on top during a zoom
 (the slot bar clip1 and the slots inv1..inv3, the sound button, the advert
@@ -272,9 +273,17 @@ def is_zoomable(name):
     return False
 
 
-def zoomed_box(lib, p):
-    """The stage box of a zoomable placement once zoomed (a hint on its frame 2)."""
-    frame = 2 if p['name'].startswith('hint') else lib.frame_of(p['class'], p.get('start'))
+def zoom_frames(lib, p):
+    """The frames a zoomable placement can be zoomed on: a hint shows its
+    frame 2; a panel is zoomed wherever it rests, on its first frame or on
+    any frame its timeline stops at."""
+    if p['name'].startswith('hint'):
+        return [2]
+    return sorted({lib.frame_of(p['class'], p.get('start'))} | set(lib.classes[p['class']].get('stops', [])))
+
+
+def zoomed_box(lib, p, frame):
+    """The stage box of a zoomable placement zoomed while on that frame."""
     natural = lib.box(p['class'], frame, p.get('text'), p.get('textStyle'))
     if natural is None:
         return None
@@ -298,7 +307,7 @@ def close_spot(level, children, lib, button_class):
     """Where the level's close button (of class `button_class`) stands:
     the free spot nearest the top-right corner of its zoomed pictures
     (None when the level holds no zoomable clip)."""
-    pictures = [zoomed_box(lib, p) for p in children if is_zoomable(p.get('name', ''))]
+    pictures = [zoomed_box(lib, p, f) for p in children if is_zoomable(p.get('name', '')) for f in zoom_frames(lib, p)]
     pictures = [b for b in pictures if b is not None]
     if not pictures:
         return None
