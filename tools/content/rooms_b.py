@@ -730,9 +730,11 @@ def level_49(pal, dx):
 
 @room_kit.room('Pit maze', door='A', wall_feature=False)
 def level_52(pal, dx):
-    # Pit maze: the ball rolls until a wall; a pit sends it back to start.
+    # Pit maze: the ball rolls until a wall, or turns where it is told to; a
+    # pit sends it back to start. The box keeps clear of the screen's edge
+    # and of the door's frame.
     return {'children': [
-        place('Tween51_1181', 'maze', x=136, y=375, scale=0.72),
+        place('Tween51_1181', 'maze', x=138, y=375, scale=0.8),
     ], 'data': {}}
 
 
@@ -756,9 +758,12 @@ def level_54(pal, dx):
 
 @room_kit.room('Tilt maze', door='A')
 def level_56(pal, dx):
-    # Tilt maze: hold the arrows to steer the ball to the goal.
+    # Tilt maze: hold the arrows to steer the ball to the goal. The box holds
+    # the maze at the size it was drawn for (minigames_c.HOLD_SHOWN).
+    import minigames_c
+    holds = 'maze=fssg_1108@2 y=-230 scale=%s' % minigames_c.HOLD_SHOWN
     return {'children': [
-        place('Symbol396_861', 'host1', x=240, y=590, params={'holds': 'maze=fssg_1108@2 y=-230'}),
+        place('Symbol396_861', 'host1', x=240, y=590, params={'holds': holds}),
     ], 'data': {}}
 
 
