@@ -399,6 +399,48 @@ TEST(Rooms, QuickTapsThroughTheWindowEachTurnTheDial) {
   fingerTap();
   EXPECT_EQ(r.frame("lock1.b1"), start + 4) << "two finger taps 120 ms apart";
 }
+
+// A click through the window while the input lock holds the room reaches
+// nothing but shows the busy sign where it landed; once input is back the
+// same click turns the dial.
+TEST(Rooms, AClickThroughTheWindowWhileLockedShowsTheBusySign) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  Rooms r;
+  r.enter(2);
+  r.wait(100);
+  SdlWindow win;
+  std::string err;
+  ASSERT_TRUE(win.open("test", 480, 800, &err)) << err;
+  int w, h;
+  win.windowSize(w, h);
+  double sx, sy;
+  ASSERT_TRUE(r.touchPoint(r.at("lock1.b1"), sx, sy));
+  auto click = [&] {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = static_cast<int>(sx * w / 480);
+    e.button.y = static_cast<int>(sy * h / 800);
+    win.handleEvent(e, *r.stage, nullptr);
+    r.wait(40);
+    e.type = SDL_MOUSEBUTTONUP;
+    win.handleEvent(e, *r.stage, nullptr);
+  };
+  auto sign = [&] { return r.stage->root()->child(GameScreen::kBusySignName); };
+  const int start = r.frame("lock1.b1");
+  r.data().enablefalse();
+  click();
+  EXPECT_EQ(r.frame("lock1.b1"), start) << "the lock keeps the click from the dial";
+  ASSERT_NE(sign(), nullptr);
+  EXPECT_NEAR(sign()->x(), sx, 1);
+  EXPECT_NEAR(sign()->y(), sy, 1);
+  r.data().enabletrue();
+  r.wait(350);
+  EXPECT_EQ(sign(), nullptr) << "the sign goes once input is back";
+  click();
+  EXPECT_EQ(r.frame("lock1.b1"), start + 1);
+  EXPECT_EQ(sign(), nullptr) << "an open room shows no sign";
+}
 #endif
 
 }  // namespace
