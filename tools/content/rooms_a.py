@@ -146,7 +146,7 @@ def level_6(pal, dx):
 
 # ------------------------------------------------------------------ 26
 
-@room_kit.room('Music box', door='B', zoom=True)
+@room_kit.room('Music box', door='B', zoom=True, wall_feature=False)
 def level_26(pal, dx):
     # Music box: the chest's drawers open in turn; drawer 3 (a key painted on
     # it) holds the winding key, which winds the music box on the chest.
@@ -296,7 +296,7 @@ def level_10(pal, dx):
 
 # ------------------------------------------------------------------ 11
 
-@room_kit.room('Cuckoo clock', door='A')
+@room_kit.room('Cuckoo clock', door='A', wall_feature=False)
 def level_11(pal, dx):
     # Cuckoo clock: wind the clock; its bird comes out with a card, and
     # turning the bird shows the card's code for the lock.
@@ -319,7 +319,7 @@ def level_11(pal, dx):
 
 # ------------------------------------------------------------------ 12
 
-@room_kit.room('Slide projector', door='B')
+@room_kit.room('Slide projector', door='B', lamp=False)
 def level_12(pal, dx):
     # Slide projector: the glass slide lies under the rug's corner; the
     # projector beams four shapes, which the lock takes left to right.
@@ -327,7 +327,7 @@ def level_12(pal, dx):
             'drops': [drop([12], 'board1')],
             'clues': {'lock1': 'pictured: the projected shapes star, circle, square, triangle'},
             'covers': {'rug': ['p12']}, 'children': [
-        place('Symbol61_291', 'board1', x=130, y=438),
+        place('Symbol61_291', 'board1', x=130, y=452),
         place('Symbol214copy_309', 'p12', x=370, y=585),
         place('Symbol173_556', 'rug', x=370, y=585),
         place('Symbol215_311', 'lock1', x=130, y=594, scale=0.92),
@@ -489,7 +489,7 @@ def level_21(pal, dx):
 
 # ------------------------------------------------------------------ 23
 
-@room_kit.room('Telescope', door='A', zoom=True)
+@room_kit.room('Telescope', door='A', zoom=True, wall_feature=False)
 def level_23(pal, dx):
     # Telescope: the lens is in the wardrobe; through the telescope the
     # weathercock turns four ways, which the arrow lock takes in turn.
@@ -590,7 +590,7 @@ def level_32(pal, dx):
 
 # ------------------------------------------------------------------ 33
 
-@room_kit.room('Lights out', door='A', zoom=True)
+@room_kit.room('Lights out', door='A', zoom=True, over_scenery={'switch': ['window']})
 def level_33(pal, dx):
     # Lights out: the right half of the room is dark until the switch is
     # turned on; the oil can lights the lantern's coloured panes.
@@ -656,7 +656,7 @@ def level_24(pal, dx):
 
 # ------------------------------------------------------------------ 27
 
-@room_kit.room('One stroke', door='A', zoom=True)
+@room_kit.room('One stroke', door='A', zoom=True, lamp=False, wall_feature=False)
 def level_27(pal, dx):
     # One stroke: start on the star, visit every tile once, leave by the exit.
     clue = ui.note_open(['Start on the star,', 'step on every tile', 'just once, and', 'leave by the EXIT.'],
@@ -676,7 +676,7 @@ def level_28(pal, dx):
     return {'children': [], 'data': {}}
 
 
-@room_kit.room('Coloured zones', door='B')
+@room_kit.room('Coloured zones', door='B', wall_feature=False)
 def level_16(pal, dx):
     # Coloured zones: swap the pieces onto the zones of their own colour; the
     # solved board shows a pull ring, and pulled, it slides apart on the code.
@@ -732,7 +732,7 @@ def torch_arrows():
     return out
 
 
-@room_kit.room('Shutter and arrows', door='A')
+@room_kit.room('Shutter and arrows', door='A', wall_feature=False)
 def level_7(pal, dx):
     # Shutter and arrows: the crank under the bed raises the window's roller
     # shutter over six arrow tiles; the torch lights the dark picture, whose

@@ -89,7 +89,7 @@ def level_35(pal, dx):
 
 # ------------------------------------------------------------------ 36
 
-@room_kit.room('Puzzle box', door='B', zoom=True)
+@room_kit.room('Puzzle box', door='B', zoom=True, wall_feature=False, lamp=False)
 def level_36(pal, dx):
     # Puzzle box: the key opens the cabinet, its crank opens the puzzle box,
     # whose lid shows the arrows.
@@ -107,7 +107,7 @@ def level_36(pal, dx):
 
 # ------------------------------------------------------------------ 37
 
-@room_kit.room('Kaleidoscope', door='A', zoom=True)
+@room_kit.room('Kaleidoscope', door='A', zoom=True, wall_feature=False)
 def level_37(pal, dx):
     # Kaleidoscope: the lens in the cupboard goes into the eyepiece; the
     # pattern settles into the three shapes.
@@ -125,7 +125,7 @@ def level_37(pal, dx):
 
 # ------------------------------------------------------------------ 39
 
-@room_kit.room('Three cylinders', door='A', zoom=True)
+@room_kit.room('Three cylinders', door='A', zoom=True, wall_feature=False)
 def level_39(pal, dx):
     # Three cylinders: under the pots lie the music box's pin cylinders;
     # with all three in, the comb shows the code.
@@ -144,7 +144,7 @@ def level_39(pal, dx):
 
 # ------------------------------------------------------------------ 40
 
-@room_kit.room('Mechanical theatre', door='B')
+@room_kit.room('Mechanical theatre', door='B', wall_feature=False)
 def level_40(pal, dx):
     # Mechanical theatre: the token in the wardrobe sets the dancers going;
     # they stop in the lock's colours.
@@ -162,7 +162,7 @@ def level_40(pal, dx):
 
 # ------------------------------------------------------------------ 42
 
-@room_kit.room('Model railway', door='B', zoom=True)
+@room_kit.room('Model railway', door='B', zoom=True, wall_feature=False)
 def level_42(pal, dx):
     # Model railway: the toy chest in the cupboard holds the locomotive; it
     # pulls the wagons into the shed, whose lamps show their numbers.
@@ -262,7 +262,7 @@ def level_46(pal, dx):
 
 # ------------------------------------------------------------------ 47
 
-@room_kit.room('Weather vane', door='A', wall_feature=False)
+@room_kit.room('Weather vane', door='A', wall_feature=False, lamp=False)
 def level_47(pal, dx):
     # Weather vane: the clockwork mouse runs off its arrow; on the vane the
     # letters light in the lock's colours, read from where the arrow points
@@ -279,7 +279,7 @@ def level_47(pal, dx):
 
 # ------------------------------------------------------------------ 50
 
-@room_kit.room('Gramophone', door='A', zoom=True, wall_feature=False)
+@room_kit.room('Gramophone', door='A', zoom=True, wall_feature=False, lamp=False)
 def level_50(pal, dx):
     # Gramophone: the record in the cupboard plays; its label shows the code.
     p = panel(50, 120, 96, '#7a4a2a', None, [place('Symbol154_692', 'board1', x=0, y=10, scale=0.45)])
@@ -307,7 +307,7 @@ def shape_icon(k, x, y, r, col=INK):
                  (x + r * 0.55, y - r * 0.85), (x + r, y - r * 0.1)], fill=col, hit=False)
 
 
-@room_kit.room('Calendar legend', door='B', zoom=True, wall_feature=False)
+@room_kit.room('Calendar legend', door='B', zoom=True, wall_feature=False, lamp=False)
 def level_51(pal, dx):
     # Calendar legend: the calendar's date, read through the legend card,
     # gives the shapes.
@@ -332,7 +332,7 @@ def level_51(pal, dx):
 
 # ------------------------------------------------------------------ 53
 
-@room_kit.room('Video recorder', door='B')
+@room_kit.room('Video recorder', door='B', wall_feature=False)
 def level_53(pal, dx):
     # Video recorder: skip the tape to its end, read the code, eject it to
     # wake the keypad.
@@ -417,7 +417,7 @@ def bottle(label_lines, s):
     return out
 
 
-@room_kit.room('Wine label', door='A', zoom=True)
+@room_kit.room('Wine label', door='A', zoom=True, wall_feature=False, lamp=False)
 def level_64(pal, dx):
     # Wine label: the cellar number and the vintage give the six digits.
     clue = bottle(False, 3.0) + [
@@ -555,7 +555,7 @@ def level_59(pal, dx):
 
 # ------------------------------------------------------------------ 60
 
-@room_kit.room('The piano', door='A', zoom=True)
+@room_kit.room('The piano', door='A', zoom=True, wall_feature=False)
 def level_60(pal, dx):
     # The piano: the sheet music's tune raises the lid on a gem, which wakes
     # the keypad; the opus number is the code.
@@ -611,7 +611,7 @@ def path_ring(x, y):
     return circle(x, y, 5, stroke='#4a6a8a', lw=2, hit=False)
 
 
-@room_kit.room('Count the room', door='B')
+@room_kit.room('Count the room', door='B', wall_feature=False, lamp=False)
 def level_65(pal, dx):
     # Count the room: candles, books, cups, clocks and the cat; one clock is
     # in the box.
@@ -728,7 +728,7 @@ def level_49(pal, dx):
     ], 'data': {'host1.balls': {'aansArr': ['', 1, 1, 1, 2, 2, 2, 0], 'ansArr': ['', 2, 2, 2, 1, 1, 1]}}}
 
 
-@room_kit.room('Pit maze', door='A')
+@room_kit.room('Pit maze', door='A', wall_feature=False)
 def level_52(pal, dx):
     # Pit maze: the ball rolls until a wall; a pit sends it back to start.
     return {'children': [
@@ -736,7 +736,7 @@ def level_52(pal, dx):
     ], 'data': {}}
 
 
-@room_kit.room('Portrait pieces', door='A')
+@room_kit.room('Portrait pieces', door='A', wall_feature=False, lamp=False)
 def level_54(pal, dx):
     # Portrait pieces: swap the face's pieces back, as in the photo; the
     # finished portrait holds the code.
@@ -762,7 +762,7 @@ def level_56(pal, dx):
     ], 'data': {}}
 
 
-@room_kit.room('Gems to sockets', door='A')
+@room_kit.room('Gems to sockets', door='A', wall_feature=False)
 def level_58(pal, dx):
     # Gems to sockets: move each gem to the bottom hook of its colour.
     return {'children': [
@@ -778,7 +778,7 @@ def level_61(pal, dx):
     ], 'data': {}}
 
 
-@room_kit.room('Lighthouse picture', door='B')
+@room_kit.room('Lighthouse picture', door='B', wall_feature=False)
 def level_63(pal, dx):
     # Lighthouse picture: put the sixteen pieces back, as on the poster.
     frame = soft_shadow(-140, -140, 280, 280, r=6, a=0.3) + [
