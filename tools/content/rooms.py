@@ -12,6 +12,7 @@ import random
 
 from lkart import *
 import room_contents  # noqa: E402
+import panel_rules  # noqa: E402
 import room_kit  # noqa: E402
 import ui
 
@@ -587,8 +588,17 @@ def room_class(level):
 
     shapes = []
     shapes += wall_art(wall, pal, rng)
-    for _, parts in wall_scenery(level, pal, rng):
+    hung = []
+    for what, parts in wall_scenery(level, pal, rng):
         shapes += parts
+        if what not in ('lamp', 'wall lamp'):
+            hung += parts
+    params = None
+    if hung:
+        # Where the window or picture hangs (x y w h), for the room tests:
+        # nothing the room places may be drawn over it. The game does not read it.
+        x0, y0, x1, y1 = panel_rules.art_box({'art': [layer(hung)]})
+        params = {'wall_feature': ' '.join('%g' % round(v) for v in (x0, y0, x1 - x0, y1 - y0))}
     shapes += skirting(pal)
     shapes += floor_art(floor, pal, rng)
     # No painted light switch by the door: a room shows no switch that does
@@ -602,7 +612,7 @@ def room_class(level):
     shapes.append(use('room_bottom_bar'))
     if not zoom:
         shapes.append(use('bar_tray'))
-    return klass('G_Room_%03d' % level, stops=[1], static=True, art=[layer(shapes)]), pal, dx
+    return klass('G_Room_%03d' % level, stops=[1], static=True, art=[layer(shapes)], params=params), pal, dx
 
 
 def level_file(level, pal, dx):

@@ -217,7 +217,7 @@ def level_2(pal, dx):
 
 # ------------------------------------------------------------------ 5
 
-@room_kit.room('The hatch', door='A')
+@room_kit.room('The hatch', door='A', wall_feature=False)
 def level_5(pal, dx):
     # The hatch: press all four buttons under it; it opens on four gems, whose
     # colours, left to right, set the lock.
@@ -443,7 +443,7 @@ def level_18(pal, dx):
 
 # ------------------------------------------------------------------ 20
 
-@room_kit.room('Film projector', door='B', zoom=True, wall_note=False)
+@room_kit.room('Film projector', door='B', zoom=True, wall_feature=False, wall_note=False)
 def level_20(pal, dx):
     # Film projector: the reel is under the cushion; the projector shows a
     # red card of three shapes for the red lock.
@@ -590,7 +590,7 @@ def level_32(pal, dx):
 
 # ------------------------------------------------------------------ 33
 
-@room_kit.room('Lights out', door='A', zoom=True, over_scenery={'switch': ['window']})
+@room_kit.room('Lights out', door='A', zoom=True, wall_feature=False)
 def level_33(pal, dx):
     # Lights out: the right half of the room is dark until the switch is
     # turned on; the oil can lights the lantern's coloured panes.

@@ -562,7 +562,7 @@ GRID97 = [['red', 'green', 'blue', 'yellow'], ['purple', 'orange', 'red', 'purpl
           ['orange', 'yellow', 'green', 'blue'], ['yellow', 'red', 'blue', 'green']]
 
 
-@room_kit.room('Mask and grid', door='A', zoom=True, wall_note=False)
+@room_kit.room('Mask and grid', door='A', zoom=True, wall_feature=False)
 def level_97(pal, dx):
     # Mask and grid: lay the mask card over the colour grid.
     big2 = soft_shadow(-150, -150, 300, 300, r=6, a=0.35) + [
@@ -1214,11 +1214,21 @@ def level_96(pal, dx):
 def level_83(pal, dx):
     # Toy box: slide the red block out of the tray; the lid springs open on
     # the key to the covered picture, which shows the code.
+    # The torch is electric: a key switch on the wall under its bracket,
+    # wired to it, is where the key goes (a drop on the picture counts too).
+    steel = '#8d9ba3'
+    switch = [polyline([(76, 30), (76, 36), (88, 36), (88, 42)], stroke='#22222a', lw=2.5, hit=False),
+              rect(78, 42, 20, 34, r=4, fill=lin(0, 42, 0, 76, shade(steel, 0.35), shade(steel, -0.2)),
+                   stroke='#2f3a42', lw=1.5, hit=False),
+              circle(88, 52, 3.6, fill='#1b1f24', hit=False), rect(86.9, 52, 2.2, 8, fill='#1b1f24', hit=False),
+              poly([(88, 63), (91, 67.5), (88, 72), (85, 67.5)], fill='#ffb43a', stroke='#8a4a10', lw=0.8,
+                   hit=False)]
     return {'drops': [drop([55], 'board1')],
             'children': [
         place('Symbol452_1304', 'lock1', x=335, y=150),
         place(room_class(room_kit.torch_picture_card('G_TorchCard_083', plaque(-44, -16, 88, 32, '2 7 1 9', size=20))),
               x=335, y=335),
+        place(backdrop('G_TorchSwitch_083', switch), x=335, y=335),
         place('Symbol5copy8_575', 'board1', x=335, y=335),
         # In the middle, so that the box's open view stays on the stage.
         place('Symbol118_1360', 'host1', x=240, y=572,
