@@ -588,17 +588,22 @@ def room_class(level):
 
     shapes = []
     shapes += wall_art(wall, pal, rng)
-    hung = []
+    hung, lamp = [], []
     for what, parts in wall_scenery(level, pal, rng):
         shapes += parts
-        if what not in ('lamp', 'wall lamp'):
+        if what in ('lamp', 'wall lamp'):
+            lamp += parts
+        else:
             hung += parts
-    params = None
-    if hung:
-        # Where the window or picture hangs (x y w h), for the room tests:
-        # nothing the room places may be drawn over it. The game does not read it.
-        x0, y0, x1, y1 = panel_rules.art_box({'art': [layer(hung)]})
-        params = {'wall_feature': ' '.join('%g' % round(v) for v in (x0, y0, x1 - x0, y1 - y0))}
+    # Where the window or picture and the lamp hang (x y w h), for
+    # the room tests: nothing the room places may be drawn over them. The
+    # game does not read these.
+    params = {}
+    for key, drawn in (('wall_feature', hung), ('lamp', [s for s in lamp if s.get('hit', True)])):
+        if drawn:
+            x0, y0, x1, y1 = panel_rules.art_box({'art': [layer(drawn)]})
+            params[key] = ' '.join('%g' % round(v) for v in (x0, y0, x1 - x0, y1 - y0))
+    params = params or None
     shapes += skirting(pal)
     shapes += floor_art(floor, pal, rng)
     # No painted light switch by the door: a room shows no switch that does
