@@ -217,38 +217,43 @@ TEST(Rooms, NothingThatTakesAFingerLiesOverAnotherOrOverTheDoor) {
   EXPECT_EQ(faults, "");
 }
 
-// The window or picture a room's wall shows is whole: nothing the room
-// places is drawn over it (where something must hang there, the room does
-// without it). Its box comes with the room's backdrop class.
-TEST(Rooms, NothingHidesTheWindowOrPictureOnTheWall) {
+// The window or picture on a room's wall and its lamp (under the ceiling or
+// beside the door) are whole: nothing the room places is drawn over them (where something must
+// hang there, the room does without them). Their boxes come with the room's
+// backdrop class.
+TEST(Rooms, NothingHidesTheWindowPictureOrLamp) {
   Rooms r;
   std::string faults;
   static const std::set<std::string> frame = {"door", "black_mc", "back_mc", "clip1", "inv1", "inv2", "inv3",
                                               "reset", "hintbtn", "menu"};
-  int hung = 0;
+  const std::pair<const char*, const char*> fixtures[] = {{"wall_feature", "the wall's window or picture"},
+                                                          {"lamp", "the lamp"}};
+  std::map<std::string, int> hung;
   for (int level = 1; level <= 100; ++level) {
     char cls[16];
     std::snprintf(cls, sizeof cls, "G_Room_%03d", level);
     const ClassDef* room = shipped().library.find(cls);
     ASSERT_NE(room, nullptr) << cls;
-    auto it = room->params.find("wall_feature");
-    if (it == room->params.end()) continue;
-    Rect f;
-    ASSERT_EQ(std::sscanf(it->second.c_str(), "%lf %lf %lf %lf", &f.x, &f.y, &f.w, &f.h), 4) << cls << ": " << it->second;
-    ++hung;
-    // Touching its frame is no fault.
-    const double edge = 4;
-    f = Rect{f.x + edge, f.y + edge, f.w - 2 * edge, f.h - 2 * edge};
     r.enter(level);
     r.wait(100);
-    for (const auto& ch : r.g()->children()) {
-      if (!ch->visible() || frame.count(ch->name()) || ch->className().rfind("G_Room_", 0) == 0) continue;
-      if (takesAPointOf(*ch, f))
-        faults += "room " + std::to_string(level) + ": " + (ch->name().empty() ? "(" + ch->className() + ")" : ch->name()) +
-                  " is drawn over the wall's window or picture\n";
+    for (const auto& [key, what] : fixtures) {
+      auto it = room->params.find(key);
+      if (it == room->params.end()) continue;
+      Rect f;
+      ASSERT_EQ(std::sscanf(it->second.c_str(), "%lf %lf %lf %lf", &f.x, &f.y, &f.w, &f.h), 4) << cls << ": " << it->second;
+      ++hung[key];
+      // Touching its edge is no fault.
+      const double edge = 4;
+      f = Rect{f.x + edge, f.y + edge, f.w - 2 * edge, f.h - 2 * edge};
+      for (const auto& ch : r.g()->children()) {
+        if (!ch->visible() || frame.count(ch->name()) || ch->className().rfind("G_Room_", 0) == 0) continue;
+        if (takesAPointOf(*ch, f))
+          faults += "room " + std::to_string(level) + ": " +
+                    (ch->name().empty() ? "(" + ch->className() + ")" : ch->name()) + " is drawn over " + what + "\n";
+      }
     }
   }
-  EXPECT_GT(hung, 0) << "no room says where its window or picture hangs";
+  for (const auto& [key, what] : fixtures) EXPECT_GT(hung[key], 0) << "no room says where " << what << " hangs";
   EXPECT_EQ(faults, "");
 }
 
