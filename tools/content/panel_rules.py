@@ -106,8 +106,11 @@ def add_rules(classes):
             raise ValueError('%s: no art to put its rule line above' % cls['name'])
         x0, y0, x1, y1 = box
         bottom = y0 - STRIP_GAP if where == 'above' else y1 + STRIP_GAP + STRIP_H
+        # A board whose art is drawn at another scale (its first layer's pose)
+        # gets its strip at that scale too.
+        pose = cls['art'][0].get('from')
         cls.setdefault('art', []).append(layer(rule_strip(rule, (x0 + x1) / 2 + dx, bottom, min(x1 - x0, 360)),
-                                               frames=RULE_FRAMES.get(cls['name'])))
+                                               frames=RULE_FRAMES.get(cls['name']), frm=pose))
     return classes
 
 

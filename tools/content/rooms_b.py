@@ -89,7 +89,7 @@ def level_35(pal, dx):
 
 # ------------------------------------------------------------------ 36
 
-@room_kit.room('Puzzle box', door='B', zoom=True, wall_feature=False)
+@room_kit.room('Puzzle box', door='B', zoom=True, wall_feature=False, lamp=False)
 def level_36(pal, dx):
     # Puzzle box: the key opens the cabinet, its crank opens the puzzle box,
     # whose lid shows the arrows.
@@ -262,7 +262,7 @@ def level_46(pal, dx):
 
 # ------------------------------------------------------------------ 47
 
-@room_kit.room('Weather vane', door='A', wall_feature=False)
+@room_kit.room('Weather vane', door='A', wall_feature=False, lamp=False)
 def level_47(pal, dx):
     # Weather vane: the clockwork mouse runs off its arrow; on the vane the
     # letters light in the lock's colours, read from where the arrow points
@@ -279,7 +279,7 @@ def level_47(pal, dx):
 
 # ------------------------------------------------------------------ 50
 
-@room_kit.room('Gramophone', door='A', zoom=True, wall_feature=False)
+@room_kit.room('Gramophone', door='A', zoom=True, wall_feature=False, lamp=False)
 def level_50(pal, dx):
     # Gramophone: the record in the cupboard plays; its label shows the code.
     p = panel(50, 120, 96, '#7a4a2a', None, [place('Symbol154_692', 'board1', x=0, y=10, scale=0.45)])
@@ -307,7 +307,7 @@ def shape_icon(k, x, y, r, col=INK):
                  (x + r * 0.55, y - r * 0.85), (x + r, y - r * 0.1)], fill=col, hit=False)
 
 
-@room_kit.room('Calendar legend', door='B', zoom=True, wall_feature=False)
+@room_kit.room('Calendar legend', door='B', zoom=True, wall_feature=False, lamp=False)
 def level_51(pal, dx):
     # Calendar legend: the calendar's date, read through the legend card,
     # gives the shapes.
@@ -405,34 +405,38 @@ def level_62(pal, dx):
 
 # ------------------------------------------------------------------ 64
 
-def bottle(label_lines, s):
+def bottle(label_lines, s, dy=0):
     glass = '#2f5a3a'
-    out = [rect(-8 * s, -60 * s, 16 * s, 30 * s, r=3 * s, fill=glass, stroke=INK, lw=1.5),
-           rect(-20 * s, -34 * s, 40 * s, 96 * s, r=10 * s, fill=lin(-20 * s, 0, 20 * s, 0, shade(glass, 0.2), glass,
-                                                                 shade(glass, -0.3)), stroke=INK, lw=1.5),
-           rect(-9 * s, -66 * s, 18 * s, 8 * s, r=2 * s, fill='#8a2a2a', hit=False)]
+    out = [rect(-8 * s, -60 * s + dy, 16 * s, 30 * s, r=3 * s, fill=glass, stroke=INK, lw=1.5),
+           rect(-20 * s, -34 * s + dy, 40 * s, 96 * s, r=10 * s, fill=lin(-20 * s, 0, 20 * s, 0, shade(glass, 0.2), glass,
+                                                                      shade(glass, -0.3)), stroke=INK, lw=1.5),
+           rect(-9 * s, -66 * s + dy, 18 * s, 8 * s, r=2 * s, fill='#8a2a2a', hit=False)]
     if label_lines:
-        out.append(rect(-18 * s, -6 * s, 36 * s, 44 * s, r=2 * s, fill='#fbf3dc', stroke='#8a6a3a', lw=1,
+        out.append(rect(-18 * s, -6 * s + dy, 36 * s, 44 * s, r=2 * s, fill='#fbf3dc', stroke='#8a6a3a', lw=1,
                         hit=False))
     return out
 
 
-@room_kit.room('Wine label', door='A', zoom=True, wall_feature=False)
+@room_kit.room('Wine label', door='A', zoom=True, wall_feature=False, lamp=False)
 def level_64(pal, dx):
     # Wine label: the cellar number and the vintage give the six digits.
-    clue = bottle(False, 3.0) + [
-        rect(-54, -12, 108, 160, r=4, fill='#fbf3dc', stroke='#8a6a3a', lw=2, hit=False),
-        text('CH\u00c2TEAU', 0, 10, size=15, bold=True, align='center', fill='#7a1a1a', hit=False),
-        text('Cellar No.', 0, 40, size=14, bold=True, align='center', fill=INK, hit=False),
-        text('517', 0, 70, size=28, bold=True, align='center', fill='#7a1a1a', hit=False),
-        text('vintage', 0, 100, size=14, bold=True, align='center', fill=INK, hit=False),
-        text('938', 0, 130, size=28, bold=True, align='center', fill='#7a1a1a', hit=False)]
+    # The zoom grows the label to about 550 high about a point 300 down the
+    # screen: the bottle hangs below its origin so its cap stays under the
+    # room's title bar, and its foot above the slots.
+    dy = 42
+    clue = bottle(False, 2.6, dy) + [
+        rect(-48, -12 + dy, 96, 160, r=4, fill='#fbf3dc', stroke='#8a6a3a', lw=2, hit=False),
+        text('CH\u00c2TEAU', 0, 10 + dy, size=15, bold=True, align='center', fill='#7a1a1a', hit=False),
+        text('Cellar No.', 0, 40 + dy, size=14, bold=True, align='center', fill=INK, hit=False),
+        text('517', 0, 70 + dy, size=28, bold=True, align='center', fill='#7a1a1a', hit=False),
+        text('vintage', 0, 100 + dy, size=14, bold=True, align='center', fill=INK, hit=False),
+        text('938', 0, 130 + dy, size=28, bold=True, align='center', fill='#7a1a1a', hit=False)]
     card = hint('G_Hint_064', bottle(True, 0.62), clue, scale=0.2)
     return {'children': [
-        place('Symbol363_738', 'lock1', x=335, y=270),
-        place(backdrop('G_Art_064', table(335, 560, 140, foot=625)), None),
-        place(card, 'hint1', x=335, y=518),
-    ], 'data': {'lock1': {'frame_arr': ['', 5, 1, 7, 9, 3, 8]}}}
+        place('Symbol363_738', 'lock1', x=372, y=276, scale=0.92),
+        place(backdrop('G_Art_064', table(372, 585, 140, foot=632)), None),
+        place(card, 'hint1', x=372, y=543),
+    ], 'data': {'lock1': {'frame_arr': ['', 6, 2, 8, 10, 4, 9]}}}
 
 
 
@@ -715,7 +719,7 @@ def level_41(pal, dx):
 def level_45(pal, dx):
     # Big memory: the card table opens on twenty cards; find the ten pairs.
     return {'children': [
-        place('Symbol427_1013', 'host1', x=240, y=590, params={'holds': 'game=Symbol1copy62_1014@2 y=-236 scale=0.88'}),
+        place('Symbol427_1013', 'host1', x=240, y=590, params={'holds': 'game=Symbol1copy62_1014@2 y=-204 scale=0.86'}),
     ], 'data': {}}
 
 
@@ -730,13 +734,15 @@ def level_49(pal, dx):
 
 @room_kit.room('Pit maze', door='A', wall_feature=False)
 def level_52(pal, dx):
-    # Pit maze: the ball rolls until a wall; a pit sends it back to start.
+    # Pit maze: the ball rolls until a wall, or turns where it is told to; a
+    # pit sends it back to start. The box keeps clear of the screen's edge
+    # and of the door's frame.
     return {'children': [
-        place('Tween51_1181', 'maze', x=136, y=375, scale=0.72),
+        place('Tween51_1181', 'maze', x=138, y=375, scale=0.8),
     ], 'data': {}}
 
 
-@room_kit.room('Portrait pieces', door='A', wall_feature=False)
+@room_kit.room('Portrait pieces', door='A', wall_feature=False, lamp=False)
 def level_54(pal, dx):
     # Portrait pieces: swap the face's pieces back, as in the photo; the
     # finished portrait holds the code.
@@ -756,9 +762,12 @@ def level_54(pal, dx):
 
 @room_kit.room('Tilt maze', door='A')
 def level_56(pal, dx):
-    # Tilt maze: hold the arrows to steer the ball to the goal.
+    # Tilt maze: hold the arrows to steer the ball to the goal. The box holds
+    # the maze at the size it was drawn for (minigames_c.HOLD_SHOWN).
+    import minigames_c
+    holds = 'maze=fssg_1108@2 y=-230 scale=%s' % minigames_c.HOLD_SHOWN
     return {'children': [
-        place('Symbol396_861', 'host1', x=240, y=590, params={'holds': 'maze=fssg_1108@2 y=-230'}),
+        place('Symbol396_861', 'host1', x=240, y=590, params={'holds': holds}),
     ], 'data': {}}
 
 
