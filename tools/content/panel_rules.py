@@ -19,7 +19,7 @@ RULES = {
     # path, swaps, memory, track
     'Symbol60_783': 'Star first, every square once',
     'Symbol171_567': 'Swap two joined pieces',
-    'Symbol39_209': 'Swap two joined gems',
+    'Symbol39_209': 'Move gems to gaps, or swap',
     'Symbol90_341': 'Swap two joined pieces',
     'Symbol1copy62_1014': 'Find pairs: a miss swaps the cards',
     'Tween17_448': 'Find pairs: missed cards trade places',
@@ -35,7 +35,7 @@ RULES = {
     'cfghfgh_901': 'Tap a ball next to the gap',
     'Symbol22copy4_1240': 'Tap two pieces to swap them',
     'Symbol15copy6_1159': 'Tap a tile, then a lit neighbour',
-    'Symbol1copy29_1361': ('Each tap nudges a block; red one out', -30),
+    'Symbol1copy29_1361': ('One notch a tap; slide the red block out', -30),
     'Tween2copy2_1287': 'Drag a slider: linked ones go opposite',
 }
 
