@@ -27,6 +27,8 @@ inline constexpr const char* kStoreLinks[] = {"Symbol194_37", "Symbol201_43", "S
 // What the game creates on its own: the close button of zoom and open
 // views, the picture that follows a dragged item, the cue of a refused tap.
 inline constexpr const char* kCloseButton = "Symbol399copy_177";
+// Carries the open views' close button at its place (never built).
+inline constexpr const char* kOpenViewClose = "G_OpenViewClose";
 inline constexpr const char* kDragProxy = "tweenMc";
 inline constexpr const char* kRefusedCue = "G_Refused";
 
