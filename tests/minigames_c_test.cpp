@@ -42,11 +42,12 @@ std::string hosts() {
   for (auto [cls, inst] : std::vector<std::pair<std::string, std::string>>{
            {"Symbol378copy_789", "tiles"}, {"bfdbSymbol10_1212", "maze"}, {"fssg_1108", "maze"},
            {"Symbol64copy2_885", "ring"}, {"cfghfgh_901", "balls"}, {"Symbol22copy4_1240", "picture"},
-           {"Symbol1copy29_1361", "tray"}})
-    classes.push_back({{"name", "G_TestHost_" + cls},
-                       {"frames", 22},
-                       {"stops", {1, 2, 22}},
-                       {"children", {{{"name", inst}, {"class", cls}, {"frames", {2, 2}}}}}});
+           {"Symbol1copy29_1361", "tray"}}) {
+    json held = {{"name", inst}, {"class", cls}, {"frames", {2, 2}}};
+    // The held-button maze is drawn at half the size its room's box shows it at.
+    if (cls == "fssg_1108") held["scale"] = 2;
+    classes.push_back({{"name", "G_TestHost_" + cls}, {"frames", 22}, {"stops", {1, 2, 22}}, {"children", json::array({held})}});
+  }
   return json{{"classes", classes}}.dump();
 }
 

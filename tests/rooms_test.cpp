@@ -216,6 +216,41 @@ TEST(Rooms, NothingThatTakesAFingerLiesOverAnotherOrOverTheDoor) {
   EXPECT_EQ(faults, "");
 }
 
+// The window or picture a room's wall shows is whole: nothing the room
+// places is drawn over it (where something must hang there, the room does
+// without it). Its box comes with the room's backdrop class.
+TEST(Rooms, NothingHidesTheWindowOrPictureOnTheWall) {
+  Rooms r;
+  std::string faults;
+  static const std::set<std::string> frame = {"door", "black_mc", "back_mc", "clip1", "inv1", "inv2", "inv3",
+                                              "reset", "hintbtn", "menu"};
+  int hung = 0;
+  for (int level = 1; level <= 100; ++level) {
+    char cls[16];
+    std::snprintf(cls, sizeof cls, "G_Room_%03d", level);
+    const ClassDef* room = shipped().library.find(cls);
+    ASSERT_NE(room, nullptr) << cls;
+    auto it = room->params.find("wall_feature");
+    if (it == room->params.end()) continue;
+    Rect f;
+    ASSERT_EQ(std::sscanf(it->second.c_str(), "%lf %lf %lf %lf", &f.x, &f.y, &f.w, &f.h), 4) << cls << ": " << it->second;
+    ++hung;
+    // Touching its frame is no fault.
+    const double edge = 4;
+    f = Rect{f.x + edge, f.y + edge, f.w - 2 * edge, f.h - 2 * edge};
+    r.enter(level);
+    r.wait(100);
+    for (const auto& ch : r.g()->children()) {
+      if (!ch->visible() || frame.count(ch->name()) || ch->className().rfind("G_Room_", 0) == 0) continue;
+      if (takesAPointOf(*ch, f))
+        faults += "room " + std::to_string(level) + ": " + (ch->name().empty() ? "(" + ch->className() + ")" : ch->name()) +
+                  " is drawn over the wall's window or picture\n";
+    }
+  }
+  EXPECT_GT(hung, 0) << "no room says where its window or picture hangs";
+  EXPECT_EQ(faults, "");
+}
+
 // Every picture and panel of every room, zoomed by the game itself (those a
 // lid still covers too, and a panel on every frame it can rest on), leaves
 // its room's close button clear: the button, grown, covers no part of the

@@ -321,8 +321,11 @@ class Loader {
     readLevels();
     mergeLevels();
     resolvePlacements();
-    checkCycles();
-    checkRootAndScreen();
+    // What only checks (and finds nothing in content the build checked).
+    if (!checked_) {
+      checkCycles();
+      checkRootAndScreen();
+    }
     loadSettings(file("settings.json"), out.settings, errors_);
     for (auto& [lvl, data] : levelData_) out.levelData[lvl] = std::move(data);
     out.levelCovers = std::move(covers_);
@@ -528,7 +531,7 @@ class Loader {
       }
     }
     if (o.require("zoom")) o.boolean("zoom", lv.zoom);
-    if (o.require("palette")) readPalette(ctx, *o.get("palette"), o.at("palette"));
+    if (o.require("palette") && !checked_) readPalette(ctx, *o.get("palette"), o.at("palette"));
     json data = json::object();
     if (const json* d = o.get("data")) {
       if (d->is_object())
@@ -550,7 +553,7 @@ class Loader {
           lv.children.push_back(std::move(p));
           lv.pending.push_back(std::move(pend));
         }
-        checkLevelChildren(ctx, lv);
+        if (!checked_) checkLevelChildren(ctx, lv);
       }
     }
     if (const json* c = o.get("covers")) readCovers(ctx, *c, o.at("covers"), lv);
@@ -690,9 +693,9 @@ class Loader {
           p.text = std::move(tf);
         }
       }
-      checkInstanceNames(st);
+      if (!checked_) checkInstanceNames(st);
     }
-    checkSlots();
+    if (!checked_) checkSlots();
   }
 
   // Two children with one instance name on the same frame would make every

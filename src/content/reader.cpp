@@ -313,13 +313,28 @@ bool readTextFile(const std::string& file, std::string& out, std::vector<LoadErr
     ctx.error("", "cannot open the file");
     return false;
   }
-  std::ostringstream ss;
-  ss << in.rdbuf();
+  // Read straight into the string at the size the file says, then whatever
+  // more there turns out to be (a file that grew, or one with no size).
+  std::string text;
+  in.seekg(0, std::ios::end);
+  std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (size > 0 && in) {
+    text.resize(static_cast<size_t>(size));
+    in.read(text.data(), size);
+    text.resize(static_cast<size_t>(in.gcount()));
+  }
+  in.clear(in.rdstate() & ~(std::ios::failbit | std::ios::eofbit));
+  if (!in.bad()) {
+    std::ostringstream rest;
+    rest << in.rdbuf();
+    text += rest.str();
+  }
   if (in.bad()) {
     ctx.error("", "cannot read the file");
     return false;
   }
-  out = ss.str();
+  out = std::move(text);
   return true;
 }
 

@@ -489,19 +489,21 @@ const std::vector<PixelBox>& DamageRenderer::render(const Stage& st, Painter& p,
   if (!whole && boxes_.empty()) return boxes_;
 
   const Clip* root = st.root();
+  stageBoxes_.clear();
   if (whole) {
+    // Whatever lies wholly off the stage (the other pages of a sliding
+    // row) adds no pixel: only the stage itself is drawn.
     boxes_.assign(1, PixelBox{0, 0, pixelW, pixelH});
+    stageBoxes_.push_back(Rect{0, 0, kStageWidth, kStageHeight});
     p.beginFrame(kStageWidth, kStageHeight, background);
-    if (root) paintClip(*root, p, nullptr);
   } else {
-    stageBoxes_.clear();
     for (const PixelBox& b : boxes_)
       stageBoxes_.push_back(Rect{b.x0 / scaleX_, b.y0 / scaleY_, (b.x1 - b.x0) / scaleX_, (b.y1 - b.y0) / scaleY_});
     p.beginRegions(kStageWidth, kStageHeight, background, boxes_, reach_);
-    Cull cull{last_, stageBoxes_};
-    if (root) paintClip(*root, p, &cull);
   }
-  if (overlay) overlay->paint(p);
+  Cull cull{last_, stageBoxes_};
+  if (root) paintClip(*root, p, &cull);
+  if (overlay && cull.hits(grown(overlay->overlayBounds(), 1, 1))) overlay->paint(p);
   p.endFrame();
   return boxes_;
 }

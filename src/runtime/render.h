@@ -29,6 +29,9 @@ class StageOverlay {
   virtual void paint(Painter& p) const = 0;
   // Changes whenever the overlay's picture changes.
   virtual uint64_t overlayRevision() const = 0;
+  // The stage box the overlay may paint (nothing outside it); a redraw that
+  // stays clear of it leaves the overlay's pixels as they were.
+  virtual Rect overlayBounds() const { return Rect{0, 0, 480, 800}; }
   // Whether a tap at the stage point would work a button of the overlay.
   virtual bool wantsHandCursor(double x, double y) const {
     (void)x;

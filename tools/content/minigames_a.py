@@ -434,6 +434,40 @@ def whole_picture(picture, dx=0, dy=0):
                  lw=1 if stroke else None) for pts, fill, stroke in picture]
 
 
+def sea_things(S):
+    """What floats in the ship picture's sea, one thing of its own shape and
+    shade in each of the bottom row's pieces (a plain sea of streaks would
+    leave four pieces alike): the hull's dark reflection across the middle
+    two, a striped buoy, a jumping fish, a white breaking wave and a dark
+    rock in its foam."""
+    P = [([(S * 0.3, S * 0.765), (S * 0.74, S * 0.765), (S * 0.68, S * 0.84), (S * 0.36, S * 0.84)],
+          alpha('#08223f', 0.55), None)]
+    bx, by = S * 0.12, S * 0.88  # the buoy: red with a white band, on its float
+    P += [(circle_pts(bx, by + S * 0.05, S * 0.07, ry=S * 0.018), alpha('#ffffff', 0.5), None),
+          ([(bx - S * 0.045, by + S * 0.05), (bx - S * 0.03, by - S * 0.07), (bx + S * 0.03, by - S * 0.07),
+            (bx + S * 0.045, by + S * 0.05)], '#d8321e', '#5a0e06'),
+          ([(bx - S * 0.039, by - S * 0.02), (bx + S * 0.039, by - S * 0.02), (bx + S * 0.042, by + S * 0.015),
+            (bx - S * 0.042, by + S * 0.015)], '#ffffff', None),
+          (circle_pts(bx, by - S * 0.085, S * 0.018), '#ffe27a', '#5a0e06')]
+    fx, fy = S * 0.39, S * 0.9  # the fish, leaping to the left out of a ring of splash
+    P += [(circle_pts(fx + S * 0.01, fy + S * 0.06, S * 0.06, ry=S * 0.015), alpha('#ffffff', 0.6), None),
+          (circle_pts(fx, fy, S * 0.055, ry=S * 0.025), '#ff9a2e', '#7a3a08'),
+          ([(fx + S * 0.045, fy), (fx + S * 0.085, fy - S * 0.03), (fx + S * 0.08, fy + S * 0.03)], '#ff9a2e',
+           '#7a3a08'),
+          (circle_pts(fx - S * 0.03, fy - S * 0.006, S * 0.007), '#1a1a1a', None)]
+    wx, wy = S * 0.62, S * 0.94  # the breaking wave: a white crest curling over
+    P += [([(wx - S * 0.11, wy + S * 0.03), (wx - S * 0.06, wy - S * 0.02), (wx, wy - S * 0.06),
+            (wx + S * 0.06, wy - S * 0.055), (wx + S * 0.09, wy - S * 0.025), (wx + S * 0.05, wy - S * 0.03),
+            (wx + S * 0.03, wy), (wx + S * 0.1, wy + S * 0.03)], '#f4fbff', '#7fb0d8')]
+    rx, ry = S * 0.88, S * 0.9  # the rock: dark stone with foam round its foot
+    P += [([(rx - S * 0.08, ry + S * 0.04), (rx - S * 0.05, ry - S * 0.03), (rx - S * 0.01, ry - S * 0.06),
+            (rx + S * 0.04, ry - S * 0.04), (rx + S * 0.08, ry + S * 0.04)], '#4a4440', '#1e1a18'),
+          ([(rx - S * 0.03, ry - S * 0.035), (rx - S * 0.01, ry - S * 0.055), (rx + S * 0.02, ry - S * 0.045)],
+           '#7a726c', None),
+          (circle_pts(rx, ry + S * 0.045, S * 0.1, ry=S * 0.02), alpha('#ffffff', 0.85), None)]
+    return P
+
+
 def ship_picture(S):
     """A sailing ship on a blue sea under a sunny sky, S x S, top-left origin."""
     P = []
@@ -446,6 +480,7 @@ def ship_picture(S):
         y = S * (0.7 + i * 0.065)
         P.append(([(S * (0.05 + 0.17 * (i % 3)), y), (S * (0.25 + 0.17 * (i % 3)), y - 3), (S * (0.45 + 0.17 * (i % 3)), y),
                    (S * (0.25 + 0.17 * (i % 3)), y + 3)], '#8fd0ff', None))
+    P += sea_things(S)
     # hull
     P.append(([(S * 0.18, S * 0.6), (S * 0.86, S * 0.6), (S * 0.76, S * 0.76), (S * 0.28, S * 0.76)],
               lin(0, S * 0.6, 0, S * 0.76, '#a0522d', '#5e2c14'), '#3a1a0a'))
@@ -459,9 +494,12 @@ def ship_picture(S):
     P.append(([(S * 0.65, S * 0.23), (S * 0.8, S * 0.54), (S * 0.65, S * 0.56)], lin(0, 0, S, 0, '#ffffff', '#e8e0d0'), '#9a8f7a'))
     # flag
     P.append(([(S * 0.42, S * 0.12), (S * 0.52, S * 0.09), (S * 0.42, S * 0.06)], '#e2483d', None))
-    # gulls
-    for gx, gy in ((0.12, 0.32), (0.88, 0.36)):
-        P.append(([(S * gx - 10, S * gy), (S * gx, S * gy + 4), (S * gx + 10, S * gy), (S * gx, S * gy + 7)], '#37474f', None))
+    # gulls: a flock of three on the left, one big gull on the right, so the
+    # two sky pieces they fly in are not alike
+    for gx, gy, k in ((0.07, 0.3, 0.8), (0.15, 0.37, 0.8), (0.2, 0.29, 0.8), (0.88, 0.36, 1.6)):
+        w = 10 * k
+        P.append(([(S * gx - w, S * gy), (S * gx, S * gy + 0.4 * w), (S * gx + w, S * gy), (S * gx, S * gy + 0.7 * w)],
+                  '#37474f', None))
     return P
 
 

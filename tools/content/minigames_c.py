@@ -132,16 +132,25 @@ def rotating_tiles():
 
 # ================================================================ 4.10
 
-PIT_ROWS = ['###########',
-            '##P P  PPP#', '#PP  PPPP #', '# P     P #', '# #   PP  #', '#     #PP #',
-            '## S  P P #', '# # H P  P#', '#PPP  P# P#', '# P#  P # #',
-            '###########']
+# The pit maze is a maze of corridors, not an open floor: a ball that rolls
+# on past the turn it should take runs into a pit at the corridor's end, so
+# the way home (up, right, down, right, up, right, up) takes turns made while
+# the ball rolls, and every dead end off it holds a pit.
+PIT_ROWS = ['#########',
+            '#P#P  #H#', '# ### # #', '#   #   #', '# # ### #', '# # #   #', '# # # ###', '#S#    P#',
+            '#########']
 TRAP_ROWS = ['#########',
              '##PP#H  #', '#   P# ##', '#P## #  #', '#   P   #', '# SPP # #', '##  # # #', '#     # #',
              '#########']
+# The held-button maze: a short maze of four turns, one of them at a fork
+# whose other way runs into a dead end.
 HOLD_ROWS = ['#########',
-             '#S  #   #', '### # # #', '#   # # #', '# ### # #', '#     #G#',
+             '#S  #  G#', '# # # ###', '# #     #',
              '#########']
+# The held-button maze is built at half the size it shows at (its room's
+# box holds it at twice its size), so that its ball, moving one pixel of
+# the maze a frame, crosses a corridor in about half a second.
+HOLD_SHOWN = 2
 
 
 def wall_shapes(rows, cell, ox, oy, top, mid, dark):
@@ -201,9 +210,11 @@ def maze_button(name):
     return klass(name, frames=8, stops=[1, 8], art=art)
 
 
-def button_row(y, names, rotations, gap=72):
+def button_row(y, names, rotations, gap=72, shown=1):
+    """The direction buttons in a row at y, in a maze drawn at 1 / `shown`
+    of the size it shows at (y and gap given at the size it shows at)."""
     x0 = -gap * (len(names) - 1) / 2
-    return [place('G_MazeButton', n, x=x0 + gap * k, y=y, rotation=rot)
+    return [place('G_MazeButton', n, x=(x0 + gap * k) / shown, y=y / shown, rotation=rot, scale=1 / shown)
             for k, (n, rot) in enumerate(zip(names, rotations))]
 
 
@@ -279,7 +290,8 @@ def ball_mazes():
                                                                              '#d19a12'), stroke=INK, lw=1.6),
                                                    poly(_star(0, 0, 9, 4, 5), fill='#ffffff', stroke=INK, lw=1,
                                                         hit=False)])]))
-    cell = 34
+    # Drawn at the size it shows at, and every part placed at 1 / HOLD_SHOWN.
+    cell, k = 34, 1 / HOLD_SHOWN
     rows, cols = len(HOLD_ROWS), len(HOLD_ROWS[0])
     ox, oy = -cols * cell / 2, -rows * cell / 2
     classes.append(klass('G_HoldGround', art=[layer(wall_shapes(HOLD_ROWS, cell, ox, oy, '#6a9a5a', '#4c7a3e',
@@ -287,12 +299,14 @@ def ball_mazes():
     floor = [rect(ox, oy, cols * cell, rows * cell, fill=lin(0, oy, 0, -oy, '#f3efd9', '#ddd5b0'), hit=False)]
     gx, gy = cells(HOLD_ROWS, 'G', cell, ox, oy)[0]
     sx, sy = cells(HOLD_ROWS, 'S', cell, ox, oy)[0]
-    kids = [place('G_HoldGround', 'ground'), place('G_HoldGoal', 'hit', x=gx, y=gy),
-            place('G_MazeBall', 'ball', x=sx, y=sy)]
-    kids += button_row(-oy + 48, ['b3', 'b1', 'b2', 'b4'], [180, -90, 90, 0])
+    kids = [place('G_HoldGround', 'ground', scale=k), place('G_HoldGoal', 'hit', x=gx * k, y=gy * k, scale=k),
+            place('G_MazeBall', 'ball', x=sx * k, y=sy * k, scale=0.8 * k)]  # a ball stopped by a wall still
+    # fits the corridor that turns off there
+    kids += button_row(-oy + 48, ['b3', 'b1', 'b2', 'b4'], [180, -90, 90, 0], shown=HOLD_SHOWN)
     pw, ph = cols * cell + 28, rows * cell + 28 + 96
     classes.append(klass('fssg_1108', stops=[1],
-                         art=[layer(panel(pw, ph, ('#4f7a43', '#33532b'), rim='#17260f', cy=48) + floor)],
+                         art=[layer(panel(pw, ph, ('#4f7a43', '#33532b'), rim='#17260f', cy=48) + floor,
+                                    frm={'scale': k})],
                          children=kids))
     return classes
 

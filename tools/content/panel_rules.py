@@ -35,7 +35,7 @@ RULES = {
     'cfghfgh_901': 'Tap a ball next to the gap',
     'Symbol22copy4_1240': 'Tap two pieces to swap them',
     'Symbol15copy6_1159': 'Tap a tile, then a lit neighbour',
-    'Symbol1copy29_1361': ('Tap arrows; slide red block out', -30),
+    'Symbol1copy29_1361': ('Each tap nudges a block; red one out', -30),
     'Tween2copy2_1287': 'Drag a slider: linked ones go opposite',
 }
 
@@ -106,8 +106,11 @@ def add_rules(classes):
             raise ValueError('%s: no art to put its rule line above' % cls['name'])
         x0, y0, x1, y1 = box
         bottom = y0 - STRIP_GAP if where == 'above' else y1 + STRIP_GAP + STRIP_H
+        # A board whose art is drawn at another scale (its first layer's pose)
+        # gets its strip at that scale too.
+        pose = cls['art'][0].get('from')
         cls.setdefault('art', []).append(layer(rule_strip(rule, (x0 + x1) / 2 + dx, bottom, min(x1 - x0, 360)),
-                                               frames=RULE_FRAMES.get(cls['name'])))
+                                               frames=RULE_FRAMES.get(cls['name']), frm=pose))
     return classes
 
 

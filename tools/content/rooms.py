@@ -12,6 +12,7 @@ import random
 
 from lkart import *
 import room_contents  # noqa: E402
+import panel_rules  # noqa: E402
 import room_kit  # noqa: E402
 import ui
 
@@ -549,16 +550,24 @@ def room_class(level):
     else:
         # A wall light beside the door, between it and the wall feature.
         shapes += sconce(pal, dx + DOOR_W + 40 if door_left else dx - 40, 276)
+    hung = []
     if not room_contents.room_function(level).wall_feature:
         pass  # the room's own things hang where the window or picture would be
     elif feature.startswith('window'):
-        shapes += window(pal, side_x, 118, feature.split('_')[1], rng, curtains=level % 2 == 0)
+        hung = window(pal, side_x, 118, feature.split('_')[1], rng, curtains=level % 2 == 0)
     elif feature == 'painting':
-        shapes += painting(pal, side_x, 190, rng)
+        hung = painting(pal, side_x, 190, rng)
     elif feature == 'round_window':
-        shapes += round_window(pal, side_x, 200, rng)
+        hung = round_window(pal, side_x, 200, rng)
     else:
-        shapes += small_frames(pal, side_x, 190, rng, note=room_contents.room_function(level).wall_note)
+        hung = small_frames(pal, side_x, 190, rng, note=room_contents.room_function(level).wall_note)
+    shapes += hung
+    params = None
+    if hung:
+        # Where the window or picture hangs (x y w h), for the room tests:
+        # nothing the room places may be drawn over it. The game does not read it.
+        x0, y0, x1, y1 = panel_rules.art_box({'art': [layer(hung)]})
+        params = {'wall_feature': ' '.join('%g' % round(v) for v in (x0, y0, x1 - x0, y1 - y0))}
     shapes += skirting(pal)
     shapes += floor_art(floor, pal, rng)
     # No painted light switch by the door: a room shows no switch that does
@@ -572,7 +581,7 @@ def room_class(level):
     shapes.append(use('room_bottom_bar'))
     if not zoom:
         shapes.append(use('bar_tray'))
-    return klass('G_Room_%03d' % level, stops=[1], static=True, art=[layer(shapes)]), pal, dx
+    return klass('G_Room_%03d' % level, stops=[1], static=True, art=[layer(shapes)], params=params), pal, dx
 
 
 def level_file(level, pal, dx):

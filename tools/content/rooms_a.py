@@ -146,7 +146,7 @@ def level_6(pal, dx):
 
 # ------------------------------------------------------------------ 26
 
-@room_kit.room('Music box', door='B', zoom=True)
+@room_kit.room('Music box', door='B', zoom=True, wall_feature=False)
 def level_26(pal, dx):
     # Music box: the chest's drawers open in turn; drawer 3 (a key painted on
     # it) holds the winding key, which winds the music box on the chest.
@@ -217,7 +217,7 @@ def level_2(pal, dx):
 
 # ------------------------------------------------------------------ 5
 
-@room_kit.room('The hatch', door='A')
+@room_kit.room('The hatch', door='A', wall_feature=False)
 def level_5(pal, dx):
     # The hatch: press all four buttons under it; it opens on four gems, whose
     # colours, left to right, set the lock.
@@ -296,7 +296,7 @@ def level_10(pal, dx):
 
 # ------------------------------------------------------------------ 11
 
-@room_kit.room('Cuckoo clock', door='A')
+@room_kit.room('Cuckoo clock', door='A', wall_feature=False)
 def level_11(pal, dx):
     # Cuckoo clock: wind the clock; its bird comes out with a card, and
     # turning the bird shows the card's code for the lock.
@@ -443,7 +443,7 @@ def level_18(pal, dx):
 
 # ------------------------------------------------------------------ 20
 
-@room_kit.room('Film projector', door='B', zoom=True, wall_note=False)
+@room_kit.room('Film projector', door='B', zoom=True, wall_feature=False, wall_note=False)
 def level_20(pal, dx):
     # Film projector: the reel is under the cushion; the projector shows a
     # red card of three shapes for the red lock.
@@ -489,7 +489,7 @@ def level_21(pal, dx):
 
 # ------------------------------------------------------------------ 23
 
-@room_kit.room('Telescope', door='A', zoom=True)
+@room_kit.room('Telescope', door='A', zoom=True, wall_feature=False)
 def level_23(pal, dx):
     # Telescope: the lens is in the wardrobe; through the telescope the
     # weathercock turns four ways, which the arrow lock takes in turn.
@@ -590,7 +590,7 @@ def level_32(pal, dx):
 
 # ------------------------------------------------------------------ 33
 
-@room_kit.room('Lights out', door='A', zoom=True)
+@room_kit.room('Lights out', door='A', zoom=True, wall_feature=False)
 def level_33(pal, dx):
     # Lights out: the right half of the room is dark until the switch is
     # turned on; the oil can lights the lantern's coloured panes.
@@ -676,7 +676,7 @@ def level_28(pal, dx):
     return {'children': [], 'data': {}}
 
 
-@room_kit.room('Coloured zones', door='B')
+@room_kit.room('Coloured zones', door='B', wall_feature=False)
 def level_16(pal, dx):
     # Coloured zones: swap the pieces onto the zones of their own colour; the
     # solved board shows a pull ring, and pulled, it slides apart on the code.
@@ -732,7 +732,7 @@ def torch_arrows():
     return out
 
 
-@room_kit.room('Shutter and arrows', door='A')
+@room_kit.room('Shutter and arrows', door='A', wall_feature=False)
 def level_7(pal, dx):
     # Shutter and arrows: the crank under the bed raises the window's roller
     # shutter over six arrow tiles; the torch lights the dark picture, whose

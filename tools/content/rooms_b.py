@@ -89,7 +89,7 @@ def level_35(pal, dx):
 
 # ------------------------------------------------------------------ 36
 
-@room_kit.room('Puzzle box', door='B', zoom=True)
+@room_kit.room('Puzzle box', door='B', zoom=True, wall_feature=False)
 def level_36(pal, dx):
     # Puzzle box: the key opens the cabinet, its crank opens the puzzle box,
     # whose lid shows the arrows.
@@ -107,7 +107,7 @@ def level_36(pal, dx):
 
 # ------------------------------------------------------------------ 37
 
-@room_kit.room('Kaleidoscope', door='A', zoom=True)
+@room_kit.room('Kaleidoscope', door='A', zoom=True, wall_feature=False)
 def level_37(pal, dx):
     # Kaleidoscope: the lens in the cupboard goes into the eyepiece; the
     # pattern settles into the three shapes.
@@ -125,7 +125,7 @@ def level_37(pal, dx):
 
 # ------------------------------------------------------------------ 39
 
-@room_kit.room('Three cylinders', door='A', zoom=True)
+@room_kit.room('Three cylinders', door='A', zoom=True, wall_feature=False)
 def level_39(pal, dx):
     # Three cylinders: under the pots lie the music box's pin cylinders;
     # with all three in, the comb shows the code.
@@ -144,7 +144,7 @@ def level_39(pal, dx):
 
 # ------------------------------------------------------------------ 40
 
-@room_kit.room('Mechanical theatre', door='B')
+@room_kit.room('Mechanical theatre', door='B', wall_feature=False)
 def level_40(pal, dx):
     # Mechanical theatre: the token in the wardrobe sets the dancers going;
     # they stop in the lock's colours.
@@ -162,7 +162,7 @@ def level_40(pal, dx):
 
 # ------------------------------------------------------------------ 42
 
-@room_kit.room('Model railway', door='B', zoom=True)
+@room_kit.room('Model railway', door='B', zoom=True, wall_feature=False)
 def level_42(pal, dx):
     # Model railway: the toy chest in the cupboard holds the locomotive; it
     # pulls the wagons into the shed, whose lamps show their numbers.
@@ -332,7 +332,7 @@ def level_51(pal, dx):
 
 # ------------------------------------------------------------------ 53
 
-@room_kit.room('Video recorder', door='B')
+@room_kit.room('Video recorder', door='B', wall_feature=False)
 def level_53(pal, dx):
     # Video recorder: skip the tape to its end, read the code, eject it to
     # wake the keypad.
@@ -417,7 +417,7 @@ def bottle(label_lines, s):
     return out
 
 
-@room_kit.room('Wine label', door='A', zoom=True)
+@room_kit.room('Wine label', door='A', zoom=True, wall_feature=False)
 def level_64(pal, dx):
     # Wine label: the cellar number and the vintage give the six digits.
     clue = bottle(False, 3.0) + [
@@ -555,7 +555,7 @@ def level_59(pal, dx):
 
 # ------------------------------------------------------------------ 60
 
-@room_kit.room('The piano', door='A', zoom=True)
+@room_kit.room('The piano', door='A', zoom=True, wall_feature=False)
 def level_60(pal, dx):
     # The piano: the sheet music's tune raises the lid on a gem, which wakes
     # the keypad; the opus number is the code.
@@ -611,7 +611,7 @@ def path_ring(x, y):
     return circle(x, y, 5, stroke='#4a6a8a', lw=2, hit=False)
 
 
-@room_kit.room('Count the room', door='B')
+@room_kit.room('Count the room', door='B', wall_feature=False)
 def level_65(pal, dx):
     # Count the room: candles, books, cups, clocks and the cat; one clock is
     # in the box.
@@ -728,15 +728,17 @@ def level_49(pal, dx):
     ], 'data': {'host1.balls': {'aansArr': ['', 1, 1, 1, 2, 2, 2, 0], 'ansArr': ['', 2, 2, 2, 1, 1, 1]}}}
 
 
-@room_kit.room('Pit maze', door='A')
+@room_kit.room('Pit maze', door='A', wall_feature=False)
 def level_52(pal, dx):
-    # Pit maze: the ball rolls until a wall; a pit sends it back to start.
+    # Pit maze: the ball rolls until a wall, or turns where it is told to; a
+    # pit sends it back to start. The box keeps clear of the screen's edge
+    # and of the door's frame.
     return {'children': [
-        place('Tween51_1181', 'maze', x=136, y=375, scale=0.72),
+        place('Tween51_1181', 'maze', x=138, y=375, scale=0.8),
     ], 'data': {}}
 
 
-@room_kit.room('Portrait pieces', door='A')
+@room_kit.room('Portrait pieces', door='A', wall_feature=False)
 def level_54(pal, dx):
     # Portrait pieces: swap the face's pieces back, as in the photo; the
     # finished portrait holds the code.
@@ -756,13 +758,16 @@ def level_54(pal, dx):
 
 @room_kit.room('Tilt maze', door='A')
 def level_56(pal, dx):
-    # Tilt maze: hold the arrows to steer the ball to the goal.
+    # Tilt maze: hold the arrows to steer the ball to the goal. The box holds
+    # the maze at the size it was drawn for (minigames_c.HOLD_SHOWN).
+    import minigames_c
+    holds = 'maze=fssg_1108@2 y=-230 scale=%s' % minigames_c.HOLD_SHOWN
     return {'children': [
-        place('Symbol396_861', 'host1', x=240, y=590, params={'holds': 'maze=fssg_1108@2 y=-230'}),
+        place('Symbol396_861', 'host1', x=240, y=590, params={'holds': holds}),
     ], 'data': {}}
 
 
-@room_kit.room('Gems to sockets', door='A')
+@room_kit.room('Gems to sockets', door='A', wall_feature=False)
 def level_58(pal, dx):
     # Gems to sockets: move each gem to the bottom hook of its colour.
     return {'children': [
@@ -778,7 +783,7 @@ def level_61(pal, dx):
     ], 'data': {}}
 
 
-@room_kit.room('Lighthouse picture', door='B')
+@room_kit.room('Lighthouse picture', door='B', wall_feature=False)
 def level_63(pal, dx):
     # Lighthouse picture: put the sixteen pieces back, as on the poster.
     frame = soft_shadow(-140, -140, 280, 280, r=6, a=0.3) + [

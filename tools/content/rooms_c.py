@@ -86,7 +86,7 @@ def phone_open():
     return shapes
 
 
-@room_kit.room('Snake pattern', door='A', zoom=True)
+@room_kit.room('Snake pattern', door='A', zoom=True, wall_feature=False)
 def level_88(pal, dx):
     # Snake pattern: the phone's unlock pattern, drawn on the keypad.
     phone = hint('G_Hint_088', phone_closed(), phone_open(), scale=0.3)
@@ -118,7 +118,7 @@ def clock_face(r, hour, minute, face='#fffaf0', rim='#6b4a2f'):
     return out
 
 
-@room_kit.room('Mirror clock', door='A')
+@room_kit.room('Mirror clock', door='A', wall_feature=False)
 def level_70(pal, dx):
     # Mirror clock: the clock on the wall behind you shows in the mirror; its
     # mirror image seems to read 7:55, the clock itself says 4:05.
@@ -159,7 +159,7 @@ def house(x, w, h, col, windows):
     return out
 
 
-@room_kit.room('Windows', door='B', zoom=True)
+@room_kit.room('Windows', door='B', zoom=True, wall_feature=False)
 def level_74(pal, dx):
     # Windows: count the windows of the red, blue, yellow and green houses.
     # Each house carries its colour's letter in its gable, as the lock's dials do.
@@ -191,7 +191,7 @@ def level_74(pal, dx):
 
 # ------------------------------------------------------------------ 76
 
-@room_kit.room('Beacon', door='B', zoom=True)
+@room_kit.room('Beacon', door='B', zoom=True, wall_feature=False)
 def level_76(pal, dx):
     # Beacon: spell the poster's word on the old telephone's keypad.
     word = 'BEACON'
@@ -237,7 +237,7 @@ def level_76(pal, dx):
 
 # ------------------------------------------------------------------ 91
 
-@room_kit.room('Upside-down note', door='B', zoom=True)
+@room_kit.room('Upside-down note', door='B', zoom=True, wall_feature=False)
 def level_91(pal, dx):
     # Upside-down note: pinned to the ceiling, it must be read turned round.
     note_txt = room_class(klass('G_NoteText_091', stops=[1], static=True, art=[layer([
@@ -330,7 +330,7 @@ def bowl(cx, cy, cols, label, num):
     return out
 
 
-@room_kit.room('Paint pots', door='B', zoom=True)
+@room_kit.room('Paint pots', door='B', zoom=True, wall_feature=False)
 def level_67(pal, dx):
     # Paint pots: the painter's card in the cupboard mixes four colours.
     big = soft_shadow(-200, -150, 400, 300, r=8, a=0.35) + [
@@ -562,7 +562,7 @@ GRID97 = [['red', 'green', 'blue', 'yellow'], ['purple', 'orange', 'red', 'purpl
           ['orange', 'yellow', 'green', 'blue'], ['yellow', 'red', 'blue', 'green']]
 
 
-@room_kit.room('Mask and grid', door='A', zoom=True)
+@room_kit.room('Mask and grid', door='A', zoom=True, wall_feature=False)
 def level_97(pal, dx):
     # Mask and grid: lay the mask card over the colour grid.
     big2 = soft_shadow(-150, -150, 300, 300, r=6, a=0.35) + [
@@ -670,7 +670,7 @@ def playing_card(cx, cy, rank, suit, w=40, h=44):
             text(sym, cx + 9, cy + 16, size=18, bold=True, align='center', fill=col, hit=False)]
 
 
-@room_kit.room('Playing cards', door='B', zoom=True)
+@room_kit.room('Playing cards', door='B', zoom=True, wall_feature=False)
 def level_69(pal, dx):
     # Playing cards: lift the cups, sort the four cards low to high, read the suits.
     tbl = table(340, 470, 250, '#6b4a2f')
@@ -728,7 +728,7 @@ def level_73(pal, dx):
 
 # ------------------------------------------------------------------ 80
 
-@room_kit.room('Stained glass', door='A')
+@room_kit.room('Stained glass', door='A', wall_feature=False)
 def level_80(pal, dx):
     # Stained glass: each numbered pane's colour goes to its dial; the
     # curtain hides panes 5 and 6.
@@ -798,7 +798,7 @@ def numbered_clock(cx, cy, r, hour, num):
     return simple_clock(cx, cy, r, hour) + plate(cx, cy + r + 14, str(num), w=26, size=14)
 
 
-@room_kit.room('Eight clocks', door='A')
+@room_kit.room('Eight clocks', door='A', wall_feature=False)
 def level_92(pal, dx):
     # Eight clocks: each numbered clock's hour; three wait in the chest's drawers.
     art = shelf(10, 200, 266)
@@ -825,7 +825,7 @@ def gbox(name, w, h, col, children, front=None):
     return room_class(room_kit.gbox(name, w, h, col, children, front))
 
 
-@room_kit.room('The last door', door='B', zoom=True)
+@room_kit.room('The last door', door='B', zoom=True, wall_feature=False)
 def level_100(pal, dx):
     # The last door: four torn pieces of the code, in a box, the chest's
     # bottom drawer and the push-button box.
@@ -878,7 +878,7 @@ def domino(cx, cy, a, b, vertical=True, u=11):
     return out
 
 
-@room_kit.room('Dominoes', door='B')
+@room_kit.room('Dominoes', door='B', wall_feature=False)
 def level_78(pal, dx):
     # Dominoes: the pips on each numbered place; dominoes 2 and 5 are in the chest.
     art = wood_board(10, 78, 276, 94, '#7a4e2e') + shelf(16, 146, 264)
@@ -909,7 +909,7 @@ def level_78(pal, dx):
 
 # ------------------------------------------------------------------ 85
 
-@room_kit.room('Shapes, then a phone number', door='B', zoom=True)
+@room_kit.room('Shapes, then a phone number', door='B', zoom=True, wall_feature=False)
 def level_85(pal, dx):
     # Shapes, then a phone number: the chalk riddle opens the box, the card
     # inside gives the number.
@@ -983,7 +983,7 @@ def level_90(pal, dx):
 
 # ------------------------------------------------------------------ 93
 
-@room_kit.room('Signal box', door='B')
+@room_kit.room('Signal box', door='B', wall_feature=False)
 def level_93(pal, dx):
     # Signal box: the lever's handle is in the crate; pull the lever and the
     # signal board lights the code.
@@ -998,7 +998,7 @@ def level_93(pal, dx):
 
 # ------------------------------------------------------------------ 77
 
-@room_kit.room('Fortune teller', door='A', zoom=True)
+@room_kit.room('Fortune teller', door='A', zoom=True, wall_feature=False)
 def level_77(pal, dx):
     # Fortune teller: the coin under the rug buys a card with the code.
     face = '#6b2f5a'
@@ -1019,7 +1019,7 @@ def level_77(pal, dx):
 
 # ------------------------------------------------------------------ 79
 
-@room_kit.room('Home cinema', door='B', zoom=True)
+@room_kit.room('Home cinema', door='B', zoom=True, wall_feature=False)
 def level_79(pal, dx):
     # Home cinema: the film in the wardrobe, shown on the projector, gives
     # the blue lock's shapes.
@@ -1045,7 +1045,7 @@ FLAG94 = ['RRWBB', 'RRWBB', 'KKKKK', 'BBWRR']
 BRUSH = {'W': '#ffffff', 'K': '#2b2b2b', 'R': '#d9473c', 'B': '#3d7fd6'}
 
 
-@room_kit.room('Paint by brush', door='A', zoom=True)
+@room_kit.room('Paint by brush', door='A', zoom=True, wall_feature=False)
 def level_94(pal, dx):
     # Paint by brush: paint the canvas like the flag card.
     big = soft_shadow(-170, -150, 340, 300, r=6, a=0.35) + [
@@ -1073,7 +1073,7 @@ def level_94(pal, dx):
 
 # ------------------------------------------------------------------ 75
 
-@room_kit.room('Boarded door', door='C', zoom=True)
+@room_kit.room('Boarded door', door='C', zoom=True, wall_feature=False)
 def level_75(pal, dx):
     # Boarded door: the log's position opens the sea chest; its key opens the
     # desk, whose crowbar takes the planks off the door handle.
@@ -1103,7 +1103,7 @@ def level_75(pal, dx):
 
 # ------------------------------------------------------------------ 99
 
-@room_kit.room('Clockwork', door='A', zoom=True)
+@room_kit.room('Clockwork', door='A', zoom=True, wall_feature=False)
 def level_99(pal, dx):
     # Clockwork: three gears (shelf, cushion, lockbox) set the clock going;
     # its face gives the keypad's code.
@@ -1136,7 +1136,7 @@ def level_99(pal, dx):
 
 # ------------------------------------------------------------------ 68
 
-@room_kit.room('Sailing ship tiles', door='A', zoom=True)
+@room_kit.room('Sailing ship tiles', door='A', zoom=True, wall_feature=False)
 def level_68(pal, dx):
     # Sailing ship tiles: swap neighbouring tiles until the ship on the box
     # lid is whole.
@@ -1185,7 +1185,7 @@ def level_81(pal, dx):
 
 # ------------------------------------------------------------------ 86
 
-@room_kit.room('Warehouse', door='A')
+@room_kit.room('Warehouse', door='A', wall_feature=False)
 def level_86(pal, dx):
     # Warehouse: push both crates onto the marks.
     return {'children': [
@@ -1214,11 +1214,21 @@ def level_96(pal, dx):
 def level_83(pal, dx):
     # Toy box: slide the red block out of the tray; the lid springs open on
     # the key to the covered picture, which shows the code.
+    # The torch is electric: a key switch on the wall under its bracket,
+    # wired to it, is where the key goes (a drop on the picture counts too).
+    steel = '#8d9ba3'
+    switch = [polyline([(76, 30), (76, 36), (88, 36), (88, 42)], stroke='#22222a', lw=2.5, hit=False),
+              rect(78, 42, 20, 34, r=4, fill=lin(0, 42, 0, 76, shade(steel, 0.35), shade(steel, -0.2)),
+                   stroke='#2f3a42', lw=1.5, hit=False),
+              circle(88, 52, 3.6, fill='#1b1f24', hit=False), rect(86.9, 52, 2.2, 8, fill='#1b1f24', hit=False),
+              poly([(88, 63), (91, 67.5), (88, 72), (85, 67.5)], fill='#ffb43a', stroke='#8a4a10', lw=0.8,
+                   hit=False)]
     return {'drops': [drop([55], 'board1')],
             'children': [
         place('Symbol452_1304', 'lock1', x=335, y=150),
         place(room_class(room_kit.torch_picture_card('G_TorchCard_083', plaque(-44, -16, 88, 32, '2 7 1 9', size=20))),
               x=335, y=335),
+        place(backdrop('G_TorchSwitch_083', switch), x=335, y=335),
         place('Symbol5copy8_575', 'board1', x=335, y=335),
         # In the middle, so that the box's open view stays on the stage.
         place('Symbol118_1360', 'host1', x=240, y=572,
@@ -1229,7 +1239,7 @@ def level_83(pal, dx):
 # ------------------------------------------------------------------ 72
 
 # The track is worked zoomed, so its pieces keep a finger's size.
-@room_kit.room('Three-armed track', door='A', zoom=True)
+@room_kit.room('Three-armed track', door='A', zoom=True, wall_feature=False)
 def level_72(pal, dx):
     # Three-armed track: exchange pieces until each stands on its colour.
     # The track is a zoom panel: small in the room, full size (pieces of a

@@ -592,8 +592,10 @@ bool CairoPainter::drawCached(uint64_t key, const Rect& localBounds) {
   double ox, oy;
   if (!translationOnly(ox, oy)) return false;
   const CacheEntry& e = it->second;
-  if (e.scaleX != scaleX_ || e.scaleY != scaleY_ || std::fabs((ox - std::floor(ox)) - e.fracX) > 1e-3 ||
-      std::fabs((oy - std::floor(oy)) - e.fracY) > 1e-3)
+  // Places are snapped to thousandths of a pixel: the same fraction is the
+  // same picture, a neighbouring one is not.
+  if (e.scaleX != scaleX_ || e.scaleY != scaleY_ || std::fabs((ox - std::floor(ox)) - e.fracX) > 1e-6 ||
+      std::fabs((oy - std::floor(oy)) - e.fracY) > 1e-6)
     return false;
   paintEntry(e, ox, oy);
   lru_.splice(lru_.begin(), lru_, e.lru);
@@ -634,8 +636,12 @@ bool CairoPainter::beginCache(uint64_t key, const Rect& b) {
   // so the current transform carries over unchanged.
   cairo_surface_set_device_offset(rec.entry.surface, -(std::floor(ox) + left), -(std::floor(oy) + top));
 
+  // Drawn at the snapped place, so the picture is the same whichever clip
+  // of the class made it.
   cairo_matrix_t m;
   cairo_get_matrix(cr_, &m);
+  m.x0 = ox;
+  m.y0 = oy;
   cairo_font_options_t* fo = cairo_font_options_create();
   cairo_get_font_options(cr_, fo);
   cairo_t* inner = cairo_create(rec.entry.surface);

@@ -51,6 +51,22 @@ void drawBadge(Painter& p, double cx, double cy, double r, Color c) {
 
 const Rect kInterstitialClose{410, 40, 50, 50};
 
+// The banner along the foot of the stage: badge, title, tagline, button.
+void drawBanner(Painter& p, const HouseAd& ad, const Rect& r) {
+  p.save();
+  p.fillPath(Path::rect(r.x, r.y, r.w, r.h, 6), vertical(r.y, r.bottom(), mix(ad.colour, {1, 1, 1, 1}, 0.15), shade(ad.colour, 0.75)), 1);
+  p.strokePath(Path::rect(r.x + 0.5, r.y + 0.5, r.w - 1, r.h - 1, 6), Paint::solid(Color{1, 1, 1, 0.35}), 1, 1);
+  drawBadge(p, r.x + 32, r.y + 30, 22, ad.colour);
+  p.drawText(ad.title, r.x + 64, r.y + 27, text(19, true, Color{1, 1, 1, 1}), 1);
+  p.drawText(ad.tagline, r.x + 64, r.y + 47, text(13, false, Color{1, 1, 1, 0.9}), 1);
+  Rect b{r.right() - 92, r.y + 14, 80, 32};
+  p.fillPath(Path::rect(b.x, b.y, b.w, b.h, 16), Paint::solid(Color{1, 1, 1, 1}), 1);
+  p.drawText("Play", b.x + b.w / 2, b.y + 22, text(16, true, shade(ad.colour, 0.8), TextAlign::Center), 1);
+  p.fillPath(Path::rect(r.x + 4, r.y + 4, 20, 12, 3), Paint::solid(Color{0, 0, 0, 0.35}), 1);
+  p.drawText("Ad", r.x + 14, r.y + 14, text(9, true, Color{1, 1, 1, 1}, TextAlign::Center), 1);
+  p.restore();
+}
+
 }  // namespace
 
 Rect HouseAds::bannerRect() { return Rect{(kStageWidth - kBannerW) / 2, kStageHeight - kBannerH, kBannerW, kBannerH}; }
@@ -153,22 +169,46 @@ bool HouseAds::wantsHandCursor(double x, double y) const {
   return s != Spot::None && s != Spot::Cover;
 }
 
+namespace {
+
+// The banner's own box, with a little room for its antialiased edges and
+// for a title that runs past it.
+Rect bannerBounds(const Rect& r) { return Rect{0, r.y - 4, kStageWidth, r.h + 8}; }
+
+// Each banner is one picture the painter may keep, named by the adverts
+// that show it and the advert shown.
+uint64_t bannerKey(const HouseAds* ads, size_t ad) {
+  uint64_t h = 14695981039346656037ull;
+  auto mix = [&h](const void* data, size_t n) {
+    for (size_t i = 0; i < n; ++i) {
+      h ^= static_cast<const unsigned char*>(data)[i];
+      h *= 1099511628211ull;
+    }
+  };
+  mix("house banner", 12);
+  mix(&ads, sizeof ads);
+  mix(&ad, sizeof ad);
+  return h;
+}
+
+}  // namespace
+
+Rect HouseAds::overlayBounds() const {
+  if (interstitialShown_) return Rect{0, 0, kStageWidth, kStageHeight};
+  if (bannerShown_) return bannerBounds(bannerRect());
+  return Rect{};
+}
+
 void HouseAds::paint(Painter& p) const {
   if (bannerShown_) {
     const HouseAd& ad = ads_[bannerAd_];
     Rect r = bannerRect();
-    p.save();
-    p.fillPath(Path::rect(r.x, r.y, r.w, r.h, 6), vertical(r.y, r.bottom(), mix(ad.colour, {1, 1, 1, 1}, 0.15), shade(ad.colour, 0.75)), 1);
-    p.strokePath(Path::rect(r.x + 0.5, r.y + 0.5, r.w - 1, r.h - 1, 6), Paint::solid(Color{1, 1, 1, 0.35}), 1, 1);
-    drawBadge(p, r.x + 32, r.y + 30, 22, ad.colour);
-    p.drawText(ad.title, r.x + 64, r.y + 27, text(19, true, Color{1, 1, 1, 1}), 1);
-    p.drawText(ad.tagline, r.x + 64, r.y + 47, text(13, false, Color{1, 1, 1, 0.9}), 1);
-    Rect b{r.right() - 92, r.y + 14, 80, 32};
-    p.fillPath(Path::rect(b.x, b.y, b.w, b.h, 16), Paint::solid(Color{1, 1, 1, 1}), 1);
-    p.drawText("Play", b.x + b.w / 2, b.y + 22, text(16, true, shade(ad.colour, 0.8), TextAlign::Center), 1);
-    p.fillPath(Path::rect(r.x + 4, r.y + 4, 20, 12, 3), Paint::solid(Color{0, 0, 0, 0.35}), 1);
-    p.drawText("Ad", r.x + 14, r.y + 14, text(9, true, Color{1, 1, 1, 1}, TextAlign::Center), 1);
-    p.restore();
+    uint64_t key = bannerKey(this, bannerAd_);
+    Rect box = bannerBounds(r);
+    bool kept = p.drawCached(key, box);
+    bool keeping = !kept && p.beginCache(key, box);
+    if (!kept) drawBanner(p, ad, r);
+    if (keeping) p.endCache(key);
   }
   if (interstitialShown_) {
     const HouseAd& ad = ads_[interstitialAd_];

@@ -43,6 +43,7 @@ class HouseAds : public AdNetwork, public StageOverlay {
   // Draws what is on screen (banner, interstitial) over the stage picture.
   void paint(Painter& p) const override;
   uint64_t overlayRevision() const override { return revision_; }
+  Rect overlayBounds() const override;
   // A press at a stage point: true when an advert took it (the game then
   // does not see it). Tapping an advert opens its game's store page.
   bool press(double x, double y, LinkOpener* links);

@@ -9,8 +9,16 @@
 
 namespace lk {
 
-SdlAudio::SdlAudio() {
-  sounds_ = librarySounds();
+SdlAudio::SdlAudio() = default;
+
+const std::map<std::string, SynthSound>& SdlAudio::sounds() const {
+  // Made when first wanted (the device opens after the first picture), so
+  // making them never delays it.
+  if (!made_) {
+    sounds_ = librarySounds();
+    made_ = true;
+  }
+  return sounds_;
 }
 
 bool SdlAudio::open() {
@@ -37,7 +45,7 @@ bool SdlAudio::open() {
   size_t frameBytes = static_cast<size_t>(SDL_AUDIO_BITSIZE(format) / 8) * static_cast<size_t>(std::max(channels, 1));
   size_t skip = static_cast<size_t>(freq / 1000) * frameBytes;  // 1 ms
 
-  for (const auto& [name, snd] : sounds_) {
+  for (const auto& [name, snd] : sounds()) {
     std::vector<uint8_t> wav = wavBytes(snd);
     // The mixer converts the sound to the device's own rate and format.
     Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
@@ -73,7 +81,7 @@ SdlAudio::~SdlAudio() {
 
 void SdlAudio::play(const std::string& soundClass) {
   if (!opened_) open();
-  if (!sounds_.count(soundClass)) {
+  if (!sounds().count(soundClass)) {
     if (warned_.insert(soundClass).second)
       std::fprintf(stderr, "latchkey: no library sound named \"%s\"; nothing played\n", soundClass.c_str());
     return;
@@ -95,8 +103,8 @@ void SdlAudio::stopAll() {
 }
 
 bool SdlAudio::writeWav(const std::string& name, const std::string& path, std::string* error) const {
-  auto it = sounds_.find(name);
-  if (it == sounds_.end()) {
+  auto it = sounds().find(name);
+  if (it == sounds().end()) {
     if (error) *error = "no library sound named \"" + name + "\"";
     return false;
   }

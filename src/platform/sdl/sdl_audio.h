@@ -1,6 +1,6 @@
 // The game's sounds on SDL2_mixer. The library's two sounds are made by code
-// at start-up (a door swinging open and a pick-up click), so no sound file
-// ships. Without an audio device the game plays on in silence.
+// when first wanted (a door swinging open and a pick-up click), so no sound
+// file ships. Without an audio device the game plays on in silence.
 #pragma once
 
 #include <map>
@@ -35,7 +35,7 @@ class SdlAudio : public AudioSink {
 
   // Writes a library sound to a WAV file, for listening or checking.
   bool writeWav(const std::string& name, const std::string& path, std::string* error = nullptr) const;
-  bool hasSound(const std::string& name) const { return sounds_.count(name) != 0; }
+  bool hasSound(const std::string& name) const { return sounds().count(name) != 0; }
 
   static constexpr int kChannels = 16;
 
@@ -45,7 +45,9 @@ class SdlAudio : public AudioSink {
     Mix_Chunk* from1ms = nullptr;  // a view of it that starts 1 ms in
   };
 
-  std::map<std::string, SynthSound> sounds_;
+  const std::map<std::string, SynthSound>& sounds() const;
+  mutable std::map<std::string, SynthSound> sounds_;
+  mutable bool made_ = false;
   std::map<std::string, Loaded> loaded_;
   std::set<std::string> warned_;
   bool opened_ = false;  // open() has been tried
