@@ -83,6 +83,8 @@ std::map<int, std::string> rooms() {
                 R"({"lock1": {"frame_arr": ["", 2, 1, 1, 1, 1, 1]}})")},
       {16, room(16, R"({"name": "lock1", "class": "Symbol386_830", "x": 130, "y": 300})",
                 R"({"lock1": {"frame_arr": ["", 2, 1, 1, 1, 1, 1]}})")},
+      {17, room(17, R"({"name": "lock1", "class": "Symbol363_738", "x": 150, "y": 330})",
+                R"({"lock1": {"frame_arr": ["", 10, 10, 10, 10, 10, 10]}})")},
   };
 }
 
@@ -265,6 +267,49 @@ TEST(Locks, ArrowsTurnTheirDialAndABackArrowStopsAtTheFirstFrame) {
   ASSERT_TRUE(p.click("lock1.a4"));
   EXPECT_EQ(p.frame("lock1.b4"), 2);
   EXPECT_EQ(p.frame("door"), 2);
+}
+
+// The digit a dial shows, read from the art of its current frame.
+std::string shownDigit(Clip* dial) {
+  if (!dial || !dial->def()) return "?";
+  std::string shown;
+  for (const ArtLayer& l : dial->def()->art)
+    if (l.from == l.to && l.covers(dial->currentFrame()))
+      for (const Shape& s : l.shapes)
+        if (s.text) shown += s.text->line;
+  return shown;
+}
+
+// The wine cellar's lock as a player reads it: every key steps its dial by
+// one digit, the back keys from 1 to 0 included, and 0 is the back keys'
+// floor while the forward keys turn 9 round to 0.
+TEST(Locks, CellarLockKeysStepEveryDigitBothWays) {
+  struct Case {
+    const char* dial;
+    const char* forward;
+    const char* back;
+  };
+  for (const Case& c : {Case{"lock1.b1", "lock1.a1", "lock1.a10"}, Case{"lock1.b3", "lock1.a3", "lock1.a12"},
+                        Case{"lock1.b4", "lock1.a4", "lock1.a7"}, Case{"lock1.b6", "lock1.a6", "lock1.a9"}}) {
+    SCOPED_TRACE(c.dial);
+    Play p;
+    p.enter(17);  // a combination these steps never complete
+    Clip* dial = p.at(c.dial);
+    ASSERT_NE(dial, nullptr);
+    EXPECT_EQ(shownDigit(dial), "0");
+    ASSERT_TRUE(p.click(c.back));
+    EXPECT_EQ(shownDigit(dial), "0") << "back from 0";
+    struct Step {
+      const char* key;
+      int times;
+      const char* shows;
+    };
+    for (const Step& s : {Step{c.forward, 1, "1"}, Step{c.back, 1, "0"}, Step{c.forward, 9, "9"},
+                          Step{c.forward, 1, "0"}, Step{c.forward, 2, "2"}, Step{c.back, 2, "0"}}) {
+      ASSERT_TRUE(p.click(s.key, s.times));
+      EXPECT_EQ(shownDigit(dial), s.shows) << s.key << " x" << s.times;
+    }
+  }
 }
 
 TEST(Locks, BrushClicksNeverTestTheCode) {

@@ -33,7 +33,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import locks  # noqa: E402
 import room_contents  # noqa: E402
 
-WRITTEN_SETS = ('DIG', 'LET', 'COL')
+WRITTEN_SETS = ('DIG', 'DIG0', 'LET', 'COL')
 # How many frames the dials of each set have.
 DIAL_FRAMES = dict({name: frames for name, (frames, _) in locks.SETS.items()}, BRUSH=len(locks.BRUSHES))
 
@@ -135,7 +135,7 @@ def check(content):
             """'written', 'pictured' or None: how the room shows these targets."""
             words = [locks.symbol_word(dial_set, t) for t in targets]
             if dial_set in WRITTEN_SETS:
-                keep = r'[^0-9]' if dial_set == 'DIG' else r'[^A-Z]'
+                keep = r'[^0-9]' if dial_set in ('DIG', 'DIG0') else r'[^A-Z]'
                 if ''.join(words) in re.sub(keep, '', ''.join(texts)):
                     return 'written'
             if contains(marks, words) or (legend and contains(marks, [legend.get(w) for w in words])):

@@ -70,6 +70,10 @@ def sym_digit(k):
     return [text(str(k % 10), 0, 14, size=38, bold=True, align='center', fill=INK)]
 
 
+def sym_digit_from_0(k):
+    return [text(str(k - 1), 0, 14, size=38, bold=True, align='center', fill=INK)]
+
+
 def sym_letter(k):
     return [text('ABCDEFGHIJ'[k - 1], 0, 14, size=36, bold=True, align='center', fill=INK)]
 
@@ -166,6 +170,8 @@ def symbol_word(set_name, k):
     None for a set clues do not name (the runes)."""
     if set_name == 'DIG':
         return str(k % 10)
+    if set_name == 'DIG0':
+        return str(k - 1)
     if set_name == 'LET':
         return 'ABCDEFGHIJ'[k - 1]
     if set_name == 'COL':
@@ -176,9 +182,11 @@ def symbol_word(set_name, k):
     return names[k - 1] if names else None
 
 
+# DIG0 counts from 0 (frame k shows k - 1): the arrow locks, whose back
+# keys stop at their first frame, stop at 0 and so step 1 down to 0.
 SETS = {
-    'DIG': (10, sym_digit), 'LET': (10, sym_letter), 'COL': (6, sym_colour), 'SHP': (5, sym_shape),
-    'ARR': (4, sym_arrow), 'FRU': (6, sym_fruit), 'SUIT': (4, sym_suit), 'RUNE': (10, sym_rune),
+    'DIG': (10, sym_digit), 'DIG0': (10, sym_digit_from_0), 'LET': (10, sym_letter), 'COL': (6, sym_colour),
+    'SHP': (5, sym_shape), 'ARR': (4, sym_arrow), 'FRU': (6, sym_fruit), 'SUIT': (4, sym_suit), 'RUNE': (10, sym_rune),
 }
 
 
@@ -448,53 +456,57 @@ def nine_dial_safe():
                  children=children)
 
 
-def arrow_lock(name, n, set_name, style, back_from=None, captions=None):
-    """V2: dials turned only by the arrow keys a1..aK (forward above, back below)."""
+def arrow_keys(arrows):
+    """[(dial, forward)] of a row's "lock_arrows" words, arrow a1 first."""
+    return [(int(w[:-1]), w[-1] == '+') for w in arrows.split()]
+
+
+def arrow_lock(name, n, set_name, style, arrows, captions=None):
+    """V2: dials turned only by the arrow keys a1..aK (forward above, back
+    below), placed from the row's own arrow list."""
+    keys = arrow_keys(arrows)
     if n > 4:
-        return banded_arrow_lock(name, n, set_name, style, back_from, captions)
+        return banded_arrow_lock(name, n, set_name, style, keys, captions)
+    backs = any(not fwd for _, fwd in keys)
     pts = grid(n, 4)
     w = max(p[0] for p in pts) - min(p[0] for p in pts) + DW + 40
     rows = sorted(set(p[1] for p in pts))
-    h = rows[-1] - rows[0] + DH + 40 + 56 + (56 if back_from else 0)
+    h = rows[-1] - rows[0] + DH + 40 + 56 + (56 if backs else 0)
     shift = -h / 2 + 20 + 56 + DH / 2 - rows[0]
     pts = [(x, y + shift) for x, y in pts]
     shapes = plate(w, h, style)
     for (x, y) in pts:
         shapes.append(rect(x - DW / 2 - 5, y - DH / 2 - 5, DW + 10, DH + 10, r=10, fill=alpha('#000000', 0.22), hit=False))
     children = [place('G_Dial_' + set_name, 'b%d' % (i + 1), x=x, y=y) for i, (x, y) in enumerate(pts)]
-    k = 0
-    for i, (x, y) in enumerate(pts):
-        k += 1
-        children.append(place('G_LockArrowUp', 'a%d' % k, x=x, y=y - DH / 2 - 30))
-    if back_from:
-        for i in range(back_from - 1, n):
-            k += 1
-            x, y = pts[i]
-            children.append(place('G_LockArrowDown', 'a%d' % k, x=x, y=y + DH / 2 + 30))
+    for k, (dial, fwd) in enumerate(keys, start=1):
+        x, y = pts[dial - 1]
+        children.append(place('G_LockArrowUp' if fwd else 'G_LockArrowDown', 'a%d' % k, x=x,
+                              y=y - DH / 2 - 30 if fwd else y + DH / 2 + 30))
     return klass(name, stops=[1], art=[layer(shapes)], children=children)
 
 
-def banded_arrow_lock(name, n, set_name, style, back_from, captions):
+def banded_arrow_lock(name, n, set_name, style, keys, captions):
     """Six dials in two rows of three, each row on a band of its own that
     holds its keys: a caption, the forward keys over the dials and, for the
     dials that also turn back, the back keys under them. The bands keep the
     second row's forward keys from reading as the first row's back keys."""
     per = 3
     rows = [list(range(i, min(n, i + per))) for i in range(0, n, per)]
+    backs = {dial for dial, fwd in keys if not fwd}
     key = 48
-    cap_h = 22 if captions else 0
-    pad, band_gap = 8, 18
+    cap_h = 20 if captions else 0
+    pad, gap, band_gap, margin = 6, 4, 12, 14
     layout, y = [], 0
     for r, idx in enumerate(rows):
         top = y
         y += pad + cap_h
         up_y = y + key / 2
-        y += key + 6
+        y += key + gap
         dial_y = y + DH / 2
         y += DH
         down_y = None
-        if back_from and any(i + 1 >= back_from for i in idx):
-            y += 6
+        if any(i + 1 in backs for i in idx):
+            y += gap
             down_y = y + key / 2
             y += key
         y += pad
@@ -502,27 +514,26 @@ def banded_arrow_lock(name, n, set_name, style, back_from, captions):
         y += band_gap
     inner_h = y - band_gap
     row_w = per * DW + (per - 1) * GAP
-    w = row_w + 40
-    h = inner_h + 40
-    off = -h / 2 + 20
+    w = row_w + 2 * margin + 6
+    h = inner_h + 2 * margin
+    off = -h / 2 + margin
     shapes = plate(w, h, style)
-    children, keys_up, keys_down = [], [], []
+    children, at = [], {}
     for r, (idx, top, bottom, up_y, dial_y, down_y) in enumerate(layout):
-        shapes.append(rect(-row_w / 2 - 10, top + off, row_w + 20, bottom - top, r=12, fill=alpha('#000000', 0.16),
+        shapes.append(rect(-row_w / 2 - 8, top + off, row_w + 16, bottom - top, r=12, fill=alpha('#000000', 0.16),
                            stroke=alpha('#000000', 0.35), lw=1.5, hit=False))
         if captions:
-            shapes.append(text(captions[r], 0, top + off + pad + 15, size=15, bold=True, align='center',
+            shapes.append(text(captions[r], 0, top + off + pad + 14, size=15, bold=True, align='center',
                                fill=shade(STYLES[style][0], -0.7), hit=False))
         for c, i in enumerate(idx):
             x = -row_w / 2 + DW / 2 + c * (DW + GAP)
             shapes.append(rect(x - DW / 2 - 5, dial_y + off - DH / 2 - 5, DW + 10, DH + 10, r=10,
                                fill=alpha('#000000', 0.22), hit=False))
             children.append(place('G_Dial_' + set_name, 'b%d' % (i + 1), x=x, y=dial_y + off))
-            keys_up.append((x, up_y + off))
-            if down_y is not None and i + 1 >= back_from:
-                keys_down.append((x, down_y + off))
-    for k, (x, y) in enumerate(keys_up + keys_down):
-        children.append(place('G_LockArrowUp' if k < len(keys_up) else 'G_LockArrowDown', 'a%d' % (k + 1), x=x, y=y))
+            at[i + 1] = (x, up_y + off, None if down_y is None else down_y + off)
+    for k, (dial, fwd) in enumerate(keys, start=1):
+        x, up, down = at[dial]
+        children.append(place('G_LockArrowUp' if fwd else 'G_LockArrowDown', 'a%d' % k, x=x, y=up if fwd else down))
     return klass(name, stops=[1], art=[layer(shapes)], children=children)
 
 
@@ -630,13 +641,15 @@ def lock_box(name, n, frames, stop, style):
 # opens the door) is declared by that room, in its 'locks' entry.
 GATES = {'Symbol172copy2_549': 'root.solve1'}  # rooms 53, 54, 60 and 99
 SIX_ARROWS = '1+ 2+ 3+ 4+ 5+ 6+ 4- 5- 6-'
+# Room 64's lock steps every dial both ways (a10..a12 turn the cellar row back).
+SIX_ARROWS_BOTH_WAYS = SIX_ARROWS + ' 1- 2- 3-'
 ROWS = {
     'Symbol10copy9_1073': {'lock': 'flag_host_frame1', 'lock_flag': 'solve1', 'lock_startup': 'door_frame_2'},
     'Symbol158_459': {'lock': 'own_animation', 'lock_startup': 'dial1_at_2', 'lock_frames': '2 9 10'},
     'Symbol197_501': {'lock_input': 'check'},
     'Symbol278_427': {'lock': 'door', 'lock_input': 'brush'},
     'Symbol325_627': {'lock': 'parent_plays', 'lock_input': 'press_panel'},
-    'Symbol363_738': {'lock': 'door', 'lock_input': 'arrows', 'lock_arrows': SIX_ARROWS},
+    'Symbol363_738': {'lock': 'door', 'lock_input': 'arrows', 'lock_arrows': SIX_ARROWS_BOTH_WAYS},
     'Symbol363_936': {'lock': 'door', 'lock_input': 'arrows', 'lock_arrows': SIX_ARROWS},
     'Symbol373_757': {'lock': 'flag_host_frame1', 'lock_flag': 'solve2', 'lock_input': 'arrows',
                       'lock_arrows': '1+ 2+ 3+ 4+'},
@@ -684,8 +697,12 @@ def lock_row(name):
     return row
 
 
+# The arrow locks: dials, finish and the captions of their rows.
+ARROW_LOCKS = {'Symbol363_738': (6, 'steel', ('CELLAR No.', 'VINTAGE')), 'Symbol363_936': (6, 'wood', None),
+               'Symbol373_757': (4, 'brass', None)}
+
 # The dial symbols of the locks that are not in PLAIN.
-OTHER_SETS = {'Symbol10copy9_1073': 'DIG', 'Symbol158_459': 'DIG', 'Symbol7copy6_541': 'DIG', 'Symbol363_738': 'DIG',
+OTHER_SETS = {'Symbol10copy9_1073': 'DIG', 'Symbol158_459': 'DIG', 'Symbol7copy6_541': 'DIG', 'Symbol363_738': 'DIG0',
               'Symbol363_936': 'DIG', 'Symbol373_757': 'ARR', 'Symbol278_427': 'BRUSH', 'Symbol197_501': 'DIG'}
 
 
@@ -706,9 +723,9 @@ def classes():
     out.append(nine_dial_safe())
     out.append(lock_box('Symbol158_459', 5, 10, 10, 'steel'))
     out.append(lock_box('Symbol7copy6_541', 8, 12, 12, 'wood'))
-    out.append(arrow_lock('Symbol363_738', 6, 'DIG', 'steel', back_from=4, captions=('CELLAR No.', 'VINTAGE')))
-    out.append(arrow_lock('Symbol363_936', 6, 'DIG', 'wood', back_from=4))
-    out.append(arrow_lock('Symbol373_757', 4, 'ARR', 'brass'))
+    for name in ('Symbol363_738', 'Symbol363_936', 'Symbol373_757'):
+        out.append(arrow_lock(name, ARROW_LOCKS[name][0], dial_set(name), ARROW_LOCKS[name][1], ROWS[name]['lock_arrows'],
+                              captions=ARROW_LOCKS[name][2]))
     out.append(brush_lock())
     out.append(check_lock())
     out.append(press_panel())

@@ -405,14 +405,14 @@ def level_62(pal, dx):
 
 # ------------------------------------------------------------------ 64
 
-def bottle(label_lines, s):
+def bottle(label_lines, s, dy=0):
     glass = '#2f5a3a'
-    out = [rect(-8 * s, -60 * s, 16 * s, 30 * s, r=3 * s, fill=glass, stroke=INK, lw=1.5),
-           rect(-20 * s, -34 * s, 40 * s, 96 * s, r=10 * s, fill=lin(-20 * s, 0, 20 * s, 0, shade(glass, 0.2), glass,
-                                                                 shade(glass, -0.3)), stroke=INK, lw=1.5),
-           rect(-9 * s, -66 * s, 18 * s, 8 * s, r=2 * s, fill='#8a2a2a', hit=False)]
+    out = [rect(-8 * s, -60 * s + dy, 16 * s, 30 * s, r=3 * s, fill=glass, stroke=INK, lw=1.5),
+           rect(-20 * s, -34 * s + dy, 40 * s, 96 * s, r=10 * s, fill=lin(-20 * s, 0, 20 * s, 0, shade(glass, 0.2), glass,
+                                                                      shade(glass, -0.3)), stroke=INK, lw=1.5),
+           rect(-9 * s, -66 * s + dy, 18 * s, 8 * s, r=2 * s, fill='#8a2a2a', hit=False)]
     if label_lines:
-        out.append(rect(-18 * s, -6 * s, 36 * s, 44 * s, r=2 * s, fill='#fbf3dc', stroke='#8a6a3a', lw=1,
+        out.append(rect(-18 * s, -6 * s + dy, 36 * s, 44 * s, r=2 * s, fill='#fbf3dc', stroke='#8a6a3a', lw=1,
                         hit=False))
     return out
 
@@ -420,19 +420,23 @@ def bottle(label_lines, s):
 @room_kit.room('Wine label', door='A', zoom=True, wall_feature=False)
 def level_64(pal, dx):
     # Wine label: the cellar number and the vintage give the six digits.
-    clue = bottle(False, 3.0) + [
-        rect(-54, -12, 108, 160, r=4, fill='#fbf3dc', stroke='#8a6a3a', lw=2, hit=False),
-        text('CH\u00c2TEAU', 0, 10, size=15, bold=True, align='center', fill='#7a1a1a', hit=False),
-        text('Cellar No.', 0, 40, size=14, bold=True, align='center', fill=INK, hit=False),
-        text('517', 0, 70, size=28, bold=True, align='center', fill='#7a1a1a', hit=False),
-        text('vintage', 0, 100, size=14, bold=True, align='center', fill=INK, hit=False),
-        text('938', 0, 130, size=28, bold=True, align='center', fill='#7a1a1a', hit=False)]
+    # The zoom grows the label to about 550 high about a point 300 down the
+    # screen: the bottle hangs below its origin so its cap stays under the
+    # room's title bar, and its foot above the slots.
+    dy = 42
+    clue = bottle(False, 2.6, dy) + [
+        rect(-48, -12 + dy, 96, 160, r=4, fill='#fbf3dc', stroke='#8a6a3a', lw=2, hit=False),
+        text('CH\u00c2TEAU', 0, 10 + dy, size=15, bold=True, align='center', fill='#7a1a1a', hit=False),
+        text('Cellar No.', 0, 40 + dy, size=14, bold=True, align='center', fill=INK, hit=False),
+        text('517', 0, 70 + dy, size=28, bold=True, align='center', fill='#7a1a1a', hit=False),
+        text('vintage', 0, 100 + dy, size=14, bold=True, align='center', fill=INK, hit=False),
+        text('938', 0, 130 + dy, size=28, bold=True, align='center', fill='#7a1a1a', hit=False)]
     card = hint('G_Hint_064', bottle(True, 0.62), clue, scale=0.2)
     return {'children': [
-        place('Symbol363_738', 'lock1', x=335, y=270),
-        place(backdrop('G_Art_064', table(335, 560, 140, foot=625)), None),
-        place(card, 'hint1', x=335, y=518),
-    ], 'data': {'lock1': {'frame_arr': ['', 5, 1, 7, 9, 3, 8]}}}
+        place('Symbol363_738', 'lock1', x=372, y=276, scale=0.92),
+        place(backdrop('G_Art_064', table(372, 585, 140, foot=632)), None),
+        place(card, 'hint1', x=372, y=543),
+    ], 'data': {'lock1': {'frame_arr': ['', 6, 2, 8, 10, 4, 9]}}}
 
 
 
