@@ -216,38 +216,43 @@ TEST(Rooms, NothingThatTakesAFingerLiesOverAnotherOrOverTheDoor) {
   EXPECT_EQ(faults, "");
 }
 
-// The window or picture a room's wall shows is whole: nothing the room
-// places is drawn over it (where something must hang there, the room does
-// without it). Its box comes with the room's backdrop class.
-TEST(Rooms, NothingHidesTheWindowOrPictureOnTheWall) {
+// The window or picture on a room's wall and its lamp (under the ceiling or
+// beside the door) are whole: nothing the room places is drawn over them (where something must
+// hang there, the room does without them). Their boxes come with the room's
+// backdrop class.
+TEST(Rooms, NothingHidesTheWindowPictureOrLamp) {
   Rooms r;
   std::string faults;
   static const std::set<std::string> frame = {"door", "black_mc", "back_mc", "clip1", "inv1", "inv2", "inv3",
                                               "reset", "hintbtn", "menu"};
-  int hung = 0;
+  const std::pair<const char*, const char*> fixtures[] = {{"wall_feature", "the wall's window or picture"},
+                                                          {"lamp", "the lamp"}};
+  std::map<std::string, int> hung;
   for (int level = 1; level <= 100; ++level) {
     char cls[16];
     std::snprintf(cls, sizeof cls, "G_Room_%03d", level);
     const ClassDef* room = shipped().library.find(cls);
     ASSERT_NE(room, nullptr) << cls;
-    auto it = room->params.find("wall_feature");
-    if (it == room->params.end()) continue;
-    Rect f;
-    ASSERT_EQ(std::sscanf(it->second.c_str(), "%lf %lf %lf %lf", &f.x, &f.y, &f.w, &f.h), 4) << cls << ": " << it->second;
-    ++hung;
-    // Touching its frame is no fault.
-    const double edge = 4;
-    f = Rect{f.x + edge, f.y + edge, f.w - 2 * edge, f.h - 2 * edge};
     r.enter(level);
     r.wait(100);
-    for (const auto& ch : r.g()->children()) {
-      if (!ch->visible() || frame.count(ch->name()) || ch->className().rfind("G_Room_", 0) == 0) continue;
-      if (takesAPointOf(*ch, f))
-        faults += "room " + std::to_string(level) + ": " + (ch->name().empty() ? "(" + ch->className() + ")" : ch->name()) +
-                  " is drawn over the wall's window or picture\n";
+    for (const auto& [key, what] : fixtures) {
+      auto it = room->params.find(key);
+      if (it == room->params.end()) continue;
+      Rect f;
+      ASSERT_EQ(std::sscanf(it->second.c_str(), "%lf %lf %lf %lf", &f.x, &f.y, &f.w, &f.h), 4) << cls << ": " << it->second;
+      ++hung[key];
+      // Touching its edge is no fault.
+      const double edge = 4;
+      f = Rect{f.x + edge, f.y + edge, f.w - 2 * edge, f.h - 2 * edge};
+      for (const auto& ch : r.g()->children()) {
+        if (!ch->visible() || frame.count(ch->name()) || ch->className().rfind("G_Room_", 0) == 0) continue;
+        if (takesAPointOf(*ch, f))
+          faults += "room " + std::to_string(level) + ": " +
+                    (ch->name().empty() ? "(" + ch->className() + ")" : ch->name()) + " is drawn over " + what + "\n";
+      }
     }
   }
-  EXPECT_GT(hung, 0) << "no room says where its window or picture hangs";
+  for (const auto& [key, what] : fixtures) EXPECT_GT(hung[key], 0) << "no room says where " << what << " hangs";
   EXPECT_EQ(faults, "");
 }
 
@@ -393,6 +398,48 @@ TEST(Rooms, QuickTapsThroughTheWindowEachTurnTheDial) {
   r.wait(120);
   fingerTap();
   EXPECT_EQ(r.frame("lock1.b1"), start + 4) << "two finger taps 120 ms apart";
+}
+
+// A click through the window while the input lock holds the room reaches
+// nothing but shows the busy sign where it landed; once input is back the
+// same click turns the dial.
+TEST(Rooms, AClickThroughTheWindowWhileLockedShowsTheBusySign) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  Rooms r;
+  r.enter(2);
+  r.wait(100);
+  SdlWindow win;
+  std::string err;
+  ASSERT_TRUE(win.open("test", 480, 800, &err)) << err;
+  int w, h;
+  win.windowSize(w, h);
+  double sx, sy;
+  ASSERT_TRUE(r.touchPoint(r.at("lock1.b1"), sx, sy));
+  auto click = [&] {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = static_cast<int>(sx * w / 480);
+    e.button.y = static_cast<int>(sy * h / 800);
+    win.handleEvent(e, *r.stage, nullptr);
+    r.wait(40);
+    e.type = SDL_MOUSEBUTTONUP;
+    win.handleEvent(e, *r.stage, nullptr);
+  };
+  auto sign = [&] { return r.stage->root()->child(GameScreen::kBusySignName); };
+  const int start = r.frame("lock1.b1");
+  r.data().enablefalse();
+  click();
+  EXPECT_EQ(r.frame("lock1.b1"), start) << "the lock keeps the click from the dial";
+  ASSERT_NE(sign(), nullptr);
+  EXPECT_NEAR(sign()->x(), sx, 1);
+  EXPECT_NEAR(sign()->y(), sy, 1);
+  r.data().enabletrue();
+  r.wait(350);
+  EXPECT_EQ(sign(), nullptr) << "the sign goes once input is back";
+  click();
+  EXPECT_EQ(r.frame("lock1.b1"), start + 1);
+  EXPECT_EQ(sign(), nullptr) << "an open room shows no sign";
 }
 #endif
 

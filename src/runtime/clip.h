@@ -32,6 +32,7 @@ enum class PointerEventType {
   Out,          // pointer left the clip
   Swipe,        // horizontal swipe that started on the clip; offsetX +1 or -1
   // Stage-wide events (registered with Stage::onStage):
+  StagePress,    // pointer went down anywhere on the stage; target: the clip that took it, or none
   StageRelease,  // pointer went up anywhere on the stage
   StageLeave,    // pointer left the stage
   StageMove,     // pointer moved anywhere on the stage

@@ -414,12 +414,13 @@ void Stage::dispatch(Clip* target, PointerEventType type, double x, double y, in
   --dispatchDepth_;
 }
 
-void Stage::dispatchStage(PointerEventType type, double x, double y) {
+void Stage::dispatchStage(PointerEventType type, double x, double y, ClipHandle target) {
   std::vector<StageListener> snap;
   for (const auto& l : stageListeners_)
     if (l.type == type) snap.push_back(l);
   PointerEvent ev;
   ev.type = type;
+  ev.target = target;
   ev.stageX = x;
   ev.stageY = y;
   ++dispatchDepth_;
@@ -482,7 +483,11 @@ void Stage::pointerDown(double x, double y) {
   updateHover(x, y);
   Clip* t = pick(x, y);
   pressTarget_ = t ? t->handle_ : ClipHandle{};
-  if (t) dispatch(t, PointerEventType::Press, x, y);
+  // Stage listeners hear of every press first, with the clip that takes it
+  // (none: the press lands on nothing that takes input, or the input lock
+  // refused it), before that clip's own handlers can change anything.
+  dispatchStage(PointerEventType::StagePress, x, y, pressTarget_);
+  if (Clip* target = pressTarget_.get()) dispatch(target, PointerEventType::Press, x, y);
   --dispatchDepth_;
   collect();
 }

@@ -193,7 +193,7 @@ class Stage {
 
   void runTick();
   void dispatch(Clip* target, PointerEventType type, double x, double y, int offsetX = 0);
-  void dispatchStage(PointerEventType type, double x, double y);
+  void dispatchStage(PointerEventType type, double x, double y, ClipHandle target = {});
   void updateHover(double x, double y);
   void moveDrag(double x, double y);
   Clip* pickIn(Clip* c, double x, double y) const;

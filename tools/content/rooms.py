@@ -545,11 +545,15 @@ def room_class(level):
 
     shapes = []
     shapes += wall_art(wall, pal, rng)
-    if level % 3 != 0:
-        shapes += pendant_lamp(pal, 240)
+    lamp = []
+    if not room_contents.room_function(level).lamp:
+        pass  # the room's own things hang where the lamp would be
+    elif level % 3 != 0:
+        lamp = pendant_lamp(pal, 240)
     else:
         # A wall light beside the door, between it and the wall feature.
-        shapes += sconce(pal, dx + DOOR_W + 40 if door_left else dx - 40, 276)
+        lamp = sconce(pal, dx + DOOR_W + 40 if door_left else dx - 40, 276)
+    shapes += lamp
     hung = []
     if not room_contents.room_function(level).wall_feature:
         pass  # the room's own things hang where the window or picture would be
@@ -562,12 +566,15 @@ def room_class(level):
     else:
         hung = small_frames(pal, side_x, 190, rng, note=room_contents.room_function(level).wall_note)
     shapes += hung
-    params = None
-    if hung:
-        # Where the window or picture hangs (x y w h), for the room tests:
-        # nothing the room places may be drawn over it. The game does not read it.
-        x0, y0, x1, y1 = panel_rules.art_box({'art': [layer(hung)]})
-        params = {'wall_feature': ' '.join('%g' % round(v) for v in (x0, y0, x1 - x0, y1 - y0))}
+    # Where the window or picture and the lamp hang (x y w h), for
+    # the room tests: nothing the room places may be drawn over them. The
+    # game does not read these.
+    params = {}
+    for key, drawn in (('wall_feature', hung), ('lamp', [s for s in lamp if s.get('hit', True)])):
+        if drawn:
+            x0, y0, x1, y1 = panel_rules.art_box({'art': [layer(drawn)]})
+            params[key] = ' '.join('%g' % round(v) for v in (x0, y0, x1 - x0, y1 - y0))
+    params = params or None
     shapes += skirting(pal)
     shapes += floor_art(floor, pal, rng)
     # No painted light switch by the door: a room shows no switch that does

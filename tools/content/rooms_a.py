@@ -656,7 +656,7 @@ def level_24(pal, dx):
 
 # ------------------------------------------------------------------ 27
 
-@room_kit.room('One stroke', door='A', zoom=True)
+@room_kit.room('One stroke', door='A', zoom=True, lamp=False)
 def level_27(pal, dx):
     # One stroke: start on the star, visit every tile once, leave by the exit.
     clue = ui.note_open(['Start on the star,', 'step on every tile', 'just once, and', 'leave by the EXIT.'],

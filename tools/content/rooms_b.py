@@ -89,7 +89,7 @@ def level_35(pal, dx):
 
 # ------------------------------------------------------------------ 36
 
-@room_kit.room('Puzzle box', door='B', zoom=True, wall_feature=False)
+@room_kit.room('Puzzle box', door='B', zoom=True, wall_feature=False, lamp=False)
 def level_36(pal, dx):
     # Puzzle box: the key opens the cabinet, its crank opens the puzzle box,
     # whose lid shows the arrows.
@@ -262,7 +262,7 @@ def level_46(pal, dx):
 
 # ------------------------------------------------------------------ 47
 
-@room_kit.room('Weather vane', door='A', wall_feature=False)
+@room_kit.room('Weather vane', door='A', wall_feature=False, lamp=False)
 def level_47(pal, dx):
     # Weather vane: the clockwork mouse runs off its arrow; on the vane the
     # letters light in the lock's colours, read from where the arrow points
@@ -279,7 +279,7 @@ def level_47(pal, dx):
 
 # ------------------------------------------------------------------ 50
 
-@room_kit.room('Gramophone', door='A', zoom=True, wall_feature=False)
+@room_kit.room('Gramophone', door='A', zoom=True, wall_feature=False, lamp=False)
 def level_50(pal, dx):
     # Gramophone: the record in the cupboard plays; its label shows the code.
     p = panel(50, 120, 96, '#7a4a2a', None, [place('Symbol154_692', 'board1', x=0, y=10, scale=0.45)])
@@ -307,7 +307,7 @@ def shape_icon(k, x, y, r, col=INK):
                  (x + r * 0.55, y - r * 0.85), (x + r, y - r * 0.1)], fill=col, hit=False)
 
 
-@room_kit.room('Calendar legend', door='B', zoom=True, wall_feature=False)
+@room_kit.room('Calendar legend', door='B', zoom=True, wall_feature=False, lamp=False)
 def level_51(pal, dx):
     # Calendar legend: the calendar's date, read through the legend card,
     # gives the shapes.
@@ -417,7 +417,7 @@ def bottle(label_lines, s, dy=0):
     return out
 
 
-@room_kit.room('Wine label', door='A', zoom=True, wall_feature=False)
+@room_kit.room('Wine label', door='A', zoom=True, wall_feature=False, lamp=False)
 def level_64(pal, dx):
     # Wine label: the cellar number and the vintage give the six digits.
     # The zoom grows the label to about 550 high about a point 300 down the
@@ -742,7 +742,7 @@ def level_52(pal, dx):
     ], 'data': {}}
 
 
-@room_kit.room('Portrait pieces', door='A', wall_feature=False)
+@room_kit.room('Portrait pieces', door='A', wall_feature=False, lamp=False)
 def level_54(pal, dx):
     # Portrait pieces: swap the face's pieces back, as in the photo; the
     # finished portrait holds the code.

@@ -191,7 +191,7 @@ def level_74(pal, dx):
 
 # ------------------------------------------------------------------ 76
 
-@room_kit.room('Beacon', door='B', zoom=True, wall_feature=False)
+@room_kit.room('Beacon', door='B', zoom=True, wall_feature=False, lamp=False)
 def level_76(pal, dx):
     # Beacon: spell the poster's word on the old telephone's keypad.
     word = 'BEACON'
@@ -505,7 +505,7 @@ def jar(cx, bottom, letter, count):
     return out
 
 
-@room_kit.room('Marble jars', door='B', wall_feature=False)
+@room_kit.room('Marble jars', door='B', wall_feature=False, lamp=False)
 def level_89(pal, dx):
     # Marble jars: count the marbles of each lettered jar; jar B is in the wardrobe.
     art = [rect(200, 590, 270, 12, r=3, fill='#8a5a36', stroke='#4e321d', lw=1.5, hit=False),
@@ -670,7 +670,7 @@ def playing_card(cx, cy, rank, suit, w=40, h=44):
             text(sym, cx + 9, cy + 16, size=18, bold=True, align='center', fill=col, hit=False)]
 
 
-@room_kit.room('Playing cards', door='B', zoom=True, wall_feature=False)
+@room_kit.room('Playing cards', door='B', zoom=True, wall_feature=False, lamp=False)
 def level_69(pal, dx):
     # Playing cards: lift the cups, sort the four cards low to high, read the suits.
     tbl = table(340, 470, 250, '#6b4a2f')
@@ -825,7 +825,7 @@ def gbox(name, w, h, col, children, front=None):
     return room_class(room_kit.gbox(name, w, h, col, children, front))
 
 
-@room_kit.room('The last door', door='B', zoom=True, wall_feature=False)
+@room_kit.room('The last door', door='B', zoom=True, wall_feature=False, lamp=False)
 def level_100(pal, dx):
     # The last door: four torn pieces of the code, in a box, the chest's
     # bottom drawer and the push-button box.
@@ -909,7 +909,7 @@ def level_78(pal, dx):
 
 # ------------------------------------------------------------------ 85
 
-@room_kit.room('Shapes, then a phone number', door='B', zoom=True, wall_feature=False)
+@room_kit.room('Shapes, then a phone number', door='B', zoom=True, wall_feature=False, lamp=False)
 def level_85(pal, dx):
     # Shapes, then a phone number: the chalk riddle opens the box, the card
     # inside gives the number.
@@ -954,7 +954,7 @@ def level_85(pal, dx):
 
 # ------------------------------------------------------------------ 90
 
-@room_kit.room('Nine-dial safe', door='A', zoom=True, wall_feature=False)
+@room_kit.room('Nine-dial safe', door='A', zoom=True, wall_feature=False, lamp=False)
 def level_90(pal, dx):
     # Nine-dial safe: three paintings, numbered I to III, give three digits each.
     def painting(numeral, digits, sky):
@@ -998,7 +998,7 @@ def level_93(pal, dx):
 
 # ------------------------------------------------------------------ 77
 
-@room_kit.room('Fortune teller', door='A', zoom=True, wall_feature=False)
+@room_kit.room('Fortune teller', door='A', zoom=True, wall_feature=False, lamp=False)
 def level_77(pal, dx):
     # Fortune teller: the coin under the rug buys a card with the code.
     face = '#6b2f5a'
@@ -1019,7 +1019,7 @@ def level_77(pal, dx):
 
 # ------------------------------------------------------------------ 79
 
-@room_kit.room('Home cinema', door='B', zoom=True, wall_feature=False)
+@room_kit.room('Home cinema', door='B', zoom=True, wall_feature=False, lamp=False)
 def level_79(pal, dx):
     # Home cinema: the film in the wardrobe, shown on the projector, gives
     # the blue lock's shapes.
@@ -1073,7 +1073,7 @@ def level_94(pal, dx):
 
 # ------------------------------------------------------------------ 75
 
-@room_kit.room('Boarded door', door='C', zoom=True, wall_feature=False)
+@room_kit.room('Boarded door', door='C', zoom=True, wall_feature=False, lamp=False)
 def level_75(pal, dx):
     # Boarded door: the log's position opens the sea chest; its key opens the
     # desk, whose crowbar takes the planks off the door handle.
@@ -1103,7 +1103,7 @@ def level_75(pal, dx):
 
 # ------------------------------------------------------------------ 99
 
-@room_kit.room('Clockwork', door='A', zoom=True, wall_feature=False)
+@room_kit.room('Clockwork', door='A', zoom=True, wall_feature=False, lamp=False)
 def level_99(pal, dx):
     # Clockwork: three gears (shelf, cushion, lockbox) set the clock going;
     # its face gives the keypad's code.
@@ -1185,7 +1185,7 @@ def level_81(pal, dx):
 
 # ------------------------------------------------------------------ 86
 
-@room_kit.room('Warehouse', door='A', wall_feature=False)
+@room_kit.room('Warehouse', door='A', wall_feature=False, lamp=False)
 def level_86(pal, dx):
     # Warehouse: push both crates onto the marks.
     return {'children': [
@@ -1210,7 +1210,7 @@ def level_96(pal, dx):
 
 # ------------------------------------------------------------------ 83
 
-@room_kit.room('Toy box', door='B', wall_feature=False)
+@room_kit.room('Toy box', door='B', wall_feature=False, lamp=False)
 def level_83(pal, dx):
     # Toy box: slide the red block out of the tray; the lid springs open on
     # the key to the covered picture, which shows the code.
@@ -1239,7 +1239,7 @@ def level_83(pal, dx):
 # ------------------------------------------------------------------ 72
 
 # The track is worked zoomed, so its pieces keep a finger's size.
-@room_kit.room('Three-armed track', door='A', zoom=True, wall_feature=False)
+@room_kit.room('Three-armed track', door='A', zoom=True, wall_feature=False, lamp=False)
 def level_72(pal, dx):
     # Three-armed track: exchange pieces until each stands on its colour.
     # The track is a zoom panel: small in the room, full size (pieces of a

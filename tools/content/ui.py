@@ -2,6 +2,7 @@
 
 from lkart import *
 import items
+import math
 
 # Where things sit on the 480 x 800 stage, shared by the rooms and screens.
 STAGE_W, STAGE_H = 480, 800
@@ -422,7 +423,19 @@ def classes():
     out.append(klass('G_Refused', stops=[1], art=[layer([
         circle(0, 0, 50, fill=alpha('#ff2a2a', 0.28), stroke='#ff3b30', lw=9, hit=False),
         circle(0, 0, 50, stroke=alpha('#ffffff', 0.7), lw=2, hit=False)])]))
+    # The sign that the game is busy (a door opening, a zoom or a page
+    # moving): a ring of fading dots at the finger, which the game turns.
+    out.append(klass('G_Busy', stops=[1], art=[layer(busy_shapes())]))
     return out
+
+
+def busy_shapes():
+    shapes = [circle(0, 0, 34, fill=alpha('#0b0a12', 0.7), stroke=alpha('#ffffff', 0.9), lw=3, hit=False)]
+    for i in range(8):
+        a = math.radians(i * 45)
+        shapes.append(circle(round(21 * math.sin(a), 2), round(-21 * math.cos(a), 2), 5,
+                             fill=alpha('#ffffff', round(1 - i * 0.1, 2)), hit=False))
+    return shapes
 
 
 def art_defs():

@@ -25,6 +25,7 @@ void GameScreen::frameScript(int frame) {
   GameContext& game = contextOf(*this);
   if (frame == kTitleFrame) {
     game.data.stageIns = handle();
+    watchLockedPresses();
     if (Clip* b = child("play_btn")) {
       b->setHandCursor(true);
       b->on(PointerEventType::Click, "more_fun", [this](const PointerEvent&) { more_fun(); });

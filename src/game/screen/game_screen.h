@@ -125,6 +125,14 @@ class GameScreen : public Clip {
   enum class ZoomPhase { Idle, MovingIn, Growing, Zoomed, Shrinking, MovingBack };
   ZoomPhase zoomPhase = ZoomPhase::Idle;
 
+  // --- busy sign ---------------------------------------------------------
+  // A press that the input lock keeps from the game screen shows the busy
+  // sign (a root child of this name) at the finger until input returns.
+  static constexpr const char* kBusySignName = "busy";
+  void watchLockedPresses();
+  void showBusy(double x, double y);
+  Clip* busySign() const;
+
   // Level number of a frame (0 for the fixed screens).
   static int levelOfFrame(int frame);
   // Shows "s"N, or the finale past the last room.
@@ -136,6 +144,8 @@ class GameScreen : public Clip {
  private:
   void enterLevelSelect();
   void turnByArrow(int dir);
+  void turnBusySign();
+  double busySinceMs_ = 0;
 };
 
 // The game screen a clip of the game stands on (the one above it, else the
