@@ -36,13 +36,10 @@ bool readPose(const Ctx& ctx, const json& j, const std::string& path, LayerPose&
 }  // namespace
 
 void transformShape(Shape& s, double dx, double dy, double scale) {
-  for (auto& c : s.path.cmds) {
-    int n = c.op == PathCmd::Op::Cubic ? 3 : (c.op == PathCmd::Op::Close ? 0 : 1);
-    for (int k = 0; k < n; ++k) {
-      c.p[2 * k] = c.p[2 * k] * scale + dx;
-      c.p[2 * k + 1] = c.p[2 * k + 1] * scale + dy;
-    }
-  }
+  s.path.cmds.forEachPoint([&](double& x, double& y) {
+    x = x * scale + dx;
+    y = y * scale + dy;
+  });
   s.lineWidth *= scale;
   transformPaint(s.fill, dx, dy, scale);
   transformPaint(s.stroke, dx, dy, scale);

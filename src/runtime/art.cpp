@@ -101,6 +101,17 @@ Rect Rect::transformed(const Matrix& m) const {
 
 // ------------------------------------------------------------------ Path
 
+PathCmd PathCommands::operator[](size_t i) const {
+  size_t at = 0;
+  for (size_t k = 0; k < i; ++k) at += static_cast<size_t>(PathCmd::values(ops_[k]));
+  return this->at(i, at);
+}
+
+void PathCommands::push_back(const PathCmd& c) {
+  ops_.push_back(c.op);
+  coords_.insert(coords_.end(), c.p, c.p + PathCmd::values(c.op));
+}
+
 void Path::moveTo(double x, double y) {
   PathCmd c;
   c.op = PathCmd::Op::Move;

@@ -3,6 +3,9 @@
 // Painter and the geometry code hit-tests it, each independently.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,13 +74,84 @@ struct Paint {
 };
 
 struct PathCmd {
-  enum class Op { Move, Line, Cubic, Close };
+  enum class Op : uint8_t { Move, Line, Cubic, Close };
   Op op = Op::Move;
-  double p[6] = {0, 0, 0, 0, 0, 0};  // Move/Line: p0,p1; Cubic: c1, c2, end
+  double p[6] = {0, 0, 0, 0, 0, 0};  // Move/Line: p0,p1; Cubic: c1, c2, end (the rest 0)
+
+  // How many of p an operation uses.
+  static constexpr int values(Op op) { return op == Op::Cubic ? 6 : op == Op::Close ? 0 : 2; }
+};
+
+// The commands of a path, kept compact (one byte an operation and only the
+// coordinates it uses: art holds hundreds of thousands of them) and read as
+// a sequence of PathCmd.
+class PathCommands {
+ public:
+  class iterator {
+   public:
+    using value_type = PathCmd;
+    using difference_type = std::ptrdiff_t;
+    using reference = PathCmd;
+    using pointer = void;
+    using iterator_category = std::input_iterator_tag;
+
+    iterator() = default;
+    PathCmd operator*() const { return cmds_->at(op_, at_); }
+    iterator& operator++() {
+      at_ += static_cast<size_t>(PathCmd::values(cmds_->ops_[op_]));
+      ++op_;
+      return *this;
+    }
+    iterator operator++(int) {
+      iterator old = *this;
+      ++*this;
+      return old;
+    }
+    bool operator==(const iterator& o) const { return op_ == o.op_; }
+    bool operator!=(const iterator& o) const { return op_ != o.op_; }
+
+   private:
+    friend class PathCommands;
+    iterator(const PathCommands* cmds, size_t op, size_t at) : cmds_(cmds), op_(op), at_(at) {}
+    const PathCommands* cmds_ = nullptr;
+    size_t op_ = 0, at_ = 0;  // index of the operation, and of its first coordinate
+  };
+
+  iterator begin() const { return iterator(this, 0, 0); }
+  iterator end() const { return iterator(this, ops_.size(), coords_.size()); }
+  size_t size() const { return ops_.size(); }
+  bool empty() const { return ops_.empty(); }
+  // The i-th command (walks from the first: for tests and the odd look).
+  PathCmd operator[](size_t i) const;
+  void push_back(const PathCmd& c);
+  void clear() {
+    ops_.clear();
+    coords_.clear();
+  }
+  void shrink_to_fit() {
+    ops_.shrink_to_fit();
+    coords_.shrink_to_fit();
+  }
+  // Calls fn(x, y) with references to every point of the path (end and
+  // control points alike), to move or scale them in place.
+  template <typename Fn>
+  void forEachPoint(Fn&& fn) {
+    for (size_t i = 0; i + 1 < coords_.size(); i += 2) fn(coords_[i], coords_[i + 1]);
+  }
+
+ private:
+  PathCmd at(size_t op, size_t at) const {
+    PathCmd c;
+    c.op = ops_[op];
+    for (int k = 0; k < PathCmd::values(c.op); ++k) c.p[k] = coords_[at + static_cast<size_t>(k)];
+    return c;
+  }
+  std::vector<PathCmd::Op> ops_;
+  std::vector<double> coords_;
 };
 
 struct Path {
-  std::vector<PathCmd> cmds;
+  PathCommands cmds;
 
   void moveTo(double x, double y);
   void lineTo(double x, double y);
