@@ -29,7 +29,10 @@ const lk::content::Content& content() {
 struct Headless {
   lk::game::HeadlessGame headless{content()};
   lk::game::Game* game = &headless.game;
-  Headless() { game->start(); }
+  Headless() {
+    game->setCheckedDigest(lk::game::kCheckedContentDigest);
+    game->start();
+  }
 };
 
 void BM_LoadContent(benchmark::State& st) {
@@ -78,6 +81,7 @@ void enterEachLevelOnce(benchmark::State& st, const std::string& checkedDigest) 
   std::vector<lk::content::LoadError> errors;
   lk::content::loadContent(LATCHKEY_CONTENT_DIR, fresh, errors, checkedDigest);
   lk::game::HeadlessGame headless(fresh);
+  headless.game.setCheckedDigest(checkedDigest);
   headless.game.start();
   lk::CairoPainter painter(480, 800);
   int n = 1;

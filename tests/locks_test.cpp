@@ -232,6 +232,7 @@ TEST(Locks, GatedLockOpensAtTheFirstClickAfterItsFlag) {
   p.enter(4);
   p.enter(3);
   EXPECT_EQ(p.frame("door"), 1);
+  EXPECT_FALSE(p.at("lock1.asleep")->visible()) << "a lock whose flag is set shows itself asleep";
   ASSERT_TRUE(p.click("lock1.b1"));
   EXPECT_EQ(p.frame("door"), 2);
 }

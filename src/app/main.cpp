@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <optional>
 #include <string>
 
@@ -223,6 +224,15 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  // The content is read while SDL starts and the window opens (they wait on
+  // the display, the reading on the processor); nothing uses it before the
+  // reading is done. The future waits for it on every way out of main.
+  lk::content::Content content;
+  std::vector<lk::content::LoadError> errors;
+  std::future<bool> contentRead = std::async(std::launch::async, [&] {
+    return lk::content::loadContent(found.dir, content, errors, lk::game::kCheckedContentDigest);
+  });
+
   // The name the desktop matches the window to its menu entry by.
   SDL_SetHint("SDL_VIDEO_X11_WMCLASS", "latchkey");
   SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", "latchkey");
@@ -237,22 +247,6 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  lk::content::Content content;
-  std::vector<lk::content::LoadError> errors;
-  if (!lk::content::loadContent(found.dir, content, errors, lk::game::kCheckedContentDigest)) {
-    std::fprintf(stderr, "latchkey: the game's content is broken:\n%s\n", lk::content::describe(errors).c_str());
-    SDL_Quit();
-    return 1;
-  }
-  lk::Fit fit = lk::Fit::Auto;
-  if (!lk::parseFit(content.settings.fit, fit)) {
-    std::fprintf(stderr, "latchkey: %s: window.fit: '%s' is not auto, stretch or letterbox\n",
-                 content.settings.file.c_str(), content.settings.fit.c_str());
-    SDL_Quit();
-    return 1;
-  }
-  if (opt.fit) fit = *opt.fit;
-
   lk::SdlWindow window;
   std::string err;
   if (!window.open("Latchkey", opt.width, opt.height, &err)) {
@@ -260,6 +254,18 @@ int main(int argc, char** argv) {
     SDL_Quit();
     return 1;
   }
+  // The window closes as main returns.
+  if (!contentRead.get()) {
+    std::fprintf(stderr, "latchkey: the game's content is broken:\n%s\n", lk::content::describe(errors).c_str());
+    return 1;
+  }
+  lk::Fit fit = lk::Fit::Auto;
+  if (!lk::parseFit(content.settings.fit, fit)) {
+    std::fprintf(stderr, "latchkey: %s: window.fit: '%s' is not auto, stretch or letterbox\n",
+                 content.settings.file.c_str(), content.settings.fit.c_str());
+    return 1;
+  }
+  if (opt.fit) fit = *opt.fit;
   window.setFit(fit);
   if (opt.fullscreen && !window.setFullscreen(true))
     std::fprintf(stderr, "latchkey: cannot fill the screen (%s); playing in a window\n", SDL_GetError());

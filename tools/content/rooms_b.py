@@ -719,7 +719,7 @@ def level_41(pal, dx):
 def level_45(pal, dx):
     # Big memory: the card table opens on twenty cards; find the ten pairs.
     return {'children': [
-        place('Symbol427_1013', 'host1', x=240, y=590, params={'holds': 'game=Symbol1copy62_1014@2 y=-236 scale=0.88'}),
+        place('Symbol427_1013', 'host1', x=240, y=590, params={'holds': 'game=Symbol1copy62_1014@2 y=-204 scale=0.86'}),
     ], 'data': {}}
 
 

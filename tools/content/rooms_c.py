@@ -380,10 +380,13 @@ def spine_body(cx, bottom, w, h, col, digit):
 def level_71(pal, dx):
     # Coloured spines: each coloured book gives the digit for its knob.
     books = [('blue', 5), ('red', 8), ('green', 1), ('yellow', 3)]
-    art = wood_board(215, 120, 230, 140, '#7a4e2e') + [rect(225, 130, 210, 120, fill='#4a2e1a', hit=False)]
+    # The shelf hangs right of the ceiling lamp (x 210..270), so the lamp's
+    # cord and shade show whole; the lock and the cupboard stand under it.
+    cx = 366
+    art = wood_board(cx - 98, 120, 196, 140, '#7a4e2e') + [rect(cx - 88, 130, 176, 120, fill='#4a2e1a', hit=False)]
     for i, (c, d) in enumerate(books):
-        art += spine(262 + i * 46, 250, 40, 104 - (i % 2) * 10, COL[c], d, letter=c[0].upper())
-    art += [rect(215, 248, 230, 12, fill='#7a4e2e', stroke='#3e2616', lw=1.5, hit=False)]
+        art += spine(cx + (i - 1.5) * 43, 250, 38, 104 - (i % 2) * 10, COL[c], d, letter=c[0].upper())
+    art += [rect(cx - 98, 248, 196, 12, fill='#7a4e2e', stroke='#3e2616', lw=1.5, hit=False)]
     # The purple book lies in the cupboard; the knobs wear the colours' letters.
     purple_digit = 9
     digit_of = dict((c[0].upper(), d) for c, d in books + [('purple', purple_digit)])
@@ -398,9 +401,9 @@ def level_71(pal, dx):
     return {'clues': {'lock1': "matched: each knob's colour letter to the book of that colour and its digit"},
             'children': [
         place(shelf_cls),
-        place('Symbol402_914', 'lock1', x=330, y=370),
-        place(purple, x=330, y=580),
-        place('Symbol316_611', 'cupboard', x=330, y=570),
+        place('Symbol402_914', 'lock1', x=cx, y=370),
+        place(purple, x=cx, y=580),
+        place('Symbol316_611', 'cupboard', x=cx, y=570),
     ], 'data': {'lock1': {'frame_arr': ['', 8, 3, 5, 1, 9]}}}
 
 
