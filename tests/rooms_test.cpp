@@ -9,6 +9,7 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -398,6 +399,76 @@ TEST(Rooms, QuickTapsThroughTheWindowEachTurnTheDial) {
   r.wait(120);
   fingerTap();
   EXPECT_EQ(r.frame("lock1.b1"), start + 4) << "two finger taps 120 ms apart";
+}
+
+// Fingers through the window: one pointer at a time, but a quick tap by a
+// second finger that came down before the first lifted is tapped once the
+// first is up. Each case is a line of steps: A, B (fingers) or M (the mouse)
+// with + (down on the dial named), - (up where it is) or ~ (slid 30 units),
+// and wN (N ms pass).
+TEST(Rooms, ASecondFingersQuickTapCountsOnceTheFirstIsUp) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  Rooms r;
+  r.enter(2);
+  r.wait(100);
+  SdlWindow win;
+  std::string err;
+  ASSERT_TRUE(win.open("test", 480, 800, &err)) << err;
+  int w, h;
+  win.windowSize(w, h);
+  struct Case {
+    const char* steps;
+    int b1, b2;  // how far each dial turns
+  };
+  const Case cases[] = {
+      {"A+b1 w60 B+b2 w40 A- w50 B-", 1, 1},          // two thumbs in turn, overlapping
+      {"A+b1 w40 A- w40 B+b2 w40 B-", 1, 1},          // one after the other
+      {"A+b1 w60 B+b2 w40 B- w50 A-", 1, 0},          // a tap inside the other's touch
+      {"A+b1 w60 B+b2 w40 A- w600 B-", 1, 0},         // a long press
+      {"A+b1 w60 B+b2 B~ w40 A- w50 B-", 1, 0},       // a slide
+      {"M+b1 w60 B+b2 w40 M- w50 B-", 1, 1},          // the mouse, then a finger
+      {"A+b1 w30 B+b2 w30 A- w30 A+b1 w30 B- w30 A-", 2, 0},  // the pointer is down again
+  };
+  std::map<char, std::pair<double, double>> at;  // where each pointer is, in stage units
+  auto send = [&](char who, Uint32 type, double x, double y) {
+    SDL_Event e{};
+    e.type = type;
+    if (who == 'M') {
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.x = static_cast<int>(x * w / 480);
+      e.button.y = static_cast<int>(y * h / 800);
+    } else {
+      e.tfinger.fingerId = who;
+      e.tfinger.x = static_cast<float>(x / 480);
+      e.tfinger.y = static_cast<float>(y / 800);
+    }
+    win.handleEvent(e, *r.stage, nullptr);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.steps);
+    const int b1 = r.frame("lock1.b1"), b2 = r.frame("lock1.b2");
+    std::istringstream in(c.steps);
+    for (std::string step; in >> step;) {
+      char who = step[0], op = step[1];
+      if (who == 'w') {
+        r.wait(std::stod(step.substr(1)));
+      } else if (op == '+') {
+        double x, y;
+        ASSERT_TRUE(r.touchPoint(r.at("lock1." + step.substr(2)), x, y));
+        at[who] = {x, y};
+        send(who, who == 'M' ? SDL_MOUSEBUTTONDOWN : SDL_FINGERDOWN, x, y);
+      } else if (op == '~') {
+        at[who].first += 30;
+        send(who, SDL_FINGERMOTION, at[who].first, at[who].second);
+      } else {
+        send(who, who == 'M' ? SDL_MOUSEBUTTONUP : SDL_FINGERUP, at[who].first, at[who].second);
+      }
+    }
+    r.wait(100);
+    // The dials show ten faces, turning round after the last.
+    EXPECT_EQ((r.frame("lock1.b1") - b1 + 10) % 10, c.b1);
+    EXPECT_EQ((r.frame("lock1.b2") - b2 + 10) % 10, c.b2);
+  }
 }
 
 // A click through the window while the input lock holds the room reaches

@@ -354,6 +354,32 @@ TEST(Pointer, AKeyTapReachesAButtonOnlyWhereAFingerCould) {
   EXPECT_TRUE(p.stage->tap(b));
 }
 
+// A stage press is heard before the clip's own press handlers run, so that
+// what it is told (the clip taking the press, or none) is what the press
+// met, even when that clip's handler goes on to discard it.
+TEST(Pointer, AStagePressComesFirstWithTheClipThatTakesIt) {
+  PointerWorld p;
+  Clip* a = p.h->child("a");
+  p.stage->onStage(PointerEventType::StagePress, p.r->handle(), "any", [&](const PointerEvent& e) {
+    Clip* t = e.target.get();
+    p.seen.push_back(std::string("stage:") + (t ? t->name() : "none"));
+  });
+  a->on(PointerEventType::Press, "gone", [&](const PointerEvent&) {
+    p.seen.push_back("press@a");
+    p.h->gotoAndStop(4);  // discards a
+  });
+  p.stage->pointerDown(10, 10);
+  p.stage->pointerUp(10, 10);
+  p.h->gotoAndStop(2);
+  p.h->setMouseChildren(false);
+  p.h->setMouseEnabled(false);  // locked
+  p.stage->pointerDown(10, 10);
+  p.stage->pointerUp(10, 10);
+  p.stage->pointerDown(400, 400);  // nothing there
+  p.stage->pointerUp(400, 400);
+  EXPECT_EQ(p.seen, (std::vector<std::string>{"stage:a", "press@a", "stage:none", "stage:none"}));
+}
+
 TEST(Pointer, AShakyTapStillClicksAndAFlickIsASwipe) {
   PointerWorld p;
   Clip* a = p.h->child("a");

@@ -19,7 +19,7 @@ RULES = {
     # path, swaps, memory, track
     'Symbol60_783': 'Star first, every square once',
     'Symbol171_567': 'Swap two joined pieces',
-    'Symbol39_209': 'Swap two joined gems',
+    'Symbol39_209': 'Move gems to gaps, or swap',
     'Symbol90_341': 'Swap two joined pieces',
     'Symbol1copy62_1014': 'Find pairs: a miss swaps the cards',
     'Tween17_448': 'Find pairs: missed cards trade places',

@@ -1293,7 +1293,8 @@ def weather_vane():
 
 def gear_train():
     """Symbol232_1353 (room 99, in the clockwork panel): a clock movement
-    with three empty axles. Each step fits one gear (frames 2, 3, 4); with
+    with three empty axles, the next one to fill ringed. Each step fits one
+    gear (frames 2, 3, 4); with
     the third the clock runs (its train turns, child spin) and the face
     shows "9910". 200 x 150 around the origin."""
     plate = metal_panel(-96, -70, 192, 140, '#b08a4a', r=10) + [
@@ -1306,6 +1307,11 @@ def gear_train():
     face_on = [text('9910', 58, -29, size=18, bold=True, align='center', fill='#b3261e', hit=False)]
     sizes = [(30, 12, '#c9952c'), (22, 10, '#8c939e'), (26, 11, '#b87333')]
     art = [still(plate, 1, 4), still(face_off, 1, 3), still(face_on, 4, 4)]
+    # The axle the next gear goes on is ringed with that gear's outline, so
+    # a gear dropped on the movement is seen to go where it was shown.
+    for i, ((x, y), (r, _, _)) in enumerate(zip(axles, sizes)):
+        art.append(still([circle(0, 0, r, fill=alpha('#fff3a0', 0.25), stroke='#fff3a0', lw=2.5, hit=False),
+                          circle(0, 0, r + 3, stroke=alpha('#3a2a10', 0.5), lw=1, hit=False)], 1 + i, 1 + i, x=x, y=y))
     # The first two gears stand still once fitted; the third is the turning child on frame 4.
     for i, ((x, y), (r, t, c)) in enumerate(zip(axles[:2], sizes[:2])):
         art.append(still(gear(0, 0, r, t, c), 2 + i, 4, x=x, y=y))

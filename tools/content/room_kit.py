@@ -12,21 +12,23 @@ from props_animated import TORCH_WINDOW  # noqa: E402
 DOOR_CLASSES = {'A': 'Symbol162_730', 'B': 'Symbol185_522', 'C': 'Symbol162copy_750', 'D': 'Symbol25_79'}
 
 
-def room(title, door, zoom=False, wall_feature=True, wall_note=True, lamp=True):
+def room(title, door, zoom=False, wall_feature=True, wall_note=True, lamp=True, over_scenery=None):
     """Marks a room's function with what the room is beyond its contents:
     the title on its plaque, its door (a letter of DOOR_CLASSES), whether
     it holds clips that zoom (it then gets the zoom overlay and no tray),
     whether its wall keeps the window or picture the room's number gives
-    it (False where the room's own things hang in that place), and whether
+    it (False where the room's own things hang in that place), whether
     a wall of small frames keeps its framed note (False where the room's
     own things would hide part of it: a half-hidden note looks like a clue),
-    and whether it keeps the lamp its number gives it, under the ceiling or
-    beside the door (False where the room's own things hang there)."""
+    whether it keeps the lamp the shared rules hang (False where the room's
+    own things hang there), and which of its clips lie over that scenery on
+    purpose (`over_scenery`: {clip: [what it covers, as rooms.wall_scenery
+    names it]}, say a curtain drawn over the window)."""
     assert door in DOOR_CLASSES, door
 
     def mark(fn):
         fn.title, fn.door, fn.zoom, fn.wall_feature = title, DOOR_CLASSES[door], zoom, wall_feature
-        fn.wall_note, fn.lamp = wall_note, lamp
+        fn.wall_note, fn.lamp, fn.over_scenery = wall_note, lamp, dict(over_scenery or {})
         return fn
     return mark
 

@@ -344,7 +344,7 @@ def scenery(kind, clip, rng):
     return out
 
 
-def window(pal, cx, top, kind, rng, curtains):
+def window(pal, cx, top, kind, rng):
     w, h = 124, 150
     x, y = cx - w / 2, top
     tr = pal['trim']
@@ -362,21 +362,26 @@ def window(pal, cx, top, kind, rng, curtains):
         rect(x - 20, y + h + 10, w + 40, 11, r=2, fill=lin(0, y + h + 10, 0, y + h + 21, shade(tr, 0.1), shade(tr, -0.25))),
         rect(x - 20, y + h + 21, w + 40, 5, fill=alpha('#000000', 0.12), hit=False),
     ]
-    if curtains:
-        ac = pal['accent']
-        out.append(rect(x - 34, y - 26, w + 68, 6, r=3, fill='#6b4a30'))
-        for side in (-1, 1):
-            ex = x - 30 if side < 0 else x + w + 30
-            ix = x + 16 if side < 0 else x + w - 16
-            pts = [(ex, y - 22), (ix, y - 22), (ix - side * 6, y + 40), (ix + side * 4, y + 90),
-                   (ix - side * 10, y + h + 20), (ex, y + h + 26)]
-            out.append(poly(pts, fill=lin(ex, 0, ix, 0, shade(ac, -0.15), shade(ac, 0.15)), stroke=shade(ac, -0.35),
-                            lw=1.2))
-            for k in (0.3, 0.6):
-                fxk = ex + (ix - ex) * k
-                out.append(polyline([(fxk, y - 20), (fxk - side * 3, y + 60), (fxk + side * 2, y + h + 20)],
-                                    stroke=alpha('#000000', 0.15), lw=2, hit=False))
-            out.append(rect(min(ex, ix - side * 4) - 2, y + 86, abs(ix - ex) + 4, 8, r=4, fill=shade(ac, -0.4)))
+    return out
+
+
+def curtains(pal, x, y, w, h):
+    """The curtains either side of a window whose glass is (x, y, w, h), on their rail."""
+    out = []
+    ac = pal['accent']
+    out.append(rect(x - 34, y - 26, w + 68, 6, r=3, fill='#6b4a30'))
+    for side in (-1, 1):
+        ex = x - 30 if side < 0 else x + w + 30
+        ix = x + 16 if side < 0 else x + w - 16
+        pts = [(ex, y - 22), (ix, y - 22), (ix - side * 6, y + 40), (ix + side * 4, y + 90),
+               (ix - side * 10, y + h + 20), (ex, y + h + 26)]
+        out.append(poly(pts, fill=lin(ex, 0, ix, 0, shade(ac, -0.15), shade(ac, 0.15)), stroke=shade(ac, -0.35),
+                        lw=1.2))
+        for k in (0.3, 0.6):
+            fxk = ex + (ix - ex) * k
+            out.append(polyline([(fxk, y - 20), (fxk - side * 3, y + 60), (fxk + side * 2, y + h + 20)],
+                                stroke=alpha('#000000', 0.15), lw=2, hit=False))
+        out.append(rect(min(ex, ix - side * 4) - 2, y + 86, abs(ix - ex) + 4, 8, r=4, fill=shade(ac, -0.4)))
     return out
 
 
@@ -410,24 +415,27 @@ def painting(pal, cx, cy, rng, w=130, h=100):
 
 
 def small_frames(pal, cx, cy, rng, note=True):
+    """The wall of small frames, one list of shapes per frame: a picture,
+    a star and (with `note`) a framed note."""
     out = []
     frames = ((-48, -10, 70, 90), (40, -24, 60, 60), (40, 46, 60, 44))
     for i, (dx, dy, w, h) in enumerate(frames if note else frames[:2]):
         x, y = cx + dx - w / 2, cy + dy - h / 2
         frame = ('#5a3f2c', '#2f2f38', '#c9a04a')[i]
         inner = (mix(pal['accent'], '#ffffff', 0.5), '#f4efe4', mix(pal['wall'], '#ffffff', 0.6))[i]
-        out += [rect(x + 3, y + 4, w, h, fill=alpha('#000000', 0.15), hit=False),
-                rect(x, y, w, h, r=2, fill=frame),
-                rect(x + 6, y + 6, w - 12, h - 12, fill=inner)]
+        one = [rect(x + 3, y + 4, w, h, fill=alpha('#000000', 0.15), hit=False),
+               rect(x, y, w, h, r=2, fill=frame),
+               rect(x + 6, y + 6, w - 12, h - 12, fill=inner)]
         if i == 0:
-            out += [circle(x + w / 2, y + h * 0.4, 12, fill=alpha(pal['accent'], 0.8)),
+            one += [circle(x + w / 2, y + h * 0.4, 12, fill=alpha(pal['accent'], 0.8)),
                     poly([(x + 10, y + h - 10), (x + w / 2, y + h * 0.55), (x + w - 10, y + h - 10)],
                          fill=alpha(shade(pal['accent'], -0.4), 0.7))]
         elif i == 1:
-            out += [poly(star_pts(x + w / 2, y + h / 2, 16, 7), fill=alpha(pal['accent'], 0.85))]
+            one += [poly(star_pts(x + w / 2, y + h / 2, 16, 7), fill=alpha(pal['accent'], 0.85))]
         else:
-            out += [rect(x + 12, y + 14, w - 24, 4, fill=alpha('#000000', 0.25)),
+            one += [rect(x + 12, y + 14, w - 24, 4, fill=alpha('#000000', 0.25)),
                     rect(x + 12, y + 23, w - 30, 4, fill=alpha('#000000', 0.2))]
+        out.append(one)
     return out
 
 
@@ -531,41 +539,62 @@ def plaque(pal, level):
 
 # -------------------------------------------------------------------- rooms
 
+def wall_scenery(level, pal, rng):
+    """What hangs on the room's back wall by the shared rules, as a list of
+    (what it is, its shapes): the lamp (a pendant in the middle, or a wall
+    light beside the door in every third room), then the window, painting,
+    round window or wall of small frames the room's number gives it, on the
+    side away from the door (none where the room says its own things hang
+    there). The room's own clips must leave these in sight
+    (check_scenery.py)."""
+    room = room_contents.room_function(level)
+    dx = door_x(level)
+    door_left = dx < 240
+    feature = FEATURES[(level + level // 6) % len(FEATURES)]
+    side_x = 370 if door_left else 110  # the wall feature's centre, away from the door
+    out = []
+    if not room.lamp:
+        pass  # the room's own things hang where the lamp would
+    elif level % 3 != 0:
+        out.append(('lamp', pendant_lamp(pal, 240)))
+    else:
+        # A wall light beside the door, between it and the wall feature.
+        out.append(('wall lamp', sconce(pal, dx + DOOR_W + 40 if door_left else dx - 40, 276)))
+    if not room.wall_feature:
+        pass  # the room's own things hang where the window or picture would be
+    elif feature.startswith('window'):
+        top, w, h = 118, 124, 150
+        out.append(('window', window(pal, side_x, top, feature.split('_')[1], rng)))
+        if level % 2 == 0:
+            out.append(('curtains', curtains(pal, side_x - w / 2, top, w, h)))
+    elif feature == 'painting':
+        out.append(('painting', painting(pal, side_x, 190, rng)))
+    elif feature == 'round_window':
+        out.append(('round window', round_window(pal, side_x, 200, rng)))
+    else:
+        for i, parts in enumerate(small_frames(pal, side_x, 190, rng, note=room.wall_note)):
+            out.append((('picture frame', 'star frame', 'framed note')[i], parts))
+    return out
+
+
 def room_class(level):
     rng = random.Random(level * 7919)
     pal = palette(level)
     zoom = room_contents.room_function(level).zoom
     dx = door_x(level)
-    door_left = dx < 240
     # Neighbouring rooms never share a wall pattern or a floor.
     wall = WALL_PATTERNS[(level * 5) % len(WALL_PATTERNS)]
     floor = FLOORS[(level * 3) % len(FLOORS)]
-    feature = FEATURES[(level + level // 6) % len(FEATURES)]
-    side_x = 370 if door_left else 110  # the wall feature's centre, away from the door
 
     shapes = []
     shapes += wall_art(wall, pal, rng)
-    lamp = []
-    if not room_contents.room_function(level).lamp:
-        pass  # the room's own things hang where the lamp would be
-    elif level % 3 != 0:
-        lamp = pendant_lamp(pal, 240)
-    else:
-        # A wall light beside the door, between it and the wall feature.
-        lamp = sconce(pal, dx + DOOR_W + 40 if door_left else dx - 40, 276)
-    shapes += lamp
-    hung = []
-    if not room_contents.room_function(level).wall_feature:
-        pass  # the room's own things hang where the window or picture would be
-    elif feature.startswith('window'):
-        hung = window(pal, side_x, 118, feature.split('_')[1], rng, curtains=level % 2 == 0)
-    elif feature == 'painting':
-        hung = painting(pal, side_x, 190, rng)
-    elif feature == 'round_window':
-        hung = round_window(pal, side_x, 200, rng)
-    else:
-        hung = small_frames(pal, side_x, 190, rng, note=room_contents.room_function(level).wall_note)
-    shapes += hung
+    hung, lamp = [], []
+    for what, parts in wall_scenery(level, pal, rng):
+        shapes += parts
+        if what in ('lamp', 'wall lamp'):
+            lamp += parts
+        else:
+            hung += parts
     # Where the window or picture and the lamp hang (x y w h), for
     # the room tests: nothing the room places may be drawn over them. The
     # game does not read these.

@@ -319,7 +319,7 @@ def level_11(pal, dx):
 
 # ------------------------------------------------------------------ 12
 
-@room_kit.room('Slide projector', door='B')
+@room_kit.room('Slide projector', door='B', lamp=False)
 def level_12(pal, dx):
     # Slide projector: the glass slide lies under the rug's corner; the
     # projector beams four shapes, which the lock takes left to right.
@@ -327,7 +327,7 @@ def level_12(pal, dx):
             'drops': [drop([12], 'board1')],
             'clues': {'lock1': 'pictured: the projected shapes star, circle, square, triangle'},
             'covers': {'rug': ['p12']}, 'children': [
-        place('Symbol61_291', 'board1', x=130, y=438),
+        place('Symbol61_291', 'board1', x=130, y=452),
         place('Symbol214copy_309', 'p12', x=370, y=585),
         place('Symbol173_556', 'rug', x=370, y=585),
         place('Symbol215_311', 'lock1', x=130, y=594, scale=0.92),
@@ -656,7 +656,7 @@ def level_24(pal, dx):
 
 # ------------------------------------------------------------------ 27
 
-@room_kit.room('One stroke', door='A', zoom=True, lamp=False)
+@room_kit.room('One stroke', door='A', zoom=True, lamp=False, wall_feature=False)
 def level_27(pal, dx):
     # One stroke: start on the star, visit every tile once, leave by the exit.
     clue = ui.note_open(['Start on the star,', 'step on every tile', 'just once, and', 'leave by the EXIT.'],

@@ -615,7 +615,7 @@ def path_ring(x, y):
     return circle(x, y, 5, stroke='#4a6a8a', lw=2, hit=False)
 
 
-@room_kit.room('Count the room', door='B', wall_feature=False)
+@room_kit.room('Count the room', door='B', wall_feature=False, lamp=False)
 def level_65(pal, dx):
     # Count the room: candles, books, cups, clocks and the cat; one clock is
     # in the box.

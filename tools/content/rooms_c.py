@@ -376,7 +376,7 @@ def spine_body(cx, bottom, w, h, col, digit):
             text(str(digit), cx, bottom - h / 2 + 7, size=20, bold=True, align='center', fill=INK, hit=False)]
 
 
-@room_kit.room('Coloured spines', door='B', wall_feature=False)
+@room_kit.room('Coloured spines', door='B', wall_feature=False, lamp=False)
 def level_71(pal, dx):
     # Coloured spines: each coloured book gives the digit for its knob.
     books = [('blue', 5), ('red', 8), ('green', 1), ('yellow', 3)]
@@ -449,7 +449,7 @@ def level_82(pal, dx):
 
 # ------------------------------------------------------------------ 87
 
-@room_kit.room('World clocks', door='B', zoom=True)
+@room_kit.room('World clocks', door='B', zoom=True, wall_feature=False, lamp=False)
 def level_87(pal, dx):
     # World clocks: set the hours of the six cities from east to west.
     cities = [('CAIRO', 4), ('LIMA', 8), ('TOKYO', 7), ('LONDON', 1), ('DELHI', 9), ('BEIJING', 2)]
@@ -731,7 +731,7 @@ def level_73(pal, dx):
 
 # ------------------------------------------------------------------ 80
 
-@room_kit.room('Stained glass', door='A', wall_feature=False)
+@room_kit.room('Stained glass', door='A', wall_feature=False, lamp=False)
 def level_80(pal, dx):
     # Stained glass: each numbered pane's colour goes to its dial; the
     # curtain hides panes 5 and 6.
@@ -790,8 +790,8 @@ def level_84(pal, dx):
     return {'locks': {'Symbol197_501': {'lock': 'flag_own_frame1', 'lock_flag': 'solve1'}},
             'clues': {'lock1': 'numbered: the circled months in their order'},
             'children': [
-        place(cal, 'hint1', x=245, y=180),
-        place('Symbol197_501', 'lock1', x=335, y=380),
+        place(cal, 'hint1', x=237, y=180),
+        place('Symbol197_501', 'lock1', x=335, y=386),
     ], 'data': {'lock1': {'frame_arr': ['', 4, 9, 1, 6]}}}
 
 
@@ -801,7 +801,7 @@ def numbered_clock(cx, cy, r, hour, num):
     return simple_clock(cx, cy, r, hour) + plate(cx, cy + r + 14, str(num), w=26, size=14)
 
 
-@room_kit.room('Eight clocks', door='A', wall_feature=False)
+@room_kit.room('Eight clocks', door='A', wall_feature=False, lamp=False)
 def level_92(pal, dx):
     # Eight clocks: each numbered clock's hour; three wait in the chest's drawers.
     art = shelf(10, 200, 266)

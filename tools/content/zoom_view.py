@@ -122,12 +122,32 @@ def _text_box(words, x, y, size=20, bold=False, align='left'):
     return (left, y - 0.8 * size, left + w, y + 0.25 * size)
 
 
-def shape_box(s, defs):
-    """The shape's box in its own coordinates (None when it draws nothing)."""
+def _paint_alpha(paint):
+    """How opaque a fill or stroke is at its most opaque (0 when there is none)."""
+    if paint is None:
+        return 0
+    if isinstance(paint, dict):
+        return max(_paint_alpha(c) for _, c in paint['stops'])
+    hexes = paint.lstrip('#')
+    return int(hexes[6:8], 16) / 255 if len(hexes) == 8 else 1
+
+
+def hides(s):
+    """Does the shape hide what lies behind it? Shadows, sheens, glows and
+    see-through hit areas do not (less than half opaque)."""
+    paint = s.get('fill', '#000000' if 'text' in s else None)
+    return s.get('alpha', 1) * max(_paint_alpha(paint), _paint_alpha(s.get('stroke'))) >= 0.5
+
+
+def shape_box(s, defs, solid=False):
+    """The shape's box in its own coordinates (None when it draws nothing;
+    with `solid`, also when it hides nothing: see hides())."""
+    if solid and 'use' not in s and not hides(s):
+        return None
     if 'use' in s:
         out = None
         for inner in defs[s['use']]:
-            out = _union(out, shape_box(inner, defs))
+            out = _union(out, shape_box(inner, defs, solid))
         if out is None:
             return None
         k = s.get('scale', 1)
@@ -201,11 +221,14 @@ def placement_matrix(p):
 
 
 class Library:
-    """The generated classes by name, with the shared art, to measure clips."""
+    """The generated classes by name, with the shared art, to measure clips
+    (with `solid`, only by the shapes that hide what lies behind them:
+    without shadows and glows)."""
 
-    def __init__(self, classes, defs):
+    def __init__(self, classes, defs, solid=False):
         self.classes = {c['name']: c for c in classes}
         self.defs = defs
+        self.solid = solid
 
     def frame_of(self, cls, start):
         if start is None:
@@ -226,7 +249,7 @@ class Library:
                 continue
             m = _layer_matrix(lay, frame, length)
             for s in lay['shapes']:
-                sb = shape_box(s, self.defs)
+                sb = shape_box(s, self.defs, self.solid)
                 if sb is not None:
                     out = _union(out, _transformed(m, sb))
         field = dict(c.get('text') or {})

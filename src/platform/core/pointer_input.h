@@ -4,12 +4,18 @@
 // outside the stage ignored, a release off the stage counted as leaving it,
 // and a press that an advert takes never reaching the game.
 //
+// A quick tap is never lost to the one-pointer rule: a finger that comes
+// down while another is the pointer (two thumbs tapping in turn overlap a
+// little) waits, and when it lifts after the pointer has, without having
+// slid or rested as long as a long press, it is tapped where it came down.
+//
 // Positions are in stage units (0..480 x 0..800); each platform maps its own
 // coordinates first.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace lk {
 
@@ -41,11 +47,23 @@ class PointerInput {
 
   static bool onStageArea(double sx, double sy);
 
+  // A waiting finger held this long is a long press, not a tap.
+  static constexpr double kLongPressMs = 500;
+
  private:
   void pointerAt(Stage& st, double sx, double sy, bool inside);
   void leave(Stage& st);
 
+  // A finger that came down while another pointer was down.
+  struct Waiting {
+    int64_t id;
+    double x, y;  // where it came down
+    double downMs;
+  };
+  void tapWaiting(Stage& st, const Waiting& w);
+
   std::function<bool(double, double)> pressFilter_;
+  std::vector<Waiting> waiting_;
   bool mouseDown_ = false;
   bool fingerActive_ = false;
   int64_t fingerId_ = 0;
