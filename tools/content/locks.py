@@ -429,20 +429,19 @@ def asleep_name(lock_name):
 
 def asleep_cover(lock):
     """What a lock that waits for an earlier step of its room shows until
-    then: smoked glass over each dial and an OFF sign in their middle. The
-    lock hides its child 'asleep' once the step is done (and answers a tap
-    on a dial before that with the refused flash), so a player sees the
-    keypad wake. Nothing of it takes a finger: taps reach the dials."""
+    then: smoked glass over each dial, each with a small OFF sign of its own
+    (one sign across the dials' middle would hide the middle dial of three,
+    and the lock would seem to have one dial fewer). The lock hides its
+    child 'asleep' once the step is done (and answers a tap on a dial before
+    that with the refused flash), so a player sees the keypad wake. Nothing
+    of it takes a finger: taps reach the dials."""
     dials = [(c.get('x', 0), c.get('y', 0)) for c in lock['children'] if c['name'].startswith('b')]
     shapes = []
     for x, y in dials:
         shapes += [rect(x - DW / 2 - 3, y - DH / 2 - 3, DW + 6, DH + 6, r=8, fill=alpha('#0b0e12', 0.8), hit=False),
-                   rect(x - DW / 2 + 2, y - DH / 2 + 1, DW - 4, DH * 0.35, r=6, fill=alpha(WHITE, 0.08), hit=False)]
-    xs, ys = [x for x, _ in dials], [y for _, y in dials]
-    cx, cy = (min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2
-    shapes += [rect(cx - 28, cy - 13, 56, 26, r=13, fill='#1b1f24', stroke='#e53935', lw=2, hit=False),
-               circle(cx - 15, cy, 4.5, fill='#7a1c1c', stroke='#e53935', lw=1, hit=False),
-               text('OFF', cx + 7, cy + 5.5, size=15, bold=True, align='center', fill='#ff6b5e', hit=False)]
+                   rect(x - DW / 2 + 2, y - DH / 2 + 1, DW - 4, DH * 0.35, r=6, fill=alpha(WHITE, 0.08), hit=False),
+                   rect(x - 19, y - 9, 38, 18, r=9, fill='#1b1f24', stroke='#e53935', lw=1.5, hit=False),
+                   text('OFF', x, y + 4.5, size=12, bold=True, align='center', fill='#ff6b5e', hit=False)]
     return klass(asleep_name(lock['name']), stops=[1], art=[layer(shapes)])
 
 

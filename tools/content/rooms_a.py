@@ -154,7 +154,8 @@ def level_26(pal, dx):
                                      children=[place('Symbol122_457', 'board1', x=0, y=4, scale=0.55)]))
     return {'drops': [drop([23], 'solve1.board1')],
             'children': [
-        place('Symbol289_467', 'p23', x=130, y=489),
+        # The winding key lies on its side in drawer 3, heart and shaft in view.
+        place('Symbol289_467', 'p23', x=130, y=487, rotation=-90),
         place('Symbol3copy21_643', 'chest', x=130, y=440, params={'holds': props_click.CHEST_KEY_MARK_HOLD}),
         place(panel, 'solve1', x=130, y=306),
     ], 'data': {}}

@@ -285,7 +285,8 @@ def level_50(pal, dx):
     p = panel(50, 120, 96, '#7a4a2a', None, [place('Symbol154_692', 'board1', x=0, y=10, scale=0.45)])
     return {'drops': [drop([29], 'solve1.board1')],
             'covers': {'cupboard': ['p29']}, 'children': [
-        place('Symbol341_664', 'lock1', x=150, y=190),
+        # The lock hangs below the ceiling lamp, not over it.
+        place('Symbol341_664', 'lock1', x=150, y=240),
         place(p, 'solve1', x=215, y=420),
         place('Symbol359_722', 'p29', x=75, y=530),
         place('Symbol6copy27_966', 'cupboard', x=75, y=530, scale=0.9),
@@ -515,8 +516,9 @@ def level_43(pal, dx):
         # Pinned below the ceiling lamp, not over it.
         place(card, 'hint1', x=262, y=228),
         place('Symbol221_1001', 'board1', x=400, y=330, scale=0.9),
-        place('Symbol334_654', 'p46', x=285, y=560),
-        place('Symbol158_459', 'box43', x=285, y=560),
+        # The lockbox stands clear of the door's frame and the bottom bar.
+        place('Symbol334_654', 'p46', x=302, y=552),
+        place('Symbol158_459', 'box43', x=302, y=552),
     ], 'data': {'box43': {'frame_arr': ['', 6, 1, 8, 2, 4]}}}
 
 
