@@ -762,7 +762,12 @@ def telescope():
 
     def vane(ang):
         return [polyline([(0, 8), (0, 30)], stroke='#3a3a3a', lw=2, hit=False), arrow_icon(ang, 0, 0, 12, '#2a2a2a')]
-    art = [still(tripod, 1, 59)]
+    # Until the lens is in, the view beside the telescope is a faint, empty
+    # eyepiece: it says where the picture will come, and it keeps the prop's
+    # size the same on every frame, so its close-up is centred before the lens
+    # goes in as well as after.
+    eyepiece = [circle(70, -40, 58, fill=alpha('#141a24', 0.3), stroke=alpha('#3a2a10', 0.6), lw=3)]
+    art = [still(tripod, 1, 59), still(eyepiece, 1, 40)]
     art.append(still(tube, 1, 14, x=-60, y=12))
     art += moves(lens, [(2, {'x': 40, 'y': -80, 'alpha': 0}), (14, {'x': -6, 'y': 12})])
     art += moves(tube, [(15, {'x': -60, 'y': 12}), (30, {'x': -60, 'y': 12, 'rotation': -20})])
