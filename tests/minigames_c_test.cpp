@@ -289,6 +289,38 @@ TEST(SlidingBlocks, PushesStopShortOfOverlapAndBlocksKeepTheirAxis) {
   EXPECT_EQ(b7->x(), x7);
 }
 
+// How far a tap pushes comes from the tray's param, the same that spaces
+// the notches on its walls; a nudge the tray cannot use is named and no
+// block moves.
+TEST(SlidingBlocks, TheNudgeComesFromTheTrayAndABrokenOneIsNamed) {
+  struct Case {
+    const char* nudge;
+    double moved;  // by one tap on b6's left arrow (a free cell on its left)
+  } cases[] = {{"20", 20}, {"twelve", 0}, {"0", 0}, {"51", 0}, {"10.5", 0}};
+  // One room for each case.
+  std::map<int, std::string> levels;
+  int first = 81;
+  for (int i = 0; i < int(std::size(cases)); ++i) {
+    json tray = {{"name", "tray"}, {"class", "Symbol1copy29_1361"}, {"x", 240}, {"y", 360},
+                 {"params", {{"nudge", cases[i].nudge}}}};
+    levels[first + i] = level(first + i, json::array({tray}), json::object());
+  }
+  lk::testing::RoomsContent rooms(levels);
+  lk::testing::RoomsGame live(rooms);
+  for (int i = 0; i < int(std::size(cases)); ++i) {
+    const Case& c = cases[i];
+    live.enter(first + i);
+    lk::Clip* b6 = live.at("tray.b6");
+    ASSERT_NE(b6, nullptr) << c.nudge;
+    double x6 = b6->x();
+    ASSERT_TRUE(live.tap(b6->child("a1"), lk::tools::Reach::Press)) << c.nudge;
+    EXPECT_EQ(x6 - b6->x(), c.moved) << c.nudge;
+    bool named = false;
+    for (const auto& n : live.notes) named = named || n.find("params.nudge '" + std::string(c.nudge) + "'") != std::string::npos;
+    EXPECT_EQ(named, c.moved == 0) << c.nudge;
+  }
+}
+
 TEST(SlidingBlocks, PlanSolutionPlaysTheHostOnFromFrame3) {
   ContentCopy copy({{83, level(83, json::array({host("Symbol1copy29_1361")}), json::object())}}, {{"zz_hosts.json", hosts()}});
   expectOk(runScript(copy.dir(), fixtureScript("minigames_c/sliding_blocks.lk")));

@@ -530,6 +530,9 @@ def neighbour_row():
 # ================================================================ 4.14
 
 CELL = 50
+# How far one tap on an arrow pushes a block at most (the game reads it from
+# the tray's param "nudge"); the tray's walls carry a notch at every nudge.
+NUDGE = 10
 TRAY = ['.A...9', '8A.669', '8.1179', '8.557.', '33B222', '..B444']
 
 
@@ -603,6 +606,18 @@ def sliding_blocks():
              hit=False)])]))
     kids.append(place('G_TrayExit', 'home'))
     kids.append(place('G_TrayBoard', 'board'))
+    # A notch on the top and left walls at every nudge, a long one at every
+    # cell: the track a tap moves a block along.
+    notches = []
+    for k in range(S // NUDGE + 1):
+        d = k * NUDGE
+        long_ = d % CELL == 0
+        size = 9 if long_ else 5
+        ink = alpha(CREAM, 0.85 if long_ else 0.6)
+        notches += [rect(ox + d - 0.75, oy - 2 - size, 1.5, size, fill=ink, hit=False),
+                    rect(ox - 2 - size, oy + d - 0.75, size, 1.5, fill=ink, hit=False)]
+    classes.append(klass('G_TrayNotches', static=True, art=[layer(notches)]))
+    kids.append(place('G_TrayNotches', 'notches'))
     shapes_done = set()
     for b, (c, r, length, side) in sorted(tray_blocks().items()):
         key = (length, side, b == 1)
@@ -616,7 +631,7 @@ def sliding_blocks():
     for k in range(1, 6):
         art.append(rect(ox + k * CELL - 0.5, oy, 1, S, fill=alpha('#8a6a46', 0.25), hit=False))
         art.append(rect(ox, oy + k * CELL - 0.5, S, 1, fill=alpha('#8a6a46', 0.25), hit=False))
-    classes.append(klass('Symbol1copy29_1361', stops=[1], art=[layer(art)], children=kids))
+    classes.append(klass('Symbol1copy29_1361', stops=[1], art=[layer(art)], children=kids, params={'nudge': NUDGE}))
     return classes
 
 

@@ -35,7 +35,7 @@ RULES = {
     'cfghfgh_901': 'Tap a ball next to the gap',
     'Symbol22copy4_1240': 'Tap two pieces to swap them',
     'Symbol15copy6_1159': 'Tap a tile, then a lit neighbour',
-    'Symbol1copy29_1361': ('Each tap nudges a block; red one out', -30),
+    'Symbol1copy29_1361': ('One notch a tap; slide the red block out', -30),
     'Tween2copy2_1287': 'Drag a slider: linked ones go opposite',
 }
 

@@ -1,10 +1,12 @@
 // Sliding blocks (Symbol1copy29_1361): eleven blocks in a tray, b1..b6
 // sliding sideways and b7..b11 up and down. Each block carries two arrow
 // handles (Symbol1copy44_1366, a1 towards left/up, a2 towards right/down);
-// a press pushes the block up to 10 px, stopping one pixel short of where
-// its picture would overlap the tray or another block. When b1's box meets
-// the exit `home` the host plays on from frame 3.
+// a press pushes the block up to its nudge (the tray's param "nudge", 10 px,
+// which its walls show as notches), stopping one pixel short of where its
+// picture would overlap the tray or another block. When b1's box meets the
+// exit `home` the host plays on from frame 3.
 #include <cstdlib>
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +21,7 @@ namespace lk::minigames {
 namespace {
 
 constexpr int kBlocks = 11;
-constexpr int kMaxPush = 10;
+constexpr int kMaxNudge = 50;  // a cell: a longer push could jump a block over another
 
 class SlidingBlocks : public Clip {
  public:
@@ -30,7 +32,7 @@ class SlidingBlocks : public Clip {
   std::vector<int> dArr{0, -1, 1};
 
   void click_fun(Clip* arrow) {
-    if (!arrow || arrow->name().size() < 2) return;
+    if (nudge_ == 0 || !arrow || arrow->name().size() < 2) return;
     int n = std::atoi(arrow->name().c_str() + 1);
     if (n < 1 || n > 2) return;
     Clip* block = arrow->parent();
@@ -42,12 +44,12 @@ class SlidingBlocks : public Clip {
     check_fun();
   }
 
-  // Steps the block one pixel at a time, at most kMaxPush times, and gives
+  // Steps the block one pixel at a time, at most nudge times, and gives
   // back the last place where it overlapped nothing.
   std::pair<double, double> move_fun(Clip* block, double sx, double sy) {
     double ox = block->x(), oy = block->y();
     Clip* board = child("board");
-    for (int i = 0; i < kMaxPush; ++i) {
+    for (int i = 0; i < nudge_; ++i) {
       double px = block->x(), py = block->y();
       block->setPosition(px + sx, py + sy);
       bool hit = board && geom::pixelOverlap(*block, *board, 1);
@@ -83,6 +85,7 @@ class SlidingBlocks : public Clip {
   void frameScript(int frame) override {
     if (frame != 1) return;
     stop();
+    readNudge();
     for (int k = 1; k <= leng; ++k) {
       Clip* b = child("b" + std::to_string(k));
       if (!b) continue;
@@ -94,6 +97,26 @@ class SlidingBlocks : public Clip {
   }
 
  private:
+  int nudge_ = 0;  // 0: the tray's param is broken and no block moves
+
+  void readNudge() {
+    const std::string text = param("nudge");
+    int n = 0;
+    size_t used = 0;
+    try {
+      n = std::stoi(text, &used);
+    } catch (const std::exception&) {
+      used = 0;
+    }
+    if (used > 0 && used == text.size() && n >= 1 && n <= kMaxNudge) {
+      nudge_ = n;
+      return;
+    }
+    nudge_ = 0;
+    game::contextOf(*this).reportOnce(className() + ": params.nudge '" + text + "' is not a whole number of units from 1 to " +
+                                      std::to_string(kMaxNudge) + "; the blocks do not move");
+  }
+
   int blockNumber(const Clip* block) const {
     if (!block || block->parent() != this) return 0;
     for (int k = 1; k <= leng; ++k)
