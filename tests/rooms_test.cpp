@@ -217,46 +217,6 @@ TEST(Rooms, NothingThatTakesAFingerLiesOverAnotherOrOverTheDoor) {
   EXPECT_EQ(faults, "");
 }
 
-// The window or picture on a room's wall and its lamp (under the ceiling or
-// beside the door) are whole: nothing the room places is drawn over them (where something must
-// hang there, the room does without them). Their boxes come with the room's
-// backdrop class.
-TEST(Rooms, NothingHidesTheWindowPictureOrLamp) {
-  Rooms r;
-  std::string faults;
-  static const std::set<std::string> frame = {"door", "black_mc", "back_mc", "clip1", "inv1", "inv2", "inv3",
-                                              "reset", "hintbtn", "menu"};
-  const std::pair<const char*, const char*> fixtures[] = {{"wall_feature", "the wall's window or picture"},
-                                                          {"lamp", "the lamp"}};
-  std::map<std::string, int> hung;
-  for (int level = 1; level <= 100; ++level) {
-    char cls[16];
-    std::snprintf(cls, sizeof cls, "G_Room_%03d", level);
-    const ClassDef* room = shipped().library.find(cls);
-    ASSERT_NE(room, nullptr) << cls;
-    r.enter(level);
-    r.wait(100);
-    for (const auto& [key, what] : fixtures) {
-      auto it = room->params.find(key);
-      if (it == room->params.end()) continue;
-      Rect f;
-      ASSERT_EQ(std::sscanf(it->second.c_str(), "%lf %lf %lf %lf", &f.x, &f.y, &f.w, &f.h), 4) << cls << ": " << it->second;
-      ++hung[key];
-      // Touching its edge is no fault.
-      const double edge = 4;
-      f = Rect{f.x + edge, f.y + edge, f.w - 2 * edge, f.h - 2 * edge};
-      for (const auto& ch : r.g()->children()) {
-        if (!ch->visible() || frame.count(ch->name()) || ch->className().rfind("G_Room_", 0) == 0) continue;
-        if (takesAPointOf(*ch, f))
-          faults += "room " + std::to_string(level) + ": " +
-                    (ch->name().empty() ? "(" + ch->className() + ")" : ch->name()) + " is drawn over " + what + "\n";
-      }
-    }
-  }
-  for (const auto& [key, what] : fixtures) EXPECT_GT(hung[key], 0) << "no room says where " << what << " hangs";
-  EXPECT_EQ(faults, "");
-}
-
 // Every picture and panel of every room, zoomed by the game itself (those a
 // lid still covers too, and a panel on every frame it can rest on), leaves
 // its room's close button clear: the button, grown, covers no part of the

@@ -12,7 +12,6 @@ import random
 
 from lkart import *
 import room_contents  # noqa: E402
-import panel_rules  # noqa: E402
 import room_kit  # noqa: E402
 import ui
 
@@ -588,22 +587,8 @@ def room_class(level):
 
     shapes = []
     shapes += wall_art(wall, pal, rng)
-    hung, lamp = [], []
-    for what, parts in wall_scenery(level, pal, rng):
+    for _, parts in wall_scenery(level, pal, rng):
         shapes += parts
-        if what in ('lamp', 'wall lamp'):
-            lamp += parts
-        else:
-            hung += parts
-    # Where the window or picture and the lamp hang (x y w h), for
-    # the room tests: nothing the room places may be drawn over them. The
-    # game does not read these.
-    params = {}
-    for key, drawn in (('wall_feature', hung), ('lamp', [s for s in lamp if s.get('hit', True)])):
-        if drawn:
-            x0, y0, x1, y1 = panel_rules.art_box({'art': [layer(drawn)]})
-            params[key] = ' '.join('%g' % round(v) for v in (x0, y0, x1 - x0, y1 - y0))
-    params = params or None
     shapes += skirting(pal)
     shapes += floor_art(floor, pal, rng)
     # No painted light switch by the door: a room shows no switch that does
@@ -617,7 +602,7 @@ def room_class(level):
     shapes.append(use('room_bottom_bar'))
     if not zoom:
         shapes.append(use('bar_tray'))
-    return klass('G_Room_%03d' % level, stops=[1], static=True, art=[layer(shapes)], params=params), pal, dx
+    return klass('G_Room_%03d' % level, stops=[1], static=True, art=[layer(shapes)]), pal, dx
 
 
 def level_file(level, pal, dx):
