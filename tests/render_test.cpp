@@ -259,25 +259,30 @@ TEST_F(RenderTest, TextFieldsDrawEveryLine) {
 TEST_F(RenderTest, StaticArtIsCachedAndLooksTheSame) {
   CairoPainter again;
   renderStage(*stage, again);
-  EXPECT_EQ(again.cachedPictures(), 1u);  // the backdrop
-  renderStage(*stage, again);             // drawn from the picture this time
-  EXPECT_EQ(again.cachedPictures(), 1u);
+  EXPECT_EQ(again.cachedPictures(), 3u);  // the backdrop and the label's two lines
+  renderStage(*stage, again);             // drawn from the pictures this time
+  EXPECT_EQ(again.cachedPictures(), 3u);
 
   Scene plainScene;  // the same scene with the backdrop drawn as vectors
   const_cast<ClassDef*>(plainScene.lib.find("Backdrop"))->staticArt = false;
   CairoPainter plain;
   renderStage(*plainScene.stage, plain);
-  EXPECT_EQ(plain.cachedPictures(), 0u);
+  EXPECT_EQ(plain.cachedPictures(), 2u);
   for (int y = 0; y < 800; y += 37)
     for (int x = 0; x < 480; x += 23) ASSERT_EQ(plain.pixel(x, y), again.pixel(x, y)) << x << "," << y;
 
-  // Moved by a fraction of a pixel, or turned, it still lands in the right
-  // place (drawn afresh, never the old picture shifted).
+  // Moved, a picture is placed on the nearest whole pixel and copied, not
+  // made again; turned, its art is drawn afresh in the right place.
   Clip* back = clip("back");
-  back->setPosition(10.5, 20);
+  back->setPosition(10.4, 20);
   renderStage(*stage, again);
-  EXPECT_TRUE(near(again, 5, 5, {0, 0, 0}));
-  EXPECT_TRUE(near(again, 15, 25, {128, 128, 128}));
+  EXPECT_EQ(again.cachedPictures(), 3u);
+  EXPECT_TRUE(near(again, 9, 25, {0, 0, 0}));
+  EXPECT_TRUE(near(again, 10, 25, {128, 128, 128}));
+  back->setPosition(10.6, 20);
+  renderStage(*stage, again);
+  EXPECT_TRUE(near(again, 10, 25, {0, 0, 0}));
+  EXPECT_TRUE(near(again, 11, 25, {128, 128, 128}));
   back->setPosition(0, 0);
   back->setRotation(90);
   renderStage(*stage, again);
@@ -349,6 +354,41 @@ TEST(CairoPainterTest, GradientsStrokesAndOutlinedText) {
     red |= c.r > 200 && c.g < 80;
   }
   EXPECT_TRUE(red) << "the outline shows around the glyph";
+}
+
+TEST(CairoPainterTest, StillTextIsKeptAsAPictureOfAllItsInk) {
+  // Outlined, centred, with descenders and at a scale of 1.5: the kept
+  // picture holds every pixel of the line, the same as its outlines drawn
+  // straight into a picture.
+  TextStyle ts;
+  ts.size = 26;
+  ts.bold = true;
+  ts.align = TextAlign::Center;
+  ts.fill = Paint::solid(Color{1, 1, 1, 1});
+  ts.outline = Paint::solid(kRed);
+  ts.outlineWidth = 3;
+  auto draw = [&](CairoPainter& p, bool asOutlines, const char* line, double alpha) {
+    p.beginFrame(200, 100, Color{0, 0, 0.3, 1});
+    if (asOutlines) {
+      ASSERT_TRUE(p.beginCache(99, Rect{0, 0, 200, 100}));
+    }
+    p.drawText(line, 100.3, 50.2, ts, alpha);
+    if (asOutlines) p.endCache(99);
+    p.endFrame();
+  };
+  CairoPainter kept(300, 150), outlines(300, 150);
+  draw(kept, false, "Jagged Wyg", 1);
+  EXPECT_EQ(kept.cachedPictures(), 1u);
+  draw(outlines, true, "Jagged Wyg", 1);
+  for (int y = 0; y < 150; ++y)
+    for (int x = 0; x < 300; ++x) ASSERT_EQ(kept.pixel(x, y), outlines.pixel(x, y)) << x << "," << y;
+
+  draw(kept, false, "Jagged Wyg", 1);  // drawn again from its picture
+  EXPECT_EQ(kept.cachedPictures(), 1u);
+  draw(kept, false, "Other", 1);  // another line is another picture
+  EXPECT_EQ(kept.cachedPictures(), 2u);
+  draw(kept, false, "Fading", 0.5);  // faded text is drawn as outlines
+  EXPECT_EQ(kept.cachedPictures(), 2u);
 }
 
 TEST(CairoPainterTest, GradientsAreKeptByWhatTheyAreAndBounded) {

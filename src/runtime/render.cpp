@@ -201,9 +201,10 @@ void paintClip(const Clip& c, Painter& p, Cull* cull) {
   } else {
     if (d && worthCaching(*d)) {
       uint64_t key = cacheKey(c);
-      Rect box = ownArtBounds(c);
-      if (!p.drawCached(key, box)) {
-        if (p.beginCache(key, box)) {
+      // The painter finds a kept picture by its key alone; the art's box is
+      // only worked out to make one.
+      if (!p.drawCached(key, Rect{})) {
+        if (p.beginCache(key, ownArtBounds(c))) {
           drawOwnArt(c, p);
           p.endCache(key);
         } else {

@@ -401,19 +401,73 @@ void CairoPainter::strokePath(const Path& path, const Paint& paint, double lineW
   cairo_stroke(cr_);
 }
 
+namespace {
+
+uint64_t mixPaintKey(uint64_t h, const Paint& p) {
+  h = mixBytes(h, &p.kind, sizeof p.kind);
+  for (double v : {p.color.r, p.color.g, p.color.b, p.color.a, p.x0, p.y0, p.r0, p.x1, p.y1, p.r1}) h = mixDouble(h, v);
+  for (const GradientStop& st : p.stops)
+    for (double v : {st.offset, st.color.r, st.color.g, st.color.b, st.color.a}) h = mixDouble(h, v);
+  size_t n = p.stops.size();
+  return mixBytes(h, &n, sizeof n);
+}
+
+// Names a line of text by everything that decides its pixels at one scale.
+uint64_t textKey(const std::string& text, double x, double y, const TextStyle& style) {
+  uint64_t h = mixBytes(14695981039346656037ull, "text", 4);
+  h = mixBytes(h, text.data(), text.size());
+  size_t n = text.size();
+  h = mixBytes(h, &n, sizeof n);
+  for (double v : {x, y, style.size, style.outlineWidth}) h = mixDouble(h, v);
+  int flags = (style.bold ? 1 : 0) + 2 * static_cast<int>(style.align);
+  h = mixBytes(h, &flags, sizeof flags);
+  return mixPaintKey(mixPaintKey(h, style.fill), style.outline);
+}
+
+}  // namespace
+
+// A line of text standing still on the screen is kept as a picture: its
+// glyph outlines (and the stroke around them) are the dearest thing the
+// game draws, and a number on a tile or a label under a moving ball is
+// drawn again on every frame that reaches it. Faded text, and text inside
+// a picture being made, is drawn as outlines.
 void CairoPainter::drawText(const std::string& text, double x, double y, const TextStyle& style, double alpha) {
   if (!drawable() || !(alpha > 0) || text.empty()) return;
   if (!(style.size > 0) || !finite(style.size) || !finite(x) || !finite(y)) return;
-  std::string s = drawableText(text);
-  cairo_new_path(cr_);
+  double ox, oy;
+  if (alpha >= 1 && recording_.empty() && translationOnly(ox, oy)) {
+    uint64_t key = textKey(text, x, y, style);
+    if (drawCached(key, Rect{})) return;
+    std::string s = drawableText(text);
+    Rect ink;
+    double dx = measureText(s, style, &ink);
+    bool outlined = !style.outline.none() && style.outlineWidth > 0 && finite(style.outlineWidth);
+    double pad = (outlined ? style.outlineWidth : 0) + 2;  // the outline's outer half, and antialiasing
+    Rect box{x + dx + ink.x - pad, y + ink.y - pad, ink.w + 2 * pad, ink.h + 2 * pad};
+    if (!ink.empty() && beginCache(key, box)) {
+      drawTextOutlines(s, x, y, style, alpha);
+      endCache(key);
+      return;
+    }
+    drawTextOutlines(s, x, y, style, alpha);
+    return;
+  }
+  drawTextOutlines(drawableText(text), x, y, style, alpha);
+}
+
+double CairoPainter::measureText(const std::string& s, const TextStyle& style, Rect* ink) {
   cairo_set_font_face(cr_, style.bold ? bold_ : regular_);
   cairo_set_font_size(cr_, style.size);
-  double dx = 0;
-  if (style.align != TextAlign::Left) {
-    cairo_text_extents_t ext;
-    cairo_text_extents(cr_, s.c_str(), &ext);
-    dx = style.align == TextAlign::Center ? -ext.x_advance / 2 : -ext.x_advance;
-  }
+  if (style.align == TextAlign::Left && !ink) return 0;
+  cairo_text_extents_t ext;
+  cairo_text_extents(cr_, s.c_str(), &ext);
+  if (ink) *ink = Rect{ext.x_bearing, ext.y_bearing, ext.width, ext.height};
+  return style.align == TextAlign::Left ? 0 : style.align == TextAlign::Center ? -ext.x_advance / 2 : -ext.x_advance;
+}
+
+void CairoPainter::drawTextOutlines(const std::string& s, double x, double y, const TextStyle& style, double alpha) {
+  cairo_new_path(cr_);
+  double dx = measureText(s, style, nullptr);
   cairo_move_to(cr_, x + dx, y);
   cairo_text_path(cr_, s.c_str());
   bool outlined = !style.outline.none() && style.outlineWidth > 0 && finite(style.outlineWidth);
@@ -554,6 +608,12 @@ void CairoPainter::composeGlow(cairo_surface_t* group, const LevelState& layer, 
 }
 
 // --- static art cache ------------------------------------------------------
+//
+// A kept picture is drawn with its origin on a whole device pixel (the
+// nearest one), so one picture serves its art wherever it moves: a rolling
+// ball or a sliding page is copied, not drawn again. Art that can be kept
+// is always shown through its picture, made on first use, so the pixels
+// never depend on what happened to be kept.
 
 bool CairoPainter::translationOnly(double& ox, double& oy) const {
   cairo_matrix_t m;
@@ -562,11 +622,11 @@ bool CairoPainter::translationOnly(double& ox, double& oy) const {
   if (std::fabs(m.xx - scaleX_) > eps * scaleX_ || std::fabs(m.yy - scaleY_) > eps * scaleY_ ||
       std::fabs(m.xy) > eps || std::fabs(m.yx) > eps)
     return false;
-  // Snap away floating-point noise so the same place always finds the same
-  // whole-pixel origin and fraction.
-  ox = std::round(m.x0 * 1000.0) / 1000.0;
-  oy = std::round(m.y0 * 1000.0) / 1000.0;
-  return finite(ox) && finite(oy);
+  // Floating-point noise is snapped away first, so a place half way
+  // between two pixels always goes the same way.
+  ox = std::floor(std::round(m.x0 * 1000.0) / 1000.0 + 0.5);
+  oy = std::floor(std::round(m.y0 * 1000.0) / 1000.0 + 0.5);
+  return finite(ox) && finite(oy) && std::fabs(ox) < 1e9 && std::fabs(oy) < 1e9;
 }
 
 void CairoPainter::paintEntry(const CacheEntry& e, double ox, double oy) {
@@ -576,7 +636,7 @@ void CairoPainter::paintEntry(const CacheEntry& e, double ox, double oy) {
   // around the regions may count (a glow), so there it is copied whole.
   if (!regions_.empty() && openLayers_ == 0 && recording_.empty()) clipToRegions();
   cairo_identity_matrix(cr_);
-  double x = std::floor(ox) + e.offX, y = std::floor(oy) + e.offY;
+  double x = ox + e.offX, y = oy + e.offY;
   cairo_set_source_surface(cr_, e.surface, x, y);
   cairo_paint(cr_);
   cairo_restore(cr_);
@@ -592,11 +652,7 @@ bool CairoPainter::drawCached(uint64_t key, const Rect& localBounds) {
   double ox, oy;
   if (!translationOnly(ox, oy)) return false;
   const CacheEntry& e = it->second;
-  // Places are snapped to thousandths of a pixel: the same fraction is the
-  // same picture, a neighbouring one is not.
-  if (e.scaleX != scaleX_ || e.scaleY != scaleY_ || std::fabs((ox - std::floor(ox)) - e.fracX) > 1e-6 ||
-      std::fabs((oy - std::floor(oy)) - e.fracY) > 1e-6)
-    return false;
+  if (e.scaleX != scaleX_ || e.scaleY != scaleY_) return false;
   paintEntry(e, ox, oy);
   lru_.splice(lru_.begin(), lru_, e.lru);
   return true;
@@ -608,9 +664,8 @@ bool CairoPainter::beginCache(uint64_t key, const Rect& b) {
     if (!finite(v)) return false;
   double ox, oy;
   if (!translationOnly(ox, oy)) return false;
-  double fx = ox - std::floor(ox), fy = oy - std::floor(oy);
-  double left = std::floor(fx + b.x * scaleX_), top = std::floor(fy + b.y * scaleY_);
-  double right = std::ceil(fx + b.right() * scaleX_), bottom = std::ceil(fy + b.bottom() * scaleY_);
+  double left = std::floor(b.x * scaleX_), top = std::floor(b.y * scaleY_);
+  double right = std::ceil(b.right() * scaleX_), bottom = std::ceil(b.bottom() * scaleY_);
   double w = right - left, h = bottom - top;
   // Art far larger than the picture is cheaper to draw than to keep.
   if (!(w >= 1 && h >= 1) || w > 8192 || h > 8192 || w * h > 4.0 * width_ * height_) return false;
@@ -627,21 +682,18 @@ bool CairoPainter::beginCache(uint64_t key, const Rect& b) {
   }
   rec.entry.scaleX = scaleX_;
   rec.entry.scaleY = scaleY_;
-  rec.entry.fracX = fx;
-  rec.entry.fracY = fy;
   rec.entry.offX = static_cast<int>(left);
   rec.entry.offY = static_cast<int>(top);
   rec.entry.bytes = static_cast<size_t>(cairo_image_surface_get_stride(rec.entry.surface)) * static_cast<size_t>(h);
-  // The picture's pixels sit at the same device positions as the stage's,
-  // so the current transform carries over unchanged.
-  cairo_surface_set_device_offset(rec.entry.surface, -(std::floor(ox) + left), -(std::floor(oy) + top));
+  // The art is drawn about the origin of the picture's own space, never at
+  // the place it was first needed: placed far off, the rounding of its
+  // coordinates would differ a little, and so would its pixels.
+  cairo_surface_set_device_offset(rec.entry.surface, -left, -top);
 
-  // Drawn at the snapped place, so the picture is the same whichever clip
-  // of the class made it.
   cairo_matrix_t m;
   cairo_get_matrix(cr_, &m);
-  m.x0 = ox;
-  m.y0 = oy;
+  m.x0 = 0;
+  m.y0 = 0;
   cairo_font_options_t* fo = cairo_font_options_create();
   cairo_get_font_options(cr_, fo);
   cairo_t* inner = cairo_create(rec.entry.surface);
@@ -666,7 +718,7 @@ void CairoPainter::endCache(uint64_t key) {
   cairo_destroy(cr_);
   cr_ = rec.outer;
   cairo_surface_flush(rec.entry.surface);
-  // Drawn at the device offset of its place; painted by explicit position.
+  // Painted by explicit position from here on.
   cairo_surface_set_device_offset(rec.entry.surface, 0, 0);
 
   auto old = cache_.find(key);

@@ -64,8 +64,9 @@ class CairoPainter : public Painter {
   void beginLayer(const Glow* glow) override;
   void endLayer(double alpha, const Glow* glow) override;
   // A cached picture is used only where the current transform is a pure
-  // translation at the stage's own scale, at the sub-pixel offset it was
-  // made at; anywhere else these return false and the caller draws vectors.
+  // translation at the stage's own scale, and is placed on the nearest
+  // whole pixel; anywhere else these return false and the caller draws
+  // vectors.
   // beginCache redirects drawing into a new picture; endCache keeps it and
   // paints it where the vectors would have gone.
   bool drawCached(uint64_t key, const Rect& localBounds) override;
@@ -76,8 +77,7 @@ class CairoPainter : public Painter {
   struct CacheEntry {
     cairo_surface_t* surface = nullptr;
     double scaleX = 0, scaleY = 0;  // stage scale it was drawn at
-    double fracX = 0, fracY = 0;    // sub-pixel offset of its origin
-    int offX = 0, offY = 0;         // its top left, relative to the whole-pixel origin
+    int offX = 0, offY = 0;         // its top left, relative to its whole-pixel origin
     size_t bytes = 0;
     std::list<uint64_t>::iterator lru;
   };
@@ -107,8 +107,13 @@ class CairoPainter : public Painter {
   cairo_pattern_t* gradient(const Paint& paint, double alpha);
   void clearGradients();
   bool buildPath(const Path& path);
-  // Whole-stage device origin of the current transform, when it is a plain
-  // translation at the stage scale.
+  // Sets the text's font on the context and measures one line of it:
+  // returns where the line starts from its anchor, by its alignment, and
+  // gives the box of its ink from there (in the current units).
+  double measureText(const std::string& line, const TextStyle& style, Rect* ink);
+  void drawTextOutlines(const std::string& line, double x, double y, const TextStyle& style, double alpha);
+  // Whole-stage device origin of the current transform, on the nearest
+  // whole pixel, when it is a plain translation at the stage scale.
   bool translationOnly(double& ox, double& oy) const;
   void paintEntry(const CacheEntry& e, double ox, double oy);
   void evictTo(size_t limit);
