@@ -228,7 +228,9 @@ TEST(Panels, NothingTheOpenViewHoldsCoversItsTitle) {
   }
 }
 
-TEST(Panels, TheCloseButtonIsTheZoomViewsInPlaceAndSize) {
+// The open view's close button is the zoom view's button at the zoom view's
+// size, at the open views' place, and it covers no part of the open view.
+TEST(Panels, TheCloseButtonIsTheZoomViewsInSizeAndClearOfTheOpenView) {
   double zx = 0, zy = 0;
   for (int level : panelRooms()) {
     Room p(level);
@@ -244,6 +246,12 @@ TEST(Panels, TheCloseButtonIsTheZoomViewsInPlaceAndSize) {
     close->localToStage(0, 0, sx, sy);
     EXPECT_NEAR(sx, zx, 0.5) << "room " << level;
     EXPECT_NEAR(sy, zy, 0.5) << "room " << level;
+    EXPECT_TRUE(b.x >= 0 && b.y >= 0 && b.x + b.w <= kStageWidth && b.y + b.h <= kStageHeight) << "room " << level;
+    close->setVisible(false);
+    Rect view = p.host()->stageBounds();
+    close->setVisible(true);
+    EXPECT_FALSE(view.intersects(b)) << "room " << level << ": the close button (x " << b.x << "..." << b.x + b.w
+                                     << ", y " << b.y << "...) lies over the open view (y from " << view.y << ")";
   }
 }
 

@@ -28,6 +28,8 @@ inline constexpr const char* kStoreLinks[] = {"Symbol194_37", "Symbol201_43", "S
 // views, the picture that follows a dragged item, the cue of a refused tap,
 // the busy sign.
 inline constexpr const char* kCloseButton = "Symbol399copy_177";
+// Carries the open views' close button at its place (never built).
+inline constexpr const char* kOpenViewClose = "G_OpenViewClose";
 inline constexpr const char* kDragProxy = "tweenMc";
 inline constexpr const char* kRefusedCue = "G_Refused";
 // The sign that a press came while the input lock held the game screen.

@@ -118,7 +118,9 @@ def generate(out):
     for _, obj in files:
         classes += obj.get('classes', [])
         defs.update(obj.get('art_defs', {}))
-    zoom_view.place_close_panels(levels, zoom_view.Library(classes, defs))
+    lib = zoom_view.Library(classes, defs)
+    zoom_view.place_close_panels(levels, lib)
+    zoom_view.place_open_view_close(levels, lib, lib.classes['G_OpenViewClose'])
 
     levels_dir = os.path.join(out, 'levels')
     for name in os.listdir(levels_dir):

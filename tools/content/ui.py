@@ -414,6 +414,10 @@ def classes():
     # panel where the button covers none of its zoomed pictures (zoom_view.py).
     out.append(klass('G_Back', frames=2, stops=[1, 2], children=[
         place('Symbol399copy_177', 'close_btn', frames=2)]))
+    # Where an open view (a host's puzzle opened out of its box) shows its
+    # close button: one place for every room, set by zoom_view.py clear of
+    # every room's open view. The game reads the place; it never builds this.
+    out.append(klass('G_OpenViewClose', stops=[1], children=[place('Symbol399copy_177', 'close_btn')]))
     out.append(klass('G_Bar', stops=[1], art=[layer([use('bar_tray')])]))
     # The sign of a refused tap, scaled over the tapped piece by the game.
     out.append(klass('G_Refused', stops=[1], art=[layer([

@@ -326,26 +326,15 @@ def _overlaps(a, b, gap):
     return a[0] < b[2] + gap and b[0] < a[2] + gap and a[1] < b[3] + gap and b[1] < a[3] + gap
 
 
-def close_spot(level, children, lib, button_class):
-    """Where the level's close button (of class `button_class`) stands:
-    the free spot nearest the top-right corner of its zoomed pictures
-    (None when the level holds no zoomable clip)."""
-    pictures = [zoomed_box(lib, p, f) for p in children if is_zoomable(p.get('name', '')) for f in zoom_frames(lib, p)]
-    pictures = [b for b in pictures if b is not None]
-    if not pictures:
-        return None
-    kept = [(x, y, x + w, y + h) for x, y, w, h in ROOT_OVERLAYS]
-    kept += [lib.placed_box(p) for p in children if p.get('name') in STAYS_USABLE]
-    kept = [b for b in kept if b is not None]
+def free_spot(what, pictures, kept, lib, button_class):
+    """The origin for a close button of class `button_class` on the free
+    spot nearest the top-right corner of `pictures` (stage boxes), clear of
+    them and of the `kept` boxes by GAP and of the stage's edges by EDGE."""
     # The button's own box about its origin, grown to CLOSE_SIZE square.
     nb = lib.box(button_class)
     bx0 = nb[0] * CLOSE_SIZE / (nb[2] - nb[0])
     by0 = nb[1] * CLOSE_SIZE / (nb[3] - nb[1])
     s = CLOSE_SIZE
-
-    def at(left, top):
-        return (left, top, left + s, top + s)
-
     # Candidate top-left corners: against each edge of every picture and
     # every kept clip, and against the stage's edges.
     xs = {EDGE, STAGE[0] - EDGE - s}
@@ -362,10 +351,10 @@ def close_spot(level, children, lib, button_class):
         for top in sorted(ys):
             if left < EDGE or top < EDGE or left + s > STAGE[0] - EDGE or top + s > STAGE[1] - EDGE:
                 continue
-            box = at(left, top)
+            box = (left, top, left + s, top + s)
             if any(_overlaps(box, b, GAP - 1e-6) for b in pictures + kept):
                 continue
-            # Distance from the picture's top-right corner to the button's
+            # Distance from the pictures' top-right corner to the button's
             # nearest point.
             dx = max(left - corner[0], 0, corner[0] - (left + s))
             dy = max(top - corner[1], 0, corner[1] - (top + s))
@@ -373,10 +362,26 @@ def close_spot(level, children, lib, button_class):
             if best is None or key < best:
                 best = key
     if best is None:
-        raise ValueError('room %d: no free spot for the close button around its zoomed pictures %s' %
-                         (level, ', '.join('(%.0f, %.0f, %.0f, %.0f)' % b for b in pictures)))
+        raise ValueError('%s: no free spot for the close button around %s' %
+                         (what, ', '.join('(%.0f, %.0f, %.0f, %.0f)' % b for b in pictures)))
     _, left, top = best
     return left - bx0, top - by0
+
+
+def _root_overlays():
+    return [(x, y, x + w, y + h) for x, y, w, h in ROOT_OVERLAYS]
+
+
+def close_spot(level, children, lib, button_class):
+    """Where the level's close button (of class `button_class`) stands:
+    the free spot nearest the top-right corner of its zoomed pictures
+    (None when the level holds no zoomable clip)."""
+    pictures = [zoomed_box(lib, p, f) for p in children if is_zoomable(p.get('name', '')) for f in zoom_frames(lib, p)]
+    pictures = [b for b in pictures if b is not None]
+    if not pictures:
+        return None
+    kept = _root_overlays() + [lib.placed_box(p) for p in children if p.get('name') in STAYS_USABLE]
+    return free_spot('room %d' % level, pictures, [b for b in kept if b is not None], lib, button_class)
 
 
 def place_close_panels(levels, lib):
@@ -391,3 +396,41 @@ def place_close_panels(levels, lib):
             continue
         # The panel holds its button at the panel's origin.
         panel[0]['x'], panel[0]['y'] = n(spot[0]), n(spot[1])
+
+
+# ------------------------------------------------------ the open views' button
+#
+# A host (a prop whose "panel" frame is an open view of its puzzle) shows
+# the zoom's close button while it is open, at one place shared by every
+# room: clear of every room's open view, and of the room's own buttons the
+# open view leaves above it (the slots, the bar, reset, hint and menu).
+
+OPEN_VIEW_CHROME = ('clip1', 'inv1', 'inv2', 'inv3', 'reset', 'hintbtn', 'menu')
+
+
+def open_views(lib, children, m=IDENTITY):
+    """The stage boxes of the open views of every host among the
+    placements, nested ones too."""
+    out = []
+    for p in children:
+        pm = _mul(m, placement_matrix(p))
+        c = lib.classes[p['class']]
+        panel = c.get('params', {}).get('panel')
+        if panel is not None:
+            inner = lib.box(p['class'], int(panel))
+            if inner is not None:
+                out.append(_transformed(pm, inner))
+        out += open_views(lib, c.get('children', []), pm)
+    return out
+
+
+def place_open_view_close(levels, lib, holder):
+    """Moves the close button of `holder` (the class that carries the open
+    views' place) to the spot clear of every room's open view."""
+    views, kept = [], _root_overlays()
+    for lv in levels:
+        views += open_views(lib, lv['children'])
+        kept += [lib.placed_box(p) for p in lv['children'] if p.get('name') in OPEN_VIEW_CHROME]
+    button = [c for c in holder['children'] if c.get('name') == 'close_btn'][0]
+    x, y = free_spot('the open views', views, sorted({b for b in kept if b is not None}), lib, button['class'])
+    button['x'], button['y'] = n(x), n(y)

@@ -33,18 +33,16 @@ void raiseOpenView(Clip& view) {
 }
 
 bool closeButtonPlace(const Library& lib, double& x, double& y) {
-  // The zoom close panel (back_mc, which stands at the stage's origin in
-  // every room that zooms) places the button; rooms that do not zoom share
-  // its place all the same.
-  for (const auto& [name, def] : lib.all()) {
-    (void)name;
-    for (const ChildPlacement& p : def->children)
-      if (p.name == "close_btn" && p.className == names::kCloseButton) {
-        x = p.x;
-        y = p.y;
-        return true;
-      }
-  }
+  // The holder stands at the stage's origin, so its button's place is a
+  // stage place.
+  const ClassDef* holder = lib.find(names::kOpenViewClose);
+  if (!holder) return false;
+  for (const ChildPlacement& p : holder->children)
+    if (p.name == "close_btn" && p.className == names::kCloseButton) {
+      x = p.x;
+      y = p.y;
+      return true;
+    }
   return false;
 }
 

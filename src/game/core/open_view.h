@@ -22,8 +22,9 @@ inline constexpr double kCloseButtonSize = 60;
 bool isScreenChrome(const Clip& c);
 // Raises the open view (or the room clip that holds it) above the room.
 void raiseOpenView(Clip& view);
-// Where the zoom view's close button stands, in stage units: the place its
-// close panel gives it. False when the library places it nowhere.
+// Where an open view's close button stands, in stage units: the place the
+// library's open-view close holder gives it (clear of every room's open
+// view). False when the library holds no such place.
 bool closeButtonPlace(const Library& lib, double& x, double& y);
 
 // A prop with an open view, as mini-games on it see it.

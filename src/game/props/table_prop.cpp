@@ -142,7 +142,7 @@ void TableProp::showPanel() {
   double sx = 0, sy = 0;
   if (!game::closeButtonPlace(stage()->library(), sx, sy)) {
     complain("its open view has no close button: the library places no " + std::string(names::kCloseButton) +
-             " as close_btn");
+             " as close_btn in " + names::kOpenViewClose);
     return;
   }
   auto made = stage()->create(names::kCloseButton);
