@@ -124,7 +124,9 @@ void CairoPainter::beginFrame(double stageW, double stageH, Color background) {
 // whatever was left there; it is never shown.
 void CairoPainter::beginRegions(double stageW, double stageH, Color background, const std::vector<PixelBox>& boxes,
                                 int reach) {
-  (void)reach;  // the scratch picture has the full size: every halo fits
+  // The scratch picture has the full size, so every halo fits; the reach
+  // still bounds what a copy inside a layer must bring.
+  regionReach_ = std::max(0, reach);
   regions_.clear();
   for (const PixelBox& b : boxes) {
     PixelBox c{std::max(0, b.x0), std::max(0, b.y0), std::min(width_, b.x1), std::min(height_, b.y1)};
@@ -135,12 +137,13 @@ void CairoPainter::beginRegions(double stageW, double stageH, Color background, 
 }
 
 // Adds the regions, grown by so many pixels, to the clip (device space).
-void CairoPainter::clipToRegions() {
+void CairoPainter::clipToRegions(int grow) {
   cairo_matrix_t m;
   cairo_get_matrix(cr_, &m);
   cairo_identity_matrix(cr_);
   cairo_new_path(cr_);
-  for (const PixelBox& b : regions_) cairo_rectangle(cr_, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+  for (const PixelBox& b : regions_)
+    cairo_rectangle(cr_, b.x0 - grow, b.y0 - grow, b.x1 - b.x0 + 2 * grow, b.y1 - b.y0 + 2 * grow);
   cairo_clip(cr_);
   cairo_set_matrix(cr_, &m);
 }
@@ -162,7 +165,7 @@ void CairoPainter::startPicture(cairo_surface_t* target, double stageW, double s
   // Filling pixel-aligned boxes with one colour is exact under a clip.
   if (!regions_.empty()) {
     cairo_save(cr_);
-    clipToRegions();
+    clipToRegions(0);
   }
   cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
   cairo_set_source_rgba(cr_, clamp01(background.r), clamp01(background.g), clamp01(background.b),
@@ -632,9 +635,9 @@ bool CairoPainter::translationOnly(double& ox, double& oy) const {
 void CairoPainter::paintEntry(const CacheEntry& e, double ox, double oy) {
   cairo_save(cr_);
   // A picture copied at whole pixels is the same pixels under a clip, and
-  // a big backdrop costs only the regions. Inside a layer the pixels
-  // around the regions may count (a glow), so there it is copied whole.
-  if (!regions_.empty() && openLayers_ == 0 && recording_.empty()) clipToRegions();
+  // a big backdrop costs only the regions. Inside a layer the pixels as far
+  // as a glow reaches around the regions count as well.
+  if (!regions_.empty() && recording_.empty()) clipToRegions(openLayers_ > 0 ? regionReach_ : 0);
   cairo_identity_matrix(cr_);
   double x = ox + e.offX, y = oy + e.offY;
   cairo_set_source_surface(cr_, e.surface, x, y);

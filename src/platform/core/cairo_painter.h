@@ -100,7 +100,7 @@ class CairoPainter : public Painter {
 
   bool drawable() const { return !levels_.back().skip; }
   void startPicture(cairo_surface_t* target, double stageW, double stageH, Color background);
-  void clipToRegions();
+  void clipToRegions(int grow);
   bool setPaint(const Paint& paint, double alpha);
   // The pattern of a gradient at an alpha, kept by the painter; null when
   // cairo cannot make it.
@@ -137,6 +137,7 @@ class CairoPainter : public Painter {
   // the scratch picture.
   std::vector<PixelBox> regions_;
   cairo_surface_t* scratch_ = nullptr;
+  int regionReach_ = 0;  // device pixels around the regions that a glow looks at
   int openLayers_ = 0;
 
   std::unordered_map<uint64_t, CacheEntry> cache_;
