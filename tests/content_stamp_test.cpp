@@ -8,6 +8,7 @@
 #include "app/checked_content.h"
 #include "app/game.h"
 #include "content/loader.h"
+#include "content/reader.h"
 #include "test_support.h"
 
 namespace lk {
@@ -131,6 +132,26 @@ TEST(CheckedContent, ArtOfCheckedContentIsBuiltWhenFirstWantedAndIsTheSameArt) {
   EXPECT_EQ(checked.levelData, full.levelData);
   EXPECT_EQ(checked.levelCovers, full.levelCovers);
   EXPECT_EQ(checked.digest, full.digest);
+}
+
+TEST(CheckedContent, EachClassArtIsFoundWhateverItsStringsHold) {
+  // Brackets, braces and escaped quotes inside strings, nesting, classes
+  // without art and "art" keys outside the classes.
+  const std::string text =
+      R"({"art_defs": {"art": [9]}, "classes": [{"name": "A", "art": [{"t": "]}\"[{"}], "frames": 2},)"
+      R"( {"name": "B", "text": {"art": 1}}, {"art" : [[1, [2]], {"a": "\\"}] }]})";
+  ASSERT_FALSE(nlohmann::json::parse(text, nullptr, false).is_discarded());
+  std::vector<content::detail::ArtSpan> spans;
+  ASSERT_TRUE(content::detail::findClassArt(text, spans));
+  ASSERT_EQ(spans.size(), 2u);
+  EXPECT_EQ(spans[0].index, 0u);
+  EXPECT_EQ(text.substr(spans[0].begin, spans[0].end - spans[0].begin), R"([{"t": "]}\"[{"}])");
+  EXPECT_EQ(spans[1].index, 2u);
+  EXPECT_EQ(text.substr(spans[1].begin, spans[1].end - spans[1].begin), R"([[1, [2]], {"a": "\\"}])");
+
+  // Text that is not a whole class file says nothing.
+  for (const char* bad : {R"({"classes": [{"art": [1, 2)", R"({"classes": []} x)", R"([1, 2])", R"({"classes": [{"art": "x})"})
+    EXPECT_FALSE(content::detail::findClassArt(bad, spans)) << bad;
 }
 
 TEST(CheckedContent, EditedContentGivenTheStampIsStillCheckedInFullAtLoad) {

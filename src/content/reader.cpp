@@ -1,5 +1,7 @@
 #include "content/reader.h"
 
+#include <array>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -208,6 +210,15 @@ namespace {
 
 // A quick walk over JSON text that only finds where values begin and end.
 struct Skim {
+  static bool structural(char c) {
+    static constexpr auto kTable = [] {
+      std::array<bool, 256> t{};
+      for (unsigned char c : {'"', '{', '}', '[', ']'}) t[c] = true;
+      return t;
+    }();
+    return kTable[static_cast<unsigned char>(c)];
+  }
+
   std::string_view t;
   size_t i = 0;
 
@@ -226,10 +237,16 @@ struct Skim {
   bool string(std::string_view* raw) {
     if (!at('"')) return false;
     size_t start = ++i;
-    while (i < t.size() && t[i] != '"') i += t[i] == '\\' ? 2 : 1;
-    if (i >= t.size()) return false;
-    if (raw) *raw = t.substr(start, i - start);
-    ++i;
+    for (;;) {
+      size_t q = t.find('"', i);
+      if (q == std::string_view::npos) return false;
+      // A quote after an odd run of backslashes is part of the string.
+      size_t slashes = 0;
+      while (q - slashes > start && t[q - slashes - 1] == '\\') ++slashes;
+      i = q + 1;
+      if (slashes % 2 == 0) break;
+    }
+    if (raw) *raw = t.substr(start, i - 1 - start);
     return true;
   }
   bool value() {
@@ -240,6 +257,8 @@ struct Skim {
     if (c == '{' || c == '[') {
       int depth = 0;
       while (i < t.size()) {
+        while (i < t.size() && !structural(t[i])) ++i;
+        if (i >= t.size()) break;
         char d = t[i];
         if (d == '"') {
           if (!string(nullptr)) return false;
@@ -247,14 +266,13 @@ struct Skim {
         }
         if (d == '{' || d == '[') {
           ++depth;
-        } else if (d == '}' || d == ']') {
-          if (--depth == 0) {
-            ++i;
-            return true;
-          }
+        } else if (--depth == 0) {
+          ++i;
+          return true;
         }
         ++i;
       }
+      i = t.size();
       return false;
     }
     size_t start = i;
