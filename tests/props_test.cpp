@@ -557,6 +557,8 @@ TEST(SequenceButtons, ABreakEmptiesTheEntryWithoutStartingANewOne) {
   EXPECT_EQ(seq->leng, 4);
   clickButtons(w, "seq1", {3, 1, 3});  // the third click breaks the order
   EXPECT_EQ(seq->chk_arr, (std::vector<int>{0}));
+  EXPECT_NE(seq->child("refused_b3"), nullptr) << "the lamp that broke the order is seen to be wrong";
+  EXPECT_EQ(seq->child("refused_b1"), nullptr);
   clickButtons(w, "seq1", {1, 4, 2});  // had the 3 begun a new attempt, this would open
   EXPECT_EQ(w.door()->currentFrame(), 1);
   clickButtons(w, "seq1", {3, 1, 4});

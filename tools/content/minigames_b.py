@@ -307,6 +307,10 @@ ZONES = {1: ([9, 12], PINK), 2: ([3, 4, 7], YELLOW), 3: ([1, 2, 5, 8], GREEN), 4
 ZONE_LETTERS = {1: 'P', 2: 'Y', 3: 'G', 4: 'B'}
 PIECE_ZONE = {i: (1 if i <= 2 else 2 if i <= 5 else 3 if i <= 9 else 4) for i in range(1, 13)}
 Z_PAD = 34
+# Each patch's letter sits on a badge on the patch's top-left corner, out
+# past the ring the game draws round a chosen piece, large enough to read at
+# the board's size in the room.
+Z_BADGE, Z_BADGE_R = (-31, -31), 12
 
 
 def z_pos(s):
@@ -326,6 +330,14 @@ def check_zones():
             x, y = z_pos(s)
             h = Z_TILE / 2
             assert x + h <= box[0] or x - h >= box[1] or y + h <= box[2] or y - h >= box[3], (z, s)
+    # No badge lies under a piece's ring: every slot's piece, chosen, keeps
+    # clear of every badge.
+    for z, (slots, _) in ZONES.items():
+        for t in slots:
+            bx, by = z_pos(t)[0] + Z_BADGE[0], z_pos(t)[1] + Z_BADGE[1]
+            for s in Z_GRID:
+                x, y = z_pos(s)
+                assert math.hypot(bx - x, by - y) >= Z_TILE / 2 + Z_BADGE_R + 2, ('badge', z, t, s)
 
 
 def zone_piece(frame):
@@ -342,8 +354,19 @@ def zone_shapes(z):
     out = []
     for s in slots:
         x, y = z_pos(s)
-        out += [rect(x - Z_PAD, y - Z_PAD, 2 * Z_PAD, 2 * Z_PAD, r=14, fill=alpha(c, 0.55), stroke=shade(c, -0.35), lw=2),
-                text(ZONE_LETTERS[z], x - Z_PAD + 4, y - Z_PAD + 12, size=11, bold=True, fill='#2b2320', hit=False)]
+        out.append(rect(x - Z_PAD, y - Z_PAD, 2 * Z_PAD, 2 * Z_PAD, r=14, fill=alpha(c, 0.55), stroke=shade(c, -0.35),
+                        lw=2))
+    return out
+
+
+def zone_badges(z):
+    """The letter badges of a zone's patches. Apart from the zone's own clip,
+    whose box is what the game tests a piece's zone against."""
+    out = []
+    for s in ZONES[z][0]:
+        bx, by = z_pos(s)[0] + Z_BADGE[0], z_pos(s)[1] + Z_BADGE[1]
+        out += [circle(bx, by, Z_BADGE_R, fill='#fff4dc', stroke='#2b2320', lw=1.5, hit=False),
+                text(ZONE_LETTERS[z], bx, by + 8, size=22, bold=True, align='center', fill='#2b2320', hit=False)]
     return out
 
 
@@ -359,7 +382,7 @@ def zones_board():
                 lines.append(groove(z_pos(s), z_pos(t), w=8, colour='#3a2f48'))
     solved = list(base)
     for z in ZONES:
-        solved += zone_shapes(z)
+        solved += zone_shapes(z) + zone_badges(z)
         for s in ZONES[z][0]:
             solved += shift(zone_piece(z), *z_pos(s))
     code = [rect(-120, -60, 240, 120, r=16, fill='#fff4dc', stroke=INK, lw=3),
@@ -373,6 +396,7 @@ def zones_board():
     kids = []
     for z in ZONES:
         kids.append(place('MB_Zone%d' % z, 'h%d' % z, frames=[1, 1]))
+    kids.append(place('MB_ZoneBadges', frames=[1, 1]))
     for i in range(1, 13):
         x, y = z_pos(i)
         kids.append(place('MB_ZonePiece', 'b%d' % i, x=x, y=y, frames=[1, 1], start=PIECE_ZONE[i]))
@@ -384,7 +408,8 @@ def zones_board():
             circle(0, 16, 31, fill=alpha('#000000', 0.004))]
     return [klass('Symbol90_341', frames=45, labels={'s1': 10, 'end': 45}, stops=[1, 10, 45], art=art, children=kids),
             klass('MB_ZonePiece', frames=4, stops=[1, 2, 3, 4], art=[layer(zone_piece(f), frames=f) for f in range(1, 5)]),
-            klass('MB_PullRing', art=[layer(ring)])] + [
+            klass('MB_PullRing', art=[layer(ring)]),
+            klass('MB_ZoneBadges', art=[layer([sh for z in ZONES for sh in zone_badges(z)])])] + [
         klass('MB_Zone%d' % z, art=[layer(zone_shapes(z))]) for z in ZONES]
 
 

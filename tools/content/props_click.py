@@ -827,7 +827,7 @@ def lamp_buttons():
     plate = [shadow(0, 40, 230, 10)] + metal_panel(-112, -34, 224, 68, '#b08a4a', r=12)
     kids = [numbered(cls, 'b%d' % (i + 1), i + 1, -78 + i * 52, 0) for i in range(4)]
     return prop('Symbol211_317', 1, [1], 'sequence', '', [still(plate, 1)], children=kids, buttons=4, length=4,
-                success='unlock_door', mark='pressed', reset='buttons')
+                success='unlock_door', mark='pressed', reset='buttons', wrong='cue')
 
 
 def toy_piano():

@@ -57,6 +57,12 @@ void onLiftOverAnotherPiece(Clip& board, Clip& pressed, std::function<bool(Clip&
               });
 }
 
+void markChosen(Clip* piece, bool chosen) {
+  if (!piece || piece->frameOfLabel("chosen") == 0) return;
+  if (chosen) piece->gotoAndStop("chosen");
+  else piece->gotoAndStop(1);
+}
+
 Glow softGlow(Color color, double strength, bool inner) {
   Glow g;
   g.color = color;

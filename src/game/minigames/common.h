@@ -47,6 +47,11 @@ Clip* pieceTapped(const Clip& board, const PointerEvent& e);
 void onLiftOverAnotherPiece(Clip& board, Clip& pressed, std::function<bool(Clip&)> isPiece,
                             std::function<void(Clip&)> onto);
 
+// A piece whose class labels a frame "chosen" shows that frame while the
+// player has chosen it (the mark of the tile a trade would move) and its
+// first frame otherwise; a piece without one is left as it is.
+void markChosen(Clip* piece, bool chosen);
+
 // The soft light the tile games lay over a piece the finger is over or may
 // take next (blur 10, full alpha).
 Glow softGlow(Color color, double strength, bool inner);

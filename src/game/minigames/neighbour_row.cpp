@@ -29,7 +29,9 @@ class NeighbourRow : public Clip {
 
   void a_click_func(int i) {
     tempclear();
+    markChosen(tempMc1.get(), false);
     tempMc1 = tile(i) ? tile(i)->handle() : ClipHandle{};
+    markChosen(tempMc1.get(), true);
     str1 = num[size_t(i)];
     for (int p : posArray[size_t(str1)]) {
       int j = tileAt(p);
@@ -49,6 +51,7 @@ class NeighbourRow : public Clip {
     setMouseEnabled(false);
     setMouseChildren(false);
     tempclear();
+    markChosen(a, false);  // after a trade no tile is chosen
     tempMc2 = b->handle();
     str2 = num[size_t(j)];
     int i = numberOf(a);

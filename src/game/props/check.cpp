@@ -52,6 +52,8 @@ void checkClass(const ClassDef& def, Component component, std::vector<std::strin
         if (a.verb == Verb::Goto && a.frame == 1 && a.cond.empty()) back = true;
     if (!back) problems.push_back("params.reset replay: frame 2 must send the buttons back to frame 1 (2: goto 1)");
   }
+  std::string wrong = paramOf(def, "wrong");
+  if (!wrong.empty() && wrong != "none" && wrong != "cue") problems.push_back("params.wrong: '" + wrong + "' (none or cue)");
   std::string mark = paramOf(def, "mark");
   if (!mark.empty() && mark != "pressed") problems.push_back("params.mark: '" + mark + "' (only \"pressed\")");
   Actions success = parseActions(paramOf(def, "success"), "params.success", false, problems);

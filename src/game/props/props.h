@@ -110,6 +110,7 @@ class SequenceButtons : public TableProp {
   int buttons_ = 0;
   int countTo_ = 0;  // >0: success is tested against this fixed count instead of leng
   bool markPressed_ = false;
+  bool wrongCue_ = false;  // a break is seen: the refused cue on the button that broke the order
   enum class Reset { None, Buttons, Replay } reset_ = Reset::None;
   Actions success_;
 };

@@ -4,6 +4,7 @@
 
 #include "game/core/context.h"
 #include "game/core/level.h"
+#include "game/core/refused.h"
 #include "game/props/prop_data.h"
 #include "game/props/props.h"
 #include "runtime/registry.h"
@@ -295,6 +296,9 @@ void SequenceButtons::created() {
   std::string mark = param("mark"), reset = param("reset", "none");
   if (mark == "pressed") markPressed_ = true;
   else if (!mark.empty()) errors.push_back("params.mark: '" + mark + "' (only \"pressed\" is known)");
+  std::string wrong = param("wrong", "none");
+  if (wrong == "cue") wrongCue_ = true;
+  else if (wrong != "none") errors.push_back("params.wrong: '" + wrong + "' (none or cue)");
   if (reset == "buttons") reset_ = Reset::Buttons;
   else if (reset == "replay") reset_ = Reset::Replay;
   else if (reset != "none") errors.push_back("params.reset: '" + reset + "' (none, buttons or replay)");
@@ -351,6 +355,7 @@ void SequenceButtons::clickFun7(Clip* button) {
   if (count != entered) {
     // The click broke the order: the entry starts over, without it.
     chk_arr.assign(1, 0);
+    if (wrongCue_) game::showRefused(*button);
     if (reset_ == Reset::Buttons) {
       for (int i = 1; i <= buttons_; ++i)
         if (Clip* b = child("b" + std::to_string(i))) b->gotoAndStop(1);
