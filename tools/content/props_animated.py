@@ -766,7 +766,7 @@ def telescope():
     # eyepiece: it says where the picture will come, and it keeps the prop's
     # size the same on every frame, so its close-up is centred before the lens
     # goes in as well as after.
-    eyepiece = [circle(70, -40, 58, fill=alpha('#141a24', 0.3), stroke=alpha('#3a2a10', 0.6), lw=3)]
+    eyepiece = [circle(70, -40, 58, fill=alpha('#141a24', 0.3), stroke=alpha('#3a2a10', 0.6), lw=3, hit=False)]
     art = [still(tripod, 1, 59), still(eyepiece, 1, 40)]
     art.append(still(tube, 1, 14, x=-60, y=12))
     art += moves(lens, [(2, {'x': 40, 'y': -80, 'alpha': 0}), (14, {'x': -6, 'y': 12})])
