@@ -552,20 +552,20 @@ def brush_lock():
     py = gy + gh + 40
     # A paper label pinned to the board, not a row of keys: it says, in
     # flat printed swatches, which colours the brush paints in turn.
-    lx, lw_ = -30, 168
+    lx, lw_ = -24, 150  # inside the board's rim (the board is 270 wide)
     shapes += [rect(lx + 2, py - 27, lw_, 54, r=2, fill=alpha('#000000', 0.25), hit=False),
                rect(lx, py - 29, lw_, 54, r=2, fill='#f7f0dc', hit=False),
                circle(lx + lw_ / 2, py - 24, 2.5, fill='#8a6a3a', hit=False),
-               text('The brush paints, in turn:', lx + lw_ / 2, py - 10, size=11, align='center', fill=INK,
+               text('The brush paints, in turn:', lx + lw_ / 2, py - 10, size=10, align='center', fill=INK,
                     hit=False)]
     for i, (fill, letter) in enumerate(BRUSHES):
-        sx = lx + 12 + i * 40
+        sx = lx + 11 + i * 36
         shapes += [rect(sx, py - 3, 20, 20, fill=fill, hit=False),
                    rect(sx, py - 3, 20, 20, stroke=alpha(INK, 0.5), lw=0.8, hit=False),
                    text(letter, sx + 10, py + 12, size=13, bold=True, align='center',
                         fill=INK if lum(fill) > 0.5 else WHITE, hit=False)]
         if i < len(BRUSHES) - 1:
-            shapes.append(text('\u2192', sx + 30, py + 12, size=13, align='center', fill=INK, hit=False))
+            shapes.append(text('\u2192', sx + 28, py + 12, size=13, align='center', fill=INK, hit=False))
     children.append(place('G_Brush', 'h1', x=-w / 2 + 50, y=py))
     return klass('Symbol278_427', stops=[1], art=[layer(shapes)], children=children)
 

@@ -53,6 +53,7 @@ OPENINGS = {
     'Symbol1copy93_987': [(-66, -108, 132, 218)],  # the wardrobe
     'Symbol174_608': [(-54, -30, 108, 74)],  # the lidded cardboard box
     'Symbol3copy21_643': [(-58, y, 116, 34) for y in (-72, -22, 28)],  # the chest's three drawers
+    'Symbol158_459': [(-88, -71, 176, 142)],  # the steel lockbox, inside its frame (locks.lock_box)
 }
 CARDBOARD = '#9a6a38'
 
@@ -73,7 +74,7 @@ def furniture_back(cls, cx, cy, scale=1, col='#6a4222'):
 
 
 # What the back boards are made of, where it is not wood.
-BACK_COLOURS = {'Symbol174_608': CARDBOARD}
+BACK_COLOURS = {'Symbol174_608': CARDBOARD, 'Symbol158_459': '#6b7a83'}
 
 
 def back_class_name(cls):
