@@ -35,6 +35,26 @@ def round_button(r, face, icon, ring=None):
     ]
 
 
+def pressed_round_button(r, face):
+    """The same button's face held down: sunk 3 units, darker, without its
+    shadow and shine, in a dark ring; its finger target stays whole."""
+    return [
+        circle(0, 0, r + 1.5, fill=alpha('#000000', 0.35), hit=False),
+        circle(0, 3, r - 1, fill=lin(0, -r, 0, r, shade(face, -0.3), shade(face, -0.06)), stroke=shade(face, -0.6),
+               lw=3.5),
+        circle(0, 3, r - 5.5, stroke=alpha('#000000', 0.22), lw=2, hit=False),
+        circle(0, 0, r, fill=alpha('#000000', 0.004)),
+    ]
+
+
+def pressable(name, r, face, icon):
+    """A round icon button with its pressed look on the frame labelled
+    "down", which the game shows while a finger is down on it."""
+    return klass(name, frames=2, stops=[1, 2], labels={'down': 2},
+                 art=[layer(round_button(r, face, icon), frames=1), layer(pressed_round_button(r, face), frames=2),
+                      layer(icon, frames=2, frm={'y': 3, 'scale': 0.94})])
+
+
 def icon_shadow(shapes, dy=1.5):
     """A soft dark copy under white icon shapes so they read on any face."""
     out = []
@@ -371,9 +391,9 @@ def classes():
     ]
     for name, face, icon in faces:
         out.append(klass(name, stops=[1], art=[layer(round_button(27, face, icon))]))
-    out.append(klass('G_ResetIcon', stops=[1], art=[layer(round_button(30, '#f2a23a', icon_reset()))]))
+    out.append(pressable('G_ResetIcon', 30, '#f2a23a', icon_reset()))
     out.append(klass('G_HelpIcon', stops=[1], art=[layer(round_button(26, '#5c7cfa', icon_question()))]))
-    out.append(klass('G_HintIcon', stops=[1], art=[layer(round_button(30, '#6b5bd6', icon_bulb()))]))
+    out.append(pressable('G_HintIcon', 30, '#6b5bd6', icon_bulb()))
     out.append(klass('G_CloseIcon', stops=[1], art=[layer(round_button(29, '#e5484d', icon_close()))]))
     out.append(klass('G_SoundOnIcon', stops=[1], art=[layer(round_button(25, '#3d4b6e', icon_sound_on()))]))
     out.append(klass('G_SoundOffIcon', stops=[1], art=[layer(round_button(25, '#6e6a78', icon_sound_off()))]))

@@ -26,6 +26,7 @@ void GameScreen::frameScript(int frame) {
   if (frame == kTitleFrame) {
     game.data.stageIns = handle();
     watchLockedPresses();
+    watchPressedLooks();
     if (Clip* b = child("play_btn")) {
       b->setHandCursor(true);
       b->on(PointerEventType::Click, "more_fun", [this](const PointerEvent&) { more_fun(); });
@@ -262,6 +263,31 @@ void registerScreenClasses(ClassRegistry& reg) {
   reg.add(names::kToMoreGamesButton, [] { return std::make_unique<NavButton>(2); });
   reg.add(names::kToLevelSelectButton, [] { return std::make_unique<NavButton>(3); });
   reg.add(names::kToFrame99Button, [] { return std::make_unique<NavButton>(99); });
+}
+
+void GameScreen::watchPressedLooks() {
+  Stage* st = stage();
+  if (!st) return;
+  st->onStage(PointerEventType::StagePress, handle(), "pressed_look", [this](const PointerEvent& e) {
+    liftPressedLook();
+    for (Clip* c = e.target.get(); c && c != this; c = c->parent()) {
+      if (c->frameOfLabel("down") == 0) continue;
+      c->gotoAndStop("down");
+      pressedLook_ = c->handle();
+      return;
+    }
+  });
+  st->onStage(PointerEventType::StageMove, handle(), "pressed_look", [this](const PointerEvent& e) {
+    Clip* c = pressedLook_.get();
+    if (c && !c->hitTestPoint(e.stageX, e.stageY)) liftPressedLook();
+  });
+  st->onStage(PointerEventType::StageRelease, handle(), "pressed_look", [this](const PointerEvent&) { liftPressedLook(); });
+  st->onStage(PointerEventType::StageLeave, handle(), "pressed_look", [this](const PointerEvent&) { liftPressedLook(); });
+}
+
+void GameScreen::liftPressedLook() {
+  if (Clip* c = pressedLook_.get()) c->gotoAndStop(1);
+  pressedLook_ = ClipHandle{};
 }
 
 }  // namespace lk::game

@@ -133,6 +133,14 @@ class GameScreen : public Clip {
   void showBusy(double x, double y);
   Clip* busySign() const;
 
+  // --- pressed looks -----------------------------------------------------
+  // A button whose class labels a frame "down" (the reset and hint icons)
+  // shows that frame while the finger that pressed it is down on it, and its
+  // first frame once the finger lifts or slides off it.
+  void watchPressedLooks();
+  void liftPressedLook();
+  ClipHandle pressedLook_;
+
   // Level number of a frame (0 for the fixed screens).
   static int levelOfFrame(int frame);
   // Shows "s"N, or the finale past the last room.
