@@ -204,7 +204,6 @@ const Clip* paintsOver(const Clip& c, const Rect& box, Rect& ink) {
 // below it.
 TEST(Panels, NothingTheOpenViewHoldsCoversItsTitle) {
   for (int level : panelRooms()) {
-    if (level == 83) continue;  // the toy box's tray is still to be moved down under its lid's title
     Room p(level);
     ASSERT_TRUE(p.click("host1.m1")) << "room " << level;
     p.wait(300);

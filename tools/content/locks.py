@@ -557,7 +557,7 @@ def brush_lock():
     shapes += [rect(lx + 2, py - 27, lw_, 54, r=2, fill=alpha('#000000', 0.25), hit=False),
                rect(lx, py - 29, lw_, 54, r=2, fill='#f7f0dc', hit=False),
                circle(lx + lw_ / 2, py - 24, 2.5, fill='#8a6a3a', hit=False),
-               text('The brush paints, in turn:', lx + lw_ / 2, py - 10, size=10, align='center', fill=INK,
+               text('Tap the brush to change:', lx + lw_ / 2, py - 10, size=10, align='center', fill=INK,
                     hit=False)]
     for i, (fill, letter) in enumerate(BRUSHES):
         sx = lx + 11 + i * 36

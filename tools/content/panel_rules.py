@@ -27,7 +27,7 @@ RULES = {
     # turning tiles, mazes
     'Symbol378copy_789': 'Tap a tile to turn it',
     'Symbol55_251': ('Tap a tile to turn it', 0, 'below'),  # the room's top bar is just above
-    'Tween51_1181': 'Roll home; pits send it back',
+    'Tween51_1181': 'Turn mid-roll; pits reset it',
     'bfdbSymbol10_1212': 'Roll the ball into the hole',
     'fssg_1108': 'Hold an arrow to move the ball',
     # balls, pictures, rows, blocks, sliders
@@ -35,7 +35,7 @@ RULES = {
     'cfghfgh_901': 'Tap a ball next to the gap',
     'Symbol22copy4_1240': 'Tap two pieces to swap them',
     'Symbol15copy6_1159': 'Tap a tile, then a lit neighbour',
-    'Symbol1copy29_1361': ('One notch a tap; slide the red block out', -30),
+    'Symbol1copy29_1361': ('Five taps a square; slide the red block out', -30),
     'Tween2copy2_1287': 'Drag a slider: linked ones go opposite',
 }
 

@@ -1235,7 +1235,7 @@ def level_83(pal, dx):
         place('Symbol5copy8_575', 'board1', x=335, y=335),
         # In the middle, so that the box's open view stays on the stage.
         place('Symbol118_1360', 'host1', x=240, y=572,
-              params={'holds': 'tray=Symbol1copy29_1361@2 y=-230; p55=Symbol431_1099@22 y=2'}),
+              params={'holds': 'tray=Symbol1copy29_1361@2 y=-200; p55=Symbol431_1099@22 y=2'}),
     ], 'data': {'lock1': {'frame_arr': ['', 2, 7, 1, 9]}}}
 
 
