@@ -540,16 +540,26 @@ TEST(MiniGamesA, ShipTilesLightNeighboursAndSwap) {
       if (tile(i)->glow()) s.insert(i);
     return s;
   };
+  // The tiles wearing the chosen mark.
+  auto marked = [&] {
+    std::set<int> s;
+    for (int i = 1; i <= 16; ++i)
+      if (Clip* m = tile(i)->child("mark"); m && m->currentFrame() == m->frameOfLabel("chosen")) s.insert(i);
+    return s;
+  };
   // Tile i shows the piece of its target cell.
   std::vector<Pos> home(17, Pos{0, 0});
   for (int i = 1; i <= 16; ++i) {
     EXPECT_EQ(tile(i)->currentFrame(), kShipTarget[size_t(i)]);
     home[size_t(i)] = pos(tile(i));
   }
+  EXPECT_TRUE(marked().empty());
   ASSERT_TRUE(p.click("tiles.b1"));
   EXPECT_EQ(lit(), (std::set<int>{2, 5}));
+  EXPECT_EQ(marked(), std::set<int>{1});
   ASSERT_TRUE(p.click("tiles.b2"));  // a lit tile is clicked: swap
   ASSERT_TRUE(lit().empty());
+  EXPECT_TRUE(marked().empty());
   p.wait(340);
   Pos b1 = pos(tile(1)), b2 = pos(tile(2));
   ASSERT_TRUE(p.click("tiles.b1"));  // b1 now stands on cell 2, an edge
@@ -558,6 +568,7 @@ TEST(MiniGamesA, ShipTilesLightNeighboursAndSwap) {
   EXPECT_EQ(lit(), (std::set<int>{2, 3, 6}));
   ASSERT_TRUE(p.click("tiles.b7"));  // an inner cell
   EXPECT_EQ(lit(), (std::set<int>{3, 6, 8, 11}));
+  EXPECT_EQ(marked(), std::set<int>{7});  // choosing another moves the mark
   // A press on a lit tile released elsewhere does nothing.
   ASSERT_TRUE(p.press("tiles.b8"));
   p.stage->pointerMove(5, 790);

@@ -215,6 +215,17 @@ def soft_disc_shadow(cx, cy, r, a=0.3, spread=6, steps=3, dy=4):
             for i in range(steps)]
 
 
+def chosen_mark(w, h, ink='#2b1d14', white='#ffffff'):
+    """The mark of the tile the player chose in the swap games: a black and
+    white frame round its w x h edge and a black arrow on its top, plain in
+    greyscale on any colour or picture and apart from the soft light on the
+    tiles it may trade with."""
+    return [rect(-w / 2 + 2, -h / 2 + 2, w - 4, h - 4, r=9, stroke=ink, lw=5, hit=False),
+            rect(-w / 2 + 6, -h / 2 + 6, w - 12, h - 12, r=6, stroke=white, lw=2.5, hit=False),
+            poly([(-11, -h / 2 + 9), (11, -h / 2 + 9), (0, -h / 2 + 24)], fill=ink, stroke=white, lw=1.5,
+                 hit=False)]
+
+
 # ------------------------------------------------------- layers and classes
 
 def layer(shapes, frames=None, frm=None, to=None):

@@ -17,7 +17,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from panel_rules import add_rules, check_links  # noqa: E402
-from lkart import (alpha, circle, klass, layer, lin, n, place, poly, rad, rect, round_line, shade,  # noqa: E402
+from lkart import (alpha, chosen_mark, circle, klass, layer, lin, n, place, poly, rad, rect, round_line, shade,  # noqa: E402
                    soft_disc_shadow, soft_shadow, text, write_json, ellipse)
 
 INK = '#3b2f2a'
@@ -570,7 +570,12 @@ def tile_classes():
         shapes = cut_piece(pic, c * T, r * T, T)
         shapes += [rect(-T / 2 + 1, -T / 2 + 1, T - 2, T - 2, r=4, stroke=alpha('#1a2a3a', 0.8), lw=2)]
         layers.append(layer(shapes, frames=f))
-    out.append(klass('G_ShipTile', frames=16, stops=list(range(1, 17)), art=layers))
+    # The tile's frames are its pieces of the picture, so the mark of the
+    # chosen tile is a clip of its own over the piece.
+    out.append(klass('G_ShipTileMark', frames=2, stops=[1, 2], labels={'chosen': 2},
+                     art=[layer(chosen_mark(T, T), frames=2)]))
+    out.append(klass('G_ShipTile', frames=16, stops=list(range(1, 17)), art=layers,
+                     children=[place('G_ShipTileMark', 'mark')]))
     step = T + 3
     children = []
     for i in range(1, 17):

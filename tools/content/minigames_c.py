@@ -19,7 +19,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from panel_rules import add_rules, check_links  # noqa: E402
-from lkart import (alpha, arc_pts, circle, klass, layer, lin, mix, place, poly, rad, rect, shade,  # noqa: E402
+from lkart import (alpha, arc_pts, chosen_mark, circle, klass, layer, lin, mix, place, poly, rad, rect, shade,  # noqa: E402
                    soft_shadow, soft_disc_shadow, text, thick_line, write_json)
 
 INK = '#2b1d14'
@@ -506,16 +506,6 @@ ROW_COLOURS = [('green', '#43a047'), ('red', '#e53935'), ('violet', '#8e44ad'), 
                ('blue', '#1e88e5'), ('orange', '#fb8c00'), ('indigo', '#3949ab')]
 
 
-def chosen_mark(w, h):
-    """The mark of the tile the player chose: a black and white frame round
-    its edge and a black arrow on its top, plain in greyscale on any colour
-    and apart from the soft light on the tiles it may trade with."""
-    return [rect(-w / 2 + 2, -h / 2 + 2, w - 4, h - 4, r=9, stroke=INK, lw=5, hit=False),
-            rect(-w / 2 + 6, -h / 2 + 6, w - 12, h - 12, r=6, stroke=WHITE, lw=2.5, hit=False),
-            poly([(-11, -h / 2 + 9), (11, -h / 2 + 9), (0, -h / 2 + 24)], fill=INK, stroke=WHITE, lw=1.5,
-                 hit=False)]
-
-
 def neighbour_row():
     classes = []
     w, hgt = 54, 84
@@ -528,7 +518,7 @@ def neighbour_row():
                   # The colour's letter, as on the rainbow mural, for players who cannot tell the colours apart.
                   text(name[0].upper(), 0, 20, size=17, bold=True, align='center', fill=INK, hit=False)]
         classes.append(klass('G_RowTile_' + name, frames=2, stops=[1, 2], labels={'chosen': 2},
-                             art=[layer(shapes), layer(chosen_mark(w, hgt), frames=2)]))
+                             art=[layer(shapes), layer(chosen_mark(w, hgt, INK, WHITE), frames=2)]))
     kids = [place('G_RowTile_' + name, 'b%d' % (i + 1), x=-3 * 62 + 62 * i) for i, (name, _) in
             enumerate(ROW_COLOURS)]
     art = panel(450, 118, ('#8d6e63', '#5d4037'), r=16, rim='#2e1f1a')

@@ -1,6 +1,7 @@
 // The tile swap picture: sixteen tiles on a 4 x 4 grid. A press selects a
-// tile and lights its neighbours above, below, left and right; a click on a
-// lit neighbour (or sliding the finger onto it) swaps the two. Tile i shows the piece of the picture that
+// tile, marks it (its child `mark` goes to its "chosen" frame) and lights its
+// neighbours above, below, left and right; a click on a lit neighbour (or
+// sliding the finger onto it) swaps the two and leaves no tile marked. Tile i shows the piece of the picture that
 // belongs on cell ansArr[i] (level data), so the picture is whole when every
 // tile stands on its target cell.
 #include <memory>
@@ -42,6 +43,8 @@ class TileSwap : public Clip {
 
  private:
   Clip* tile(int i) const { return child("b" + std::to_string(i)); }
+  // The tile's frames are its pieces of the picture; its mark is a child.
+  static Clip* markOf(Clip* t) { return t ? t->child("mark") : nullptr; }
   int numberOf(const Clip* c) const {
     for (int i = 1; i <= 16; ++i)
       if (tile(i) == c) return i;
@@ -94,7 +97,9 @@ void TileSwap::b_click_func(int a) {
   reset_func();
   Clip* A = tile(a);
   if (!A) return;
+  markChosen(markOf(clickMc.get()), false);
   clickMc = A->handle();
+  markChosen(markOf(A), true);
   ClipHandle me = handle();
   for (int o = 1; o <= 4; ++o) {
     int code = nam[a] + posnumArr[o];
@@ -132,6 +137,7 @@ void TileSwap::b_move_func(int b) {
   setMouseEnabled(false);
   setMouseChildren(false);
   reset_func();
+  markChosen(markOf(A), false);  // after a swap no tile is chosen
   double ax = A->x(), ay = A->y();
   stage()->tween(A, TweenTo{.x = B->x(), .y = B->y()}, 0.3, Ease::Linear);
   stage()->tween(B, TweenTo{.x = ax, .y = ay}, 0.3, Ease::Linear);
