@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "game/core/context.h"
 #include "game/core/data.h"
@@ -84,6 +85,8 @@ std::map<int, std::string> rooms() {
       {16, room(16, R"({"name": "lock1", "class": "Symbol386_830", "x": 130, "y": 300})",
                 R"({"lock1": {"frame_arr": ["", 2, 1, 1, 1, 1, 1]}})")},
       {17, room(17, R"({"name": "lock1", "class": "Symbol363_738", "x": 150, "y": 330})",
+                R"({"lock1": {"frame_arr": ["", 10, 10, 10, 10, 10, 10]}})")},
+      {18, room(18, R"({"name": "lock1", "class": "Symbol363_936", "x": 150, "y": 330})",
                 R"({"lock1": {"frame_arr": ["", 10, 10, 10, 10, 10, 10]}})")},
   };
 }
@@ -281,20 +284,23 @@ std::string shownDigit(Clip* dial) {
   return shown;
 }
 
-// The wine cellar's lock as a player reads it: every key steps its dial by
-// one digit, the back keys from 1 to 0 included, and 0 is the back keys'
-// floor while the forward keys turn 9 round to 0.
-TEST(Locks, CellarLockKeysStepEveryDigitBothWays) {
+// The digit arrow locks as a player reads them (the wine cellar's, room 17,
+// and the dominoes', room 18): every key steps its dial by one digit, the
+// back keys from 1 to 0 included, and 0 is the back keys' floor while the
+// forward keys turn 9 round to 0.
+TEST(Locks, DigitArrowLockKeysStepEveryDigitBothWays) {
   struct Case {
+    int room;
     const char* dial;
     const char* forward;
     const char* back;
   };
-  for (const Case& c : {Case{"lock1.b1", "lock1.a1", "lock1.a10"}, Case{"lock1.b3", "lock1.a3", "lock1.a12"},
-                        Case{"lock1.b4", "lock1.a4", "lock1.a7"}, Case{"lock1.b6", "lock1.a6", "lock1.a9"}}) {
-    SCOPED_TRACE(c.dial);
+  for (const Case& c : {Case{17, "lock1.b1", "lock1.a1", "lock1.a10"}, Case{17, "lock1.b3", "lock1.a3", "lock1.a12"},
+                        Case{17, "lock1.b4", "lock1.a4", "lock1.a7"}, Case{17, "lock1.b6", "lock1.a6", "lock1.a9"},
+                        Case{18, "lock1.b4", "lock1.a4", "lock1.a7"}, Case{18, "lock1.b6", "lock1.a6", "lock1.a9"}}) {
+    SCOPED_TRACE(std::to_string(c.room) + " " + c.dial);
     Play p;
-    p.enter(17);  // a combination these steps never complete
+    p.enter(c.room);  // a combination these steps never complete
     Clip* dial = p.at(c.dial);
     ASSERT_NE(dial, nullptr);
     EXPECT_EQ(shownDigit(dial), "0");

@@ -182,8 +182,9 @@ def symbol_word(set_name, k):
     return names[k - 1] if names else None
 
 
-# DIG0 counts from 0 (frame k shows k - 1): the arrow locks, whose back
-# keys stop at their first frame, stop at 0 and so step 1 down to 0.
+# DIG0 counts from 0 (frame k shows k - 1): the digit arrow locks (rooms 64
+# and 78), whose back keys stop at their first frame, stop at 0 and so step
+# 1 down to 0.
 SETS = {
     'DIG': (10, sym_digit), 'DIG0': (10, sym_digit_from_0), 'LET': (10, sym_letter), 'COL': (6, sym_colour),
     'SHP': (5, sym_shape), 'ARR': (4, sym_arrow), 'FRU': (6, sym_fruit), 'SUIT': (4, sym_suit), 'RUNE': (10, sym_rune),
@@ -702,7 +703,7 @@ ARROW_LOCKS = {'Symbol363_738': (6, 'steel', ('CELLAR No.', 'VINTAGE')), 'Symbol
 
 # The dial symbols of the locks that are not in PLAIN.
 OTHER_SETS = {'Symbol10copy9_1073': 'DIG', 'Symbol158_459': 'DIG', 'Symbol7copy6_541': 'DIG', 'Symbol363_738': 'DIG0',
-              'Symbol363_936': 'DIG', 'Symbol373_757': 'ARR', 'Symbol278_427': 'BRUSH', 'Symbol197_501': 'DIG'}
+              'Symbol363_936': 'DIG0', 'Symbol373_757': 'ARR', 'Symbol278_427': 'BRUSH', 'Symbol197_501': 'DIG'}
 
 
 def dial_set(name):

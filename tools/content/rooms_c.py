@@ -907,7 +907,7 @@ def level_78(pal, dx):
         place('Symbol363_936', 'lock1', x=118, y=324, scale=0.92),
         place(drawers, x=118, y=562, scale=0.7),
         place('Symbol3copy21_643', 'chest', x=118, y=562, scale=0.7),
-    ], 'data': {'lock1': {'frame_arr': ['', 2, 6, 1, 8, 4, 7]}}}
+    ], 'data': {'lock1': {'frame_arr': ['', 3, 7, 2, 9, 5, 8]}}}
 
 
 # ------------------------------------------------------------------ 85
