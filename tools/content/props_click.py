@@ -527,7 +527,9 @@ def book_stack():
                      stroke=shade(col, -0.5), lw=1.2),
                 rect(-w / 2 + 6, -10, 6, 20, fill=shade(col, -0.3), hit=False),
                 rect(w / 2 - 8, -8, 6, 16, fill='#f4f0e0', hit=False)]
-    art = [still([shadow(0, 42, 100, 10)], 1, 5)]
+    # The stack's shadow goes with the books: under the stack while any is
+    # left on it, under the pile of taken books once the first is off.
+    art = [still([shadow(0, 42, 100, 10)], 1, 4), still([shadow(132, 42, 96, 10)], 2, 5)]
     for k in range(4):  # book k is the k-th from the bottom
         art.append(still(book(cols[k]), 1, 4 - k, y=30 - k * 20, rotation=(k % 2) * 3 - 1))
         art.append(still(book(cols[k], 80), 5 - k, 5, x=120 + (3 - k) * 8, y=30 - (3 - k) * 14, rotation=-6 + k * 4,
