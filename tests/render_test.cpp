@@ -506,6 +506,87 @@ TEST(CairoPainterTest, PicturesOfArtStayWithinTheirBound) {
   EXPECT_EQ(big.cachedPictures(), 0u);
 }
 
+// A picture of art: gradients, strokes under turns and scales, outlined
+// text, shapes across the bands' edges; optionally a glowing group in the
+// middle of it. Returns the frame's pixels.
+std::vector<uint32_t> drawBigPicture(CairoPainter& p, bool glowing) {
+  p.beginFrame(500, 500, Color{0, 0, 0.2, 1});
+  EXPECT_TRUE(p.beginCache(7, Rect{0, 0, 500, 500}));
+  Paint sky;
+  sky.kind = Paint::Kind::Linear;
+  sky.y1 = 500;
+  sky.stops = {{0, kRed}, {0.5, Color{1, 1, 1, 0.5}}, {1, kBlue}};
+  p.fillPath(Path::rect(0, 0, 500, 500), sky, 1);
+  Paint sun;
+  sun.kind = Paint::Kind::Radial;
+  sun.x0 = sun.x1 = 250;
+  sun.y0 = sun.y1 = 200;
+  sun.r1 = 120;
+  sun.stops = {{0, Color{1, 1, 0, 1}}, {1, Color{1, 0.5, 0, 0}}};
+  p.fillPath(Path::ellipse(250, 200, 120, 120), sun, 0.9);
+  for (int k = 0; k < 150; ++k)  // small dots at every height, some across each band's edge
+    p.fillPath(Path::ellipse(20 + (k * 37) % 460, 3.3 * k, 1.5, 1.5), Paint::solid(Color{1, 1, 1, 1}), 1);
+  TextStyle ts;
+  ts.size = 23;
+  ts.bold = true;
+  ts.align = TextAlign::Center;
+  ts.fill = Paint::solid(Color{1, 1, 1, 1});
+  ts.outline = Paint::solid(kRed);
+  ts.outlineWidth = 2;
+  for (int i = 0; i < 12; ++i) {
+    p.save();
+    p.transform(Matrix::translate(40 + 35 * i, 30 + 38 * i));
+    p.transform(Matrix::rotateDeg(17.0 * i));
+    // Made on the spot: the picture keeps its own copy of every path.
+    p.strokePath(Path::rect(-30, -12, 60, 24, 6), Paint::solid(kGreen), 3 + i % 3, 1);
+    p.drawText("Wyg " + std::to_string(i), 0, 8, ts, 1);
+    p.restore();
+    if (glowing && i == 5) {
+      Glow glow;
+      glow.color = kGreen;
+      p.beginLayer(&glow);
+      p.fillPath(Path::ellipse(250, 250, 60, 40), Paint::solid(kRed), 1);
+      p.endLayer(1, &glow);
+    }
+  }
+  p.endCache(7);
+  p.endFrame();
+  std::vector<uint32_t> out;
+  for (int y = 0; y < p.height(); ++y)
+    for (int x = 0; x < p.width(); ++x) out.push_back(p.pixel(x, y));
+  return out;
+}
+
+TEST(CairoPainterTest, BigPicturesAreMadeInBandsTheSameOnAnyNumberOfThreads) {
+  CairoPainter one(1000, 1000), four(1000, 1000), whole(1000, 1000);
+  one.setBandWorkers(1);
+  four.setBandWorkers(4);
+  whole.setBandWorkers(0);
+  std::vector<uint32_t> a = drawBigPicture(one, false), b = drawBigPicture(four, false);
+  std::vector<uint32_t> c = drawBigPicture(whole, false);
+  EXPECT_EQ(one.picturesMadeInBands(), 1u);
+  EXPECT_EQ(four.picturesMadeInBands(), 1u);
+  EXPECT_EQ(whole.picturesMadeInBands(), 0u);
+  ASSERT_EQ(a.size(), c.size());
+  int worst = 0;
+  for (size_t i = 0; i < a.size(); ++i) {
+    ASSERT_EQ(a[i], b[i]) << "pixel " << i % 1000 << "," << i / 1000;
+    for (int shift = 0; shift < 32; shift += 8)
+      worst = std::max(worst, std::abs(int((a[i] >> shift) & 255) - int((c[i] >> shift) & 255)));
+  }
+  EXPECT_LE(worst, 1) << "made in bands, the picture is the one made whole";
+}
+
+TEST(CairoPainterTest, APictureHoldingAGlowIsMadeInOnePiece) {
+  CairoPainter four(1000, 1000), whole(1000, 1000);
+  four.setBandWorkers(4);
+  whole.setBandWorkers(0);
+  std::vector<uint32_t> a = drawBigPicture(four, true);
+  EXPECT_EQ(four.picturesMadeInBands(), 0u);
+  EXPECT_EQ(a, drawBigPicture(whole, true));
+  EXPECT_TRUE(near(four, 500, 500, {255, 0, 0}));
+}
+
 TEST_F(RenderTest, ScreenshotWritesTheStageAsPng) {
   auto dir = std::filesystem::temp_directory_path() / ("lk_shot_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);

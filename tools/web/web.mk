@@ -12,12 +12,12 @@ LDFLAGS := -O2 -fexceptions -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sMINIFY_H
   --js-library $(ROOT)/src/platform/web/canvas.js --js-library $(ROOT)/src/platform/web/page.js \
   --preload-file $(ROOT)/content@/content
 
-# Everything but what needs cairo (the painter, its pictures and class
+# Everything but what needs cairo (the painter, its pictures made in bands and class
 # pictures), SDL or a native main.
 SRC := $(wildcard $(ROOT)/src/runtime/*.cpp) \
   $(wildcard $(ROOT)/src/content/*.cpp) \
   $(shell find $(ROOT)/src/game -name '*.cpp' | sort) \
-  $(filter-out %/cairo_painter.cpp %/cairo_picture.cpp %/class_picture.cpp,$(wildcard $(ROOT)/src/platform/core/*.cpp)) \
+  $(filter-out %/cairo_painter.cpp %/picture_bands.cpp %/cairo_picture.cpp %/class_picture.cpp,$(wildcard $(ROOT)/src/platform/core/*.cpp)) \
   $(wildcard $(ROOT)/src/platform/web/*.cpp) \
   $(ROOT)/src/app/game.cpp $(ROOT)/src/app/driver.cpp $(ROOT)/src/app/finger.cpp $(ROOT)/src/app/frame_probe.cpp $(ROOT)/src/app/main_web.cpp
 OBJS := $(patsubst $(ROOT)/src/%.cpp,$(OBJ)/%.o,$(SRC))

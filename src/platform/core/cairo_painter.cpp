@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <thread>
 
 #include "platform/core/glow.h"
+#include "platform/core/picture_bands.h"
 #include "runtime/text_checks.h"
 
 namespace lk {
@@ -28,6 +30,8 @@ CairoPainter::CairoPainter(int pixelWidth, int pixelHeight)
   regular_ = cairo_toy_font_face_create(kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   bold_ = cairo_toy_font_face_create(kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
   levels_.push_back({Level::Base, false});
+  record_ = std::make_unique<PictureRecord>();
+  bandWorkers_ = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, BandWorkers::kMaxWorkers);
   // Pictures of art may take up to eight pictures of the stage, and never
   // more than 96 MB.
   size_t frame = static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4;
@@ -36,6 +40,7 @@ CairoPainter::CairoPainter(int pixelWidth, int pixelHeight)
 
 CairoPainter::~CairoPainter() {
   dropRecordings();
+  workers_.reset();  // the threads stop and are joined
   clearCache();
   clearGradients();
   if (scratch_) cairo_surface_destroy(scratch_);
@@ -76,6 +81,13 @@ void CairoPainter::setCacheLimitBytes(size_t bytes) {
 
 void CairoPainter::clearCache() { evictTo(0); }
 
+void CairoPainter::setBandWorkers(int workers) {
+  workers = std::clamp(workers, 0, BandWorkers::kMaxWorkers);
+  if (workers == bandWorkers_) return;
+  bandWorkers_ = workers;
+  workers_.reset();
+}
+
 void CairoPainter::evictTo(size_t limit) {
   while (cacheBytes_ > limit && !lru_.empty()) {
     auto it = cache_.find(lru_.back());
@@ -101,6 +113,7 @@ void CairoPainter::dropRecordings() {
       levels_.pop_back();
     }
     if (levels_.size() > 1) levels_.pop_back();
+    if (recording_.back().inBands) record_->clear();
     cairo_destroy(cr_);
     cairo_surface_destroy(recording_.back().entry.surface);
     cr_ = recording_.back().outer;
@@ -237,12 +250,14 @@ void CairoPainter::endFrame() {
 
 void CairoPainter::save() {
   cairo_save(cr_);
+  if (recordingBands()) record_->save();
   levels_.push_back({Level::Save, levels_.back().skip});
 }
 
 void CairoPainter::restore() {
   if (levels_.back().kind != Level::Save) return;  // unbalanced: ignore
   cairo_restore(cr_);
+  if (recordingBands()) record_->restore();
   levels_.pop_back();
 }
 
@@ -263,6 +278,7 @@ void CairoPainter::transform(const Matrix& m) {
   cairo_matrix_t cm;
   cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
   cairo_transform(cr_, &cm);
+  if (recordingBands()) record_->transform(cm);
 }
 
 // --- paths and paint -------------------------------------------------------
@@ -394,6 +410,13 @@ bool CairoPainter::buildPath(const Path& path) {
 void CairoPainter::fillPath(const Path& path, const Paint& paint, double alpha) {
   if (!drawable() || !(alpha > 0) || paint.none() || path.empty()) return;
   clearIfPending();  // before the path: the clear leaves none behind
+  if (recordingBands()) {
+    if (!setPaint(paint, alpha)) return;
+    cairo_matrix_t ctm;
+    cairo_get_matrix(cr_, &ctm);
+    record_->fill(path, ctm, cairo_get_source(cr_));
+    return;
+  }
   if (!buildPath(path)) return;
   if (!setPaint(paint, alpha)) {
     cairo_new_path(cr_);
@@ -408,6 +431,13 @@ void CairoPainter::strokePath(const Path& path, const Paint& paint, double lineW
   if (!drawable() || !(alpha > 0) || paint.none() || path.empty() || !(lineWidth > 0) || !finite(lineWidth))
     return;
   clearIfPending();
+  if (recordingBands()) {
+    if (!setPaint(paint, alpha)) return;
+    cairo_matrix_t ctm;
+    cairo_get_matrix(cr_, &ctm);
+    record_->stroke(path, ctm, cairo_get_source(cr_), lineWidth);
+    return;
+  }
   if (!buildPath(path)) return;
   if (!setPaint(paint, alpha)) {
     cairo_new_path(cr_);
@@ -486,6 +516,24 @@ double CairoPainter::measureText(const std::string& s, const TextStyle& style, R
 
 void CairoPainter::drawTextOutlines(const std::string& s, double x, double y, const TextStyle& style, double alpha) {
   clearIfPending();
+  if (recordingBands()) {
+    Rect ink;
+    double dx = measureText(s, style, &ink);
+    if (ink.empty()) return;  // spaces alone
+    bool outlined = !style.outline.none() && style.outlineWidth > 0 && finite(style.outlineWidth);
+    cairo_pattern_t* outline = nullptr;
+    if (outlined && setPaint(style.outline, alpha)) outline = cairo_pattern_reference(cairo_get_source(cr_));
+    cairo_pattern_t* fill = setPaint(style.fill, alpha) ? cairo_get_source(cr_) : nullptr;
+    double pad = (outlined ? style.outlineWidth : 0) + 1;  // the outline's outer half, and a margin
+    double x0 = x + dx + ink.x - pad, y0 = y + ink.y - pad;
+    cairo_matrix_t ctm;
+    cairo_get_matrix(cr_, &ctm);
+    if (outline || fill)
+      record_->text(s, x + dx, y, style.bold ? bold_ : regular_, style.size, ctm, x0, y0, x0 + ink.w + 2 * pad,
+                    y0 + ink.h + 2 * pad, outline, outlined ? style.outlineWidth * 2 : 0, fill);
+    if (outline) cairo_pattern_destroy(outline);
+    return;
+  }
   cairo_new_path(cr_);
   double dx = measureText(s, style, nullptr);
   cairo_move_to(cr_, x + dx, y);
@@ -512,6 +560,7 @@ void CairoPainter::drawTextOutlines(const std::string& s, double x, double y, co
 void CairoPainter::beginLayer(const Glow* glow) {
   (void)glow;  // the halo is worked out from the group when it ends
   clearIfPending();
+  if (recordingBands()) makeInPlaceFromHere();  // a layer's halo reaches across bands
   cairo_push_group_with_content(cr_, CAIRO_CONTENT_COLOR_ALPHA);
   levels_.push_back({Level::Layer, levels_.back().skip});
   ++openLayers_;
@@ -824,9 +873,11 @@ bool CairoPainter::beginCache(uint64_t key, const Rect& b) {
   m.y0 = 0;
   cairo_font_options_t* fo = cairo_font_options_create();
   cairo_get_font_options(cr_, fo);
-  cairo_t* inner = cairo_create(rec.entry.surface);
-  cairo_set_matrix(inner, &m);
-  cairo_set_font_options(inner, fo);
+  cairo_t* inner = createPictureContext(rec.entry.surface, m, fo);
+  // A big picture is made in bands at its end: until then its drawing calls
+  // are recorded, and its context only keeps their state.
+  rec.inBands = bandWorkers_ > 0 && w * h >= PictureRecord::kBandedPixels;
+  if (rec.inBands) record_->begin(m, fo);
   cairo_font_options_destroy(fo);
   cairo_set_line_join(inner, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(inner, CAIRO_LINE_CAP_ROUND);
@@ -838,6 +889,14 @@ bool CairoPainter::beginCache(uint64_t key, const Rect& b) {
   return true;
 }
 
+void CairoPainter::makeInPlaceFromHere() {
+  cairo_t* drawn = record_->playInPlace(recording_.back().entry.surface);
+  cairo_destroy(cr_);
+  cr_ = drawn;
+  record_->clear();
+  recording_.back().inBands = false;
+}
+
 void CairoPainter::endCache(uint64_t key) {
   if (recording_.empty() || recording_.back().key != key) return;
   unwindSaves();
@@ -847,6 +906,14 @@ void CairoPainter::endCache(uint64_t key) {
   recording_.pop_back();
   cairo_destroy(cr_);
   cr_ = rec.outer;
+  if (rec.inBands) {
+    if (!record_->drawsNothing()) {
+      if (!workers_) workers_ = std::make_unique<BandWorkers>(bandWorkers_);
+      record_->playInBands(rec.entry.surface, rec.entry.offX, rec.entry.offY, *workers_);
+      ++picturesMadeInBands_;
+    }
+    record_->clear();
+  }
   cairo_surface_flush(rec.entry.surface);
   // Painted by explicit position from here on.
   cairo_surface_set_device_offset(rec.entry.surface, 0, 0);

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -22,6 +23,9 @@ typedef struct _cairo_font_face cairo_font_face_t;
 typedef struct _cairo_pattern cairo_pattern_t;
 
 namespace lk {
+
+class BandWorkers;
+class PictureRecord;
 
 class CairoPainter : public Painter {
  public:
@@ -58,6 +62,13 @@ class CairoPainter : public Painter {
   };
   const Counters& counters() const { return counters_; }
   void resetCounters() { counters_ = {}; }
+  // Big pictures of art are made in bands by this many threads (counting
+  // the one drawing; at most BandWorkers::kMaxWorkers, by default as many
+  // as there are cores). 0 makes every picture in place, in one piece.
+  // The pictures come out the same for any count above 0.
+  void setBandWorkers(int workers);
+  // Pictures made in bands so far.
+  size_t picturesMadeInBands() const { return picturesMadeInBands_; }
 
   void beginFrame(double stageW, double stageH, Color background) override;
   // Keeps the picture outside the boxes: only inside them is anything drawn.
@@ -98,6 +109,9 @@ class CairoPainter : public Painter {
     cairo_t* outer = nullptr;
     CacheEntry entry;
     double originX = 0, originY = 0;
+    // Big enough to be made in bands: the drawing calls go into record_
+    // (and only move cr_'s state) until the picture is done.
+    bool inBands = false;
   };
   // What each open save level is, so unbalanced calls can never pop a
   // level they did not push (cairo would stop drawing for good).
@@ -111,6 +125,11 @@ class CairoPainter : public Painter {
   };
 
   bool drawable() const { return !levels_.back().skip; }
+  // Drawing calls are being recorded for a picture made in bands.
+  bool recordingBands() const { return !recording_.empty() && recording_.back().inBands; }
+  // Makes what was recorded of the picture straight into it, and draws the
+  // rest of it there too.
+  void makeInPlaceFromHere();
   void startPicture(cairo_surface_t* target, double stageW, double stageH, Color background);
   // The background goes down just before the first thing drawn over it, so
   // a picture that hides all of it with opaque pixels spares the fill.
@@ -165,6 +184,10 @@ class CairoPainter : public Painter {
   size_t cacheBytes_ = 0;
   size_t cacheLimit_ = size_t{96} << 20;
   std::vector<Recording> recording_;
+  std::unique_ptr<PictureRecord> record_;
+  std::unique_ptr<BandWorkers> workers_;
+  int bandWorkers_ = 1;
+  size_t picturesMadeInBands_ = 0;
 
   struct GradientEntry {
     Paint paint;
