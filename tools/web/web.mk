@@ -31,7 +31,7 @@ CONTENT := $(shell find $(ROOT)/content -type f | sort)
 CHECKER_SRC := $(wildcard $(ROOT)/src/runtime/*.cpp) \
   $(wildcard $(ROOT)/src/content/*.cpp) \
   $(shell find $(ROOT)/src/game -name '*.cpp' | sort) \
-  $(filter-out %/cairo_painter.cpp %/cairo_picture.cpp %/class_picture.cpp,$(wildcard $(ROOT)/src/platform/core/*.cpp)) \
+  $(filter-out %/cairo_painter.cpp %/picture_bands.cpp %/cairo_picture.cpp %/class_picture.cpp,$(wildcard $(ROOT)/src/platform/core/*.cpp)) \
   $(ROOT)/src/app/game.cpp $(ROOT)/src/app/check_content_main.cpp
 CHECKER_OBJS := $(patsubst $(ROOT)/src/%.cpp,$(OBJ)/%.o,$(CHECKER_SRC))
 CHECKER_LDFLAGS := -O2 -fexceptions -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1 \
