@@ -16,10 +16,11 @@ std::string FrameTimes::summary() const {
   std::vector<double> s = ms;
   std::sort(s.begin(), s.end());
   double mean = std::accumulate(s.begin(), s.end(), 0.0) / static_cast<double>(s.size());
+  double median = s[s.size() / 2];
   double p95 = s[std::min(s.size() - 1, static_cast<size_t>(static_cast<double>(s.size()) * 0.95))];
   char buf[200];
-  std::snprintf(buf, sizeof buf, "%s: %zu frames, mean %.2f ms, 95%% under %.2f ms, max %.2f ms", scene.c_str(),
-                s.size(), mean, p95, s.back());
+  std::snprintf(buf, sizeof buf, "%s: %zu frames, median %.2f ms, mean %.2f ms, 95%% under %.2f ms, max %.2f ms",
+                scene.c_str(), s.size(), median, mean, p95, s.back());
   return buf;
 }
 
@@ -36,7 +37,8 @@ void press(Stage& st, Clip* c) {
 }  // namespace
 
 bool probeFrames(Game& g, Painter& painter, const std::string& scene, const std::function<double()>& nowMs,
-                 const std::function<void()>& finish, FrameTimes& out, std::string& error) {
+                 const std::function<void()>& finish, FrameTimes& out, std::string& error, DamageRenderer* damage,
+                 int pixelW, int pixelH) {
   out.scene = scene;
   out.ms.clear();
   Clip* gm = g.gameMc();
@@ -45,9 +47,17 @@ bool probeFrames(Game& g, Painter& painter, const std::string& scene, const std:
     return false;
   }
   Stage& st = g.stage();
+  if (damage && (pixelW <= 0 || pixelH <= 0)) {
+    error = "drawing only what changed needs the picture's size";
+    return false;
+  }
+  if (damage) damage->invalidate();
   auto draw = [&] {
     double t0 = nowMs();
-    renderStage(st, painter);
+    if (damage)
+      damage->render(st, painter, pixelW, pixelH);
+    else
+      renderStage(st, painter);
     if (finish) finish();
     out.ms.push_back(nowMs() - t0);
   };

@@ -5,10 +5,15 @@
 //   index.html                  plays the game
 //   index.html?scenario=URL     runs a driver script in the page and sets
 //                               document.title to "PASS ..." or "FAIL ..."
+//     &compare=WxH              ... comparing, after every command and tick,
+//                               the canvas drawn from changes alone with a
+//                               whole redraw at that size
 //   index.html?fit=MODE         auto, stretch or letterbox, as in the window
 //   index.html?probe=startup    logs the time to the first drawn title
 //   index.html?probe=door|maze  times the frames of a busy scene on the
-//                               page's canvas and puts them in the title
+//                               page's canvas, drawn as the page draws them
+//                               (only what changed), and puts them in the
+//                               title; with &whole=1 each frame is drawn whole
 #include <emscripten/emscripten.h>
 
 #include <chrono>
@@ -24,6 +29,7 @@
 #include "platform/web/canvas_painter.h"
 #include "platform/web/web_page.h"
 #include "platform/web/web_services.h"
+#include "runtime/render.h"
 #include "app/driver.h"
 #include "app/frame_probe.h"
 
@@ -33,6 +39,7 @@ void lkw_status(const char* text, int title);
 void lkw_fetch_scenario(const char* url);
 double lkw_now();
 void lkc_finish(int id);
+int lkc_size(int id, int which);
 }
 
 namespace {
@@ -65,7 +72,7 @@ struct WebGame {
 
 WebGame* theGame = nullptr;
 
-int play(double startMs, const std::string& probe) {
+int play(double startMs, const std::string& probe, bool probeWhole) {
   bool startupProbe = probe == "startup";
   auto* g = new WebGame;  // lives as long as the page
   theGame = g;
@@ -120,9 +127,11 @@ int play(double startMs, const std::string& probe) {
   }
   if (!probe.empty() && !startupProbe) {
     lk::CanvasPainter painter(0);
+    lk::DamageRenderer damage;
     lk::game::FrameTimes t;
     std::string err;
-    bool ok = lk::game::probeFrames(*g->game, painter, probe, lkw_now, [] { lkc_finish(0); }, t, err);
+    bool ok = lk::game::probeFrames(*g->game, painter, probe, lkw_now, [] { lkc_finish(0); }, t, err,
+                                    probeWhole ? nullptr : &damage, lkc_size(0, 0), lkc_size(0, 1));
     g->page->redraw();
     std::string line = ok ? "PROBE " + t.summary() : "FAIL probe: " + err;
     std::printf("%s\n", line.c_str());
@@ -141,6 +150,19 @@ EMSCRIPTEN_KEEPALIVE void lkw_run_scenario(const char* text, const char* name) {
   lk::tools::DriverOptions opt;
   opt.contentDir = kContentDir;
   opt.checkedDigest = lk::game::kCheckedContentDigest;
+  bool hasCompare = false;
+  std::string compare = query("compare", hasCompare);
+  if (hasCompare) {
+    int w = 0, h = 0;
+    char x = 0, extra = 0;
+    if (std::sscanf(compare.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || x != 'x' || w <= 0 || h <= 0 ||
+        w > 4096 || h > 4096) {
+      status("FAIL ?compare= takes a size such as 480x800, not '" + compare + "'", true);
+      return;
+    }
+    opt.compareWidth = w;
+    opt.compareHeight = h;
+  }
   lk::tools::Driver driver(opt);
   lk::tools::DriverResult r = driver.runText(text, name);
   std::printf("%s\n", r.message.c_str());
@@ -158,6 +180,8 @@ int main() {
   bool hasScenario = false, hasProbe = false;
   std::string scenario = query("scenario", hasScenario);
   std::string probe = query("probe", hasProbe);
+  bool hasWhole = false;
+  bool probeWhole = query("whole", hasWhole) == "1";
   if (hasScenario) {
     if (scenario.empty()) {
       status("FAIL ?scenario= names no script", true);
@@ -167,5 +191,5 @@ int main() {
     lkw_fetch_scenario(scenario.c_str());
     return 0;
   }
-  return play(startMs, hasProbe ? probe : std::string());
+  return play(startMs, hasProbe ? probe : std::string(), probeWhole);
 }

@@ -2,13 +2,15 @@
 """The browser build, tested in headless Chromium.
 
   browser_test.py walkthroughs --page DIR --scenarios DIR
-      every walkthrough through index.html?scenario=, in one browser
+      every walkthrough through index.html?scenario=, in one browser, with
+      the canvas drawn from changes alone compared, pixel for pixel, with a
+      whole redraw after every command and tick (&compare=480x800)
   browser_test.py touch --page DIR --scenarios DIR --driver EXE --work DIR
       the title, the level select and room 1 played with real touch events
       (DevTools Input.dispatchTouchEvent), the save in localStorage, a reload
       that keeps the progress, an unreadable record kept aside, the pause when
-      the page is hidden, and the title and room 1 compared with the native
-      driver's pictures
+      the page is hidden, and the title and room 1 (also after the page was
+      resized and back) compared with the native driver's pictures
 
 The page is served from 127.0.0.1 only. A missing tool fails the test with
 what to install: it never passes by skipping.
@@ -282,7 +284,7 @@ def run_walkthroughs(args):
     t0 = time.time()
     try:
         for s in scripts:
-            d.get(base + "index.html?scenario=scenarios/walkthroughs/" + s)
+            d.get(base + "index.html?scenario=scenarios/walkthroughs/" + s + "&compare=%dx%d" % (W, H))
             title = wait_for(s + " to finish", lambda: (lambda t: t if t.startswith(("PASS", "FAIL")) else None)(d.title),
                              120)
             if not title.startswith("PASS"):
@@ -358,6 +360,16 @@ def run_touch(args):
         print("room 1: mean difference %.2f" % diff)
         if diff > MAX_MEAN_DIFF:
             problems.append("room 1 differs from the native picture by %.2f (at most %.1f)" % (diff, MAX_MEAN_DIFF))
+
+        # A resize draws the canvas whole again, at its new size and back.
+        for w, h in ((W + 120, H + 200), (W, H)):
+            d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                              {"width": w, "height": h, "deviceScaleFactor": 1, "mobile": True})
+            settle(d)
+        diff = mean_diff(screenshot(d), read(os.path.join(work, "room1.png")))
+        print("room 1 after a resize and back: mean difference %.2f" % diff)
+        if diff > MAX_MEAN_DIFF:
+            problems.append("after a resize and back, room 1 differs from the native picture by %.2f" % diff)
 
         replay(d, plan[n_entry:])
         settle(d)

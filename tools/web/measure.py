@@ -97,14 +97,26 @@ def main():
     print("  browser page (page asked for to first frame): %s (of which main to first frame: %s)"
           % (med(web_page), med(web_main)))
 
-    print("frame times at 1080 x 1920 (each frame drawn whole)")
+    print("frame times at 1080 x 1920")
     r = subprocess.run([os.path.join(a.build, "bench", "latchkey_frame_probe"), "--size", "1080x1920"],
                        capture_output=True, text=True)
     for line in r.stdout.splitlines():
         print("  " + line)
+    # A page built before it could draw only what changed draws every frame
+    # whole either way.
     for scene in ("door", "maze"):
-        hit = page_runs(base, "?probe=" + scene, 1, 1080, 1920, r"PROBE ([^\"]*)")[0]
-        print("  browser 1080x1920 %s" % (hit.group(1) if hasattr(hit, "group") else hit))
+        for query, how in (("&whole=1", "whole"), ("", "only what changed")):
+            hits = page_runs(base, "?probe=" + scene + query, a.runs, 1080, 1920, r"PROBE ([^\"]*)")
+            p50, p95 = [], []
+            for hit in hits:
+                text = hit.group(1) if hasattr(hit, "group") else str(hit)
+                print("  browser 1080x1920 %s (%s)" % (text, how))
+                m = re.search(r"median ([\d.]+) ms.*95% under ([\d.]+) ms", text)
+                if m:
+                    p50.append(float(m.group(1)))
+                    p95.append(float(m.group(2)))
+            print("  browser %s (%s), over %d runs: median %s ms, 95%% under %s ms"
+                  % (scene, how, len(p50), med(p50), med(p95)))
 
     print("download size of the page")
     total = gz = 0

@@ -105,6 +105,50 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  // Puts a colour down in boxes of whole pixels (n boxes of int32 x0 y0 x1
+  // y1 from ptr), replacing what was there.
+  lkc_fill_boxes__deps: ['$LKC'],
+  lkc_fill_boxes: function(id, ptr, n, r, g, b, a) {
+    var ctx = LKC.context(id);
+    if (!ctx) return;
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.fillStyle = LKC.colour(r, g, b, a);
+    var f = HEAP32, i = ptr >> 2;
+    for (var k = 0; k < n; ++k, i += 4) {
+      ctx.clearRect(f[i], f[i + 1], f[i + 2] - f[i], f[i + 3] - f[i + 1]);
+      ctx.fillRect(f[i], f[i + 1], f[i + 2] - f[i], f[i + 3] - f[i + 1]);
+    }
+  },
+
+  // Copies boxes of whole pixels (as for lkc_fill_boxes) from one canvas
+  // onto the same place of another, replacing what was there.
+  lkc_copy_boxes__deps: ['$LKC'],
+  lkc_copy_boxes: function(from, to, ptr, n) {
+    var src = LKC.canvas(from), ctx = LKC.context(to);
+    if (!src || !ctx) return;
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    var f = HEAP32, i = ptr >> 2;
+    for (var k = 0; k < n; ++k, i += 4) {
+      var w = f[i + 2] - f[i], h = f[i + 3] - f[i + 1];
+      if (w <= 0 || h <= 0) continue;
+      ctx.clearRect(f[i], f[i + 1], w, h);
+      ctx.drawImage(src, f[i], f[i + 1], w, h, f[i], f[i + 1], w, h);
+    }
+  },
+
+  // Draws a box (sx, sy, w, h) of one canvas onto another at (x, y), at
+  // whole device pixels, so the pixels arrive as they are.
+  lkc_blit__deps: ['$LKC'],
+  lkc_blit: function(from, to, sx, sy, w, h, x, y) {
+    var src = LKC.canvas(from), ctx = LKC.context(to);
+    if (!src || !ctx || w <= 0 || h <= 0) return;
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.drawImage(src, sx, sy, w, h, x, y, w, h);
+  },
+
   // Clears the whole canvas to a colour (alpha 0: transparent).
   lkc_clear__deps: ['$LKC'],
   lkc_clear: function(id, r, g, b, a) {

@@ -99,6 +99,10 @@ mergeInto(LibraryManager.library, {
     });
     window.addEventListener('blur', function() { _lkw_focus(0); });
     window.addEventListener('focus', function() { _lkw_focus(1); });
+    // A page brought back from the browser's history, or a canvas whose
+    // context was lost and given back, is drawn whole again.
+    window.addEventListener('pageshow', function() { _lkw_redraw(); });
+    canvas.addEventListener('contextrestored', function() { _lkw_context_restored(); });
     window.addEventListener('resize', fit);
     window.addEventListener('orientationchange', fit);
     if (window.matchMedia) {

@@ -14,6 +14,7 @@ void lkw_cursor(int hand);
 double lkw_now();
 void lkw_drawn(double n);
 void lkw_place(double x, double y, double w, double h);
+int lkc_size(int id, int which);
 }
 
 namespace lk {
@@ -70,12 +71,29 @@ void WebPage::touch(int kind, int64_t id, double fx, double fy) {
   }
 }
 
+void WebPage::redraw() {
+  damage_.invalidate();
+  dirty_ = true;
+}
+
+void WebPage::contextRestored() {
+  painter_.dropPictures();
+  redraw();
+}
+
 void WebPage::focus(bool gained) {
   if (gained == focused_) return;
   focused_ = gained;
   if (!gained) input_.focusLost(stage_);
+  // A page shown again may come back with its canvas wiped.
+  if (gained) damage_.invalidate();
   dirty_ = true;
   if (onFocus_) onFocus_(gained);
+}
+
+bool WebPage::paint() {
+  int w = std::max(1, lkc_size(painter_.canvas(), 0)), h = std::max(1, lkc_size(painter_.canvas(), 1));
+  return !damage_.render(stage_, painter_, w, h, kStageBackground, overlay_).empty();
 }
 
 bool WebPage::frame(double nowMs) {
@@ -87,11 +105,14 @@ bool WebPage::frame(double nowMs) {
   uint64_t overlayRev = overlay_ ? overlay_->overlayRevision() : 0;
   if (!dirty_ && stage_.revision() == lastRevision_ && overlayRev == lastOverlayRevision_) return false;
   double t0 = lkw_now();
-  renderStage(stage_, painter_, kStageBackground, overlay_);
-  lastDrawMs_ = lkw_now() - t0;
+  bool drew = paint();
   lastRevision_ = stage_.revision();
   lastOverlayRevision_ = overlayRev;
   dirty_ = false;
+  // Changes that undid each other (a ball pushed into a wall and back)
+  // leave every pixel as it was.
+  if (!drew) return false;
+  lastDrawMs_ = lkw_now() - t0;
   lkw_drawn(static_cast<double>(++framesDrawn_));
   if (framesDrawn_ == 1 && firstDrawn_) firstDrawn_();
   return true;
@@ -115,5 +136,8 @@ EMSCRIPTEN_KEEPALIVE void lkw_layout(double w, double h) {
 }
 EMSCRIPTEN_KEEPALIVE void lkw_redraw() {
   if (lk::WebPage* p = lk::WebPage::current()) p->redraw();
+}
+EMSCRIPTEN_KEEPALIVE void lkw_context_restored() {
+  if (lk::WebPage* p = lk::WebPage::current()) p->contextRestored();
 }
 }

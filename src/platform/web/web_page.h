@@ -1,7 +1,9 @@
 // The game's page in the browser: a canvas filling the viewport, pointer
 // and touch input with the window's rules, focus from the page being hidden
 // or blurred, and the tick driven by requestAnimationFrame on the virtual
-// clock, drawing only when the picture changed.
+// clock, drawing only when the picture changed, and then only the boxes
+// that changed: the canvas keeps its pixels between frames. A resize, a
+// lost context or the page shown again draws it whole.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +13,7 @@
 #include "platform/core/stage_fit.h"
 #include "platform/web/canvas_painter.h"
 #include "runtime/art.h"
+#include "runtime/render.h"
 
 namespace lk {
 
@@ -43,11 +46,19 @@ class WebPage {
   void mouse(int kind, double fx, double fy);
   void touch(int kind, int64_t id, double fx, double fy);
   void focus(bool gained);
-  void redraw() { dirty_ = true; }
+  // The canvas's pixels cannot be trusted (resized, shown again): the next
+  // frame draws it whole.
+  void redraw();
+  // The canvas lost its context and got it back: its pixels and those of
+  // every kept picture are gone.
+  void contextRestored();
 
   // One animation frame at `nowMs` of the page's clock: advance, then draw
   // when something changed. Returns whether it drew.
   bool frame(double nowMs);
+  // Brings the canvas up to date with the stage, as a frame does; returns
+  // whether any pixel was drawn.
+  bool paint();
   uint64_t framesDrawn() const { return framesDrawn_; }
   double lastDrawMs() const { return lastDrawMs_; }
 
@@ -57,6 +68,7 @@ class WebPage {
   static WebPage* current_;
   Stage& stage_;
   CanvasPainter painter_;
+  DamageRenderer damage_;
   PointerInput input_;
   const StageOverlay* overlay_ = nullptr;
   std::function<void(bool)> onFocus_;
