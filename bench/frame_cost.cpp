@@ -7,9 +7,11 @@
 // The three are timed one after another on the same tick, so the machine's
 // state is alike for all of them.
 //
-//   latchkey-frame-cost [--content DIR] WxH SCRIPT...
+//   latchkey-frame-cost [--content DIR] [--frames] WxH SCRIPT...
 // prints, per script, the changed frames seen, the median and 95th
-// percentile of each way in milliseconds, and the share of pixels redrawn.
+// percentile of each way in milliseconds, and the share of pixels redrawn;
+// with --frames, first a line for every changed frame (its three costs,
+// the share redrawn and the pictures of art it made in bands).
 #include <SDL.h>
 
 #include <algorithm>
@@ -89,10 +91,13 @@ int main(int argc, char** argv) {
   std::string contentDir = LATCHKEY_CONTENT_DIR;
   std::vector<std::string> scripts;
   int w = 0, h = 0;
+  bool frames = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--content" && i + 1 < argc) {
       contentDir = argv[++i];
+    } else if (a == "--frames") {
+      frames = true;
     } else if (w == 0) {
       char x = 0, extra = 0;
       if (std::sscanf(a.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || x != 'x' || w <= 0 || h <= 0 || w > 8192 ||
@@ -105,7 +110,7 @@ int main(int argc, char** argv) {
     }
   }
   if (w == 0 || scripts.empty()) {
-    std::fprintf(stderr, "usage: latchkey-frame-cost [--content DIR] WxH SCRIPT...\n");
+    std::fprintf(stderr, "usage: latchkey-frame-cost [--content DIR] [--frames] WxH SCRIPT...\n");
     return 1;
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -136,6 +141,7 @@ int main(int argc, char** argv) {
         lastRevision = st.revision();
         lastOverlay = overlayRev;
         SDL_PumpEvents();
+        size_t banded = drawn.picturesMadeInBands();
         auto t0 = Clock::now();
         const std::vector<lk::PixelBox>& boxes = damage.render(st, drawn, w, h, lk::kStageBackground, overlay);
         double drawMs = msSince(t0);
@@ -167,7 +173,12 @@ int main(int argc, char** argv) {
         t.draw.push_back(drawMs);
         t.whole.push_back(wholeMs);
         t.bare.push_back(bare);
-        t.redrawnShare += static_cast<double>(area) / (static_cast<double>(w) * h);
+        double share = static_cast<double>(area) / (static_cast<double>(w) * h);
+        t.redrawnShare += share;
+        if (frames)
+          std::printf("  frame %-4zu changes %7.2f  drawing %7.2f  whole %7.2f  bare %7.2f  redrawn %5.1f%%  banded %zu\n",
+                      t.changes.size(), changes, drawMs, wholeMs, bare, 100.0 * share,
+                      drawn.picturesMadeInBands() - banded);
       };
       lk::tools::Driver driver(opt);
       lk::tools::DriverResult r = driver.runFile(script);

@@ -751,7 +751,7 @@ bool CairoPainter::beginCache(uint64_t key, const Rect& b) {
   cairo_t* inner = createPictureContext(rec.entry.surface, m, fo);
   // A big picture is made in bands at its end: until then its drawing calls
   // are recorded, and its context only keeps their state.
-  rec.inBands = bandWorkers_ > 0 && w * h >= PictureRecord::kBandedPixels;
+  rec.inBands = bandWorkers_ > 0 && PictureRecord::worthBanding(w, h);
   if (rec.inBands) record_->begin(m, fo);
   cairo_font_options_destroy(fo);
   recording_.push_back(rec);
