@@ -9,9 +9,10 @@
 //
 //   latchkey-frame-cost [--content DIR] [--frames] WxH SCRIPT...
 // prints, per script, the changed frames seen, the median and 95th
-// percentile of each way in milliseconds, and the share of pixels redrawn;
-// with --frames, first a line for every changed frame (its three costs,
-// the share redrawn and the pictures of art it made in bands).
+// percentile of each way in milliseconds, and the share of pixels redrawn.
+// --frames adds a line for every changed frame: its tick, the three times,
+// the share redrawn, and the kept pictures the game's way made (and how
+// many of them in bands) and painted.
 #include <SDL.h>
 
 #include <algorithm>
@@ -141,7 +142,7 @@ int main(int argc, char** argv) {
         lastRevision = st.revision();
         lastOverlay = overlayRev;
         SDL_PumpEvents();
-        size_t banded = drawn.picturesMadeInBands();
+        drawn.resetCounters();
         auto t0 = Clock::now();
         const std::vector<lk::PixelBox>& boxes = damage.render(st, drawn, w, h, lk::kStageBackground, overlay);
         double drawMs = msSince(t0);
@@ -169,16 +170,19 @@ int main(int argc, char** argv) {
         win.upload(whole, nullptr);
         win.show();
         double bare = msSince(t0);
+        if (frames) {
+          const lk::CairoPainter::Counters& c = drawn.counters();
+          std::printf("  tick %-6llu changes %6.2f drawing %6.2f whole %6.2f bare %6.2f redrawn %5.1f%% made %zu (%zu KB, "
+                      "%zu in bands) painted %zu\n",
+                      static_cast<unsigned long long>(st.ticks()), changes, drawMs, wholeMs, bare,
+                      100.0 * static_cast<double>(area) / (static_cast<double>(w) * h), c.picturesMade,
+                      c.pictureBytes >> 10, c.picturesBanded, c.picturesPainted);
+        }
         t.changes.push_back(changes);
         t.draw.push_back(drawMs);
         t.whole.push_back(wholeMs);
         t.bare.push_back(bare);
-        double share = static_cast<double>(area) / (static_cast<double>(w) * h);
-        t.redrawnShare += share;
-        if (frames)
-          std::printf("  frame %-4zu changes %7.2f  drawing %7.2f  whole %7.2f  bare %7.2f  redrawn %5.1f%%  banded %zu\n",
-                      t.changes.size(), changes, drawMs, wholeMs, bare, 100.0 * share,
-                      drawn.picturesMadeInBands() - banded);
+        t.redrawnShare += static_cast<double>(area) / (static_cast<double>(w) * h);
       };
       lk::tools::Driver driver(opt);
       lk::tools::DriverResult r = driver.runFile(script);

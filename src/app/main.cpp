@@ -247,9 +247,11 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  // The window stays hidden until the content is known good: a game that
+  // cannot start says why without flashing a window first.
   lk::SdlWindow window;
   std::string err;
-  if (!window.open("Latchkey", opt.width, opt.height, &err)) {
+  if (!window.open("Latchkey", opt.width, opt.height, &err, /*hidden=*/true)) {
     std::fprintf(stderr, "latchkey: cannot open the window: %s\n", err.c_str());
     SDL_Quit();
     return 1;
@@ -303,6 +305,8 @@ int main(int argc, char** argv) {
     if (game.problems().empty()) std::fprintf(stderr, "latchkey: the content has no root clip\n");
     return 1;
   }
+
+  window.show();
 
   lk::Stage& stage = game.stage();
   window.setKeyHandler([&](lk::KeyAction k) {

@@ -22,7 +22,7 @@ SdlWindow::~SdlWindow() {
   if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool SdlWindow::open(const std::string& title, int w, int h, std::string* err) {
+bool SdlWindow::open(const std::string& title, int w, int h, std::string* err, bool hidden) {
   auto fail = [&](const std::string& what) {
     if (err) *err = what + ": " + SDL_GetError();
     return false;
@@ -60,8 +60,9 @@ bool SdlWindow::open(const std::string& title, int w, int h, std::string* err) {
     }
   }
 
-  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (hidden) flags |= SDL_WINDOW_HIDDEN;
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
   if (!window_) return fail("cannot open the window");
   SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
@@ -77,6 +78,10 @@ bool SdlWindow::open(const std::string& title, int w, int h, std::string* err) {
   dirty_ = true;
   focused_ = true;
   return true;
+}
+
+void SdlWindow::show() {
+  if (window_) SDL_ShowWindow(window_);
 }
 
 void SdlWindow::windowSize(int& w, int& h) const {

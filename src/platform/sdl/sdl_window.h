@@ -46,7 +46,10 @@ class SdlWindow {
 
   // A resizable window of w x h (480 x 800 when either is 0 or less),
   // shrunk to 432 x 720, or further, when the display is smaller.
-  bool open(const std::string& title, int w, int h, std::string* err);
+  // `hidden`: the window is made but stays off the screen until show()
+  // (so that a game that cannot start never flashes a window).
+  bool open(const std::string& title, int w, int h, std::string* err, bool hidden = false);
+  void show();
   // The window's icon, from premultiplied ARGB pixels (as the cairo painter
   // makes them); rows are `stride` bytes apart.
   void setIcon(const uint32_t* argb, int w, int h, int stride);
