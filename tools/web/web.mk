@@ -23,6 +23,22 @@ SRC := $(wildcard $(ROOT)/src/runtime/*.cpp) \
 OBJS := $(patsubst $(ROOT)/src/%.cpp,$(OBJ)/%.o,$(SRC))
 CONTENT := $(shell find $(ROOT)/content -type f | sort)
 
+# The content is checked once, here, by the game's own checks built for
+# node from the same objects as the page; the page carries the digest of
+# what passed (as the native build does) and reads that content without
+# checking it again at every visit. Broken content fails the build with the
+# checks' own messages.
+CHECKER_SRC := $(wildcard $(ROOT)/src/runtime/*.cpp) \
+  $(wildcard $(ROOT)/src/content/*.cpp) \
+  $(shell find $(ROOT)/src/game -name '*.cpp' | sort) \
+  $(filter-out %/cairo_painter.cpp %/cairo_picture.cpp %/class_picture.cpp,$(wildcard $(ROOT)/src/platform/core/*.cpp)) \
+  $(ROOT)/src/app/game.cpp $(ROOT)/src/app/check_content_main.cpp
+CHECKER_OBJS := $(patsubst $(ROOT)/src/%.cpp,$(OBJ)/%.o,$(CHECKER_SRC))
+CHECKER_LDFLAGS := -O2 -fexceptions -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1 \
+  -sWASM_ASYNC_COMPILATION=0
+NODE ?= node
+CHECKED := $(OBJ)/generated/checked_content.cpp
+
 all: $(OUT)/latchkey.js
 
 $(OBJ)/include/nlohmann:
@@ -33,8 +49,18 @@ $(OBJ)/%.o: $(ROOT)/src/%.cpp | $(OBJ)/include/nlohmann
 	@mkdir -p $(dir $@)
 	$(CXX) $(CXXFLAGS) -MMD -MP -c $< -o $@
 
-$(OUT)/latchkey.js: $(OBJS) $(CONTENT) $(ROOT)/src/platform/web/canvas.js $(ROOT)/src/platform/web/page.js
-	@mkdir -p $(OUT)
-	$(CXX) $(OBJS) $(LDFLAGS) -o $@
+$(OBJ)/check-content.js: $(CHECKER_OBJS)
+	$(CXX) $(CHECKER_OBJS) $(CHECKER_LDFLAGS) -o $@
 
--include $(OBJS:.o=.d)
+$(CHECKED): $(OBJ)/check-content.js $(CONTENT)
+	@mkdir -p $(dir $@)
+	$(NODE) $(OBJ)/check-content.js $(ROOT)/content $@
+
+$(OBJ)/generated/checked_content.o: $(CHECKED)
+	$(CXX) $(CXXFLAGS) -c $< -o $@
+
+$(OUT)/latchkey.js: $(OBJS) $(OBJ)/generated/checked_content.o $(CONTENT) $(ROOT)/src/platform/web/canvas.js $(ROOT)/src/platform/web/page.js
+	@mkdir -p $(OUT)
+	$(CXX) $(OBJS) $(OBJ)/generated/checked_content.o $(LDFLAGS) -o $@
+
+-include $(OBJS:.o=.d) $(OBJ)/app/check_content_main.d
