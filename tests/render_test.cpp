@@ -348,6 +348,53 @@ TEST(CairoPainterTest, OpaquePicturesHideOnlyWhatTheyCover) {
   EXPECT_TRUE(near(p, 5, 300, {0, 0, 0}));
 }
 
+// Art whose layers tween over still ones is kept in pieces: the still
+// runs once for all frames, the moving layer once a frame, each in its
+// place in the stacking.
+TEST(CairoPainterTest, ATweenOverStillArtMakesOnlyThePictureOfWhatMoves) {
+  Library lib;
+  ClassDef slide;
+  slide.name = "Slide";
+  slide.frames = 5;
+  slide.art.push_back(layerOf({rectShape(0, 0, 480, 200, kGrey), rectShape(0, 200, 480, 200, kGrey),
+                               rectShape(0, 400, 480, 400, kGrey)}));
+  ArtLayer moving = layerOf({rectShape(0, 100, 60, 20, kBlue), rectShape(0, 120, 60, 20, kBlue),
+                             rectShape(0, 140, 60, 20, kBlue)},
+                            1, 5);
+  moving.animated = true;
+  moving.pose1.x = 200;
+  slide.art.push_back(moving);
+  slide.art.push_back(layerOf({rectShape(230, 100, 60, 20, kGreen), rectShape(230, 120, 60, 20, kGreen),
+                               rectShape(230, 140, 60, 20, kGreen)}));
+  lib.add(slide);
+  ClassDef root;
+  root.name = "Root";
+  root.children.push_back(place("slide", "Slide", 0, 0));
+  lib.add(root);
+  ClassRegistry reg;
+  Stage st(lib, reg);
+  ASSERT_NE(st.start("Root"), nullptr);
+  Clip* slider = st.root()->find("slide");
+
+  CairoPainter p(480, 800);
+  for (int f = 1; f <= 5; ++f) {
+    SCOPED_TRACE(f);
+    slider->gotoAndStop(f);
+    p.resetCounters();
+    renderStage(st, p);
+    EXPECT_EQ(p.counters().picturesMade, f == 1 ? 3u : 1u);
+    int x = (f - 1) * 50;  // the moving block's left edge
+    EXPECT_TRUE(near(p, x + 10, 130, {0, 0, 255}));
+    EXPECT_TRUE(near(p, x + 70, 130, x + 70 >= 230 ? Rgb{0, 255, 0} : Rgb{128, 128, 128}));
+    EXPECT_TRUE(near(p, 250, 130, {0, 255, 0}));  // the still layer above stays on top
+  }
+  slider->gotoAndStop(2);  // a frame seen before is drawn from its pictures
+  p.resetCounters();
+  renderStage(st, p);
+  EXPECT_EQ(p.counters().picturesMade, 0u);
+  EXPECT_TRUE(near(p, 60, 130, {0, 0, 255}));
+}
+
 TEST_F(RenderTest, AnyPixelSizeStretchesTheStage) {
   CairoPainter big(960, 1600);
   renderStage(*stage, big);
