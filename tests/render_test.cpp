@@ -348,6 +348,53 @@ TEST(CairoPainterTest, OpaquePicturesHideOnlyWhatTheyCover) {
   EXPECT_TRUE(near(p, 5, 300, {0, 0, 0}));
 }
 
+// Art whose layers tween over still ones is kept in pieces: the still
+// runs once for all frames, the moving layer once a frame, each in its
+// place in the stacking.
+TEST(CairoPainterTest, ATweenOverStillArtMakesOnlyThePictureOfWhatMoves) {
+  Library lib;
+  ClassDef slide;
+  slide.name = "Slide";
+  slide.frames = 5;
+  slide.art.push_back(layerOf({rectShape(0, 0, 480, 200, kGrey), rectShape(0, 200, 480, 200, kGrey),
+                               rectShape(0, 400, 480, 400, kGrey)}));
+  ArtLayer moving = layerOf({rectShape(0, 100, 60, 20, kBlue), rectShape(0, 120, 60, 20, kBlue),
+                             rectShape(0, 140, 60, 20, kBlue)},
+                            1, 5);
+  moving.animated = true;
+  moving.pose1.x = 200;
+  slide.art.push_back(moving);
+  slide.art.push_back(layerOf({rectShape(230, 100, 60, 20, kGreen), rectShape(230, 120, 60, 20, kGreen),
+                               rectShape(230, 140, 60, 20, kGreen)}));
+  lib.add(slide);
+  ClassDef root;
+  root.name = "Root";
+  root.children.push_back(place("slide", "Slide", 0, 0));
+  lib.add(root);
+  ClassRegistry reg;
+  Stage st(lib, reg);
+  ASSERT_NE(st.start("Root"), nullptr);
+  Clip* slider = st.root()->find("slide");
+
+  CairoPainter p(480, 800);
+  for (int f = 1; f <= 5; ++f) {
+    SCOPED_TRACE(f);
+    slider->gotoAndStop(f);
+    p.resetCounters();
+    renderStage(st, p);
+    EXPECT_EQ(p.counters().picturesMade, f == 1 ? 3u : 1u);
+    int x = (f - 1) * 50;  // the moving block's left edge
+    EXPECT_TRUE(near(p, x + 10, 130, {0, 0, 255}));
+    EXPECT_TRUE(near(p, x + 70, 130, x + 70 >= 230 ? Rgb{0, 255, 0} : Rgb{128, 128, 128}));
+    EXPECT_TRUE(near(p, 250, 130, {0, 255, 0}));  // the still layer above stays on top
+  }
+  slider->gotoAndStop(2);  // a frame seen before is drawn from its pictures
+  p.resetCounters();
+  renderStage(st, p);
+  EXPECT_EQ(p.counters().picturesMade, 0u);
+  EXPECT_TRUE(near(p, 60, 130, {0, 0, 255}));
+}
+
 TEST_F(RenderTest, AnyPixelSizeStretchesTheStage) {
   CairoPainter big(960, 1600);
   renderStage(*stage, big);
@@ -511,7 +558,7 @@ TEST(CairoPainterTest, PicturesOfArtStayWithinTheirBound) {
 // middle of it. Returns the frame's pixels.
 std::vector<uint32_t> drawBigPicture(CairoPainter& p, bool glowing) {
   p.beginFrame(500, 500, Color{0, 0, 0.2, 1});
-  EXPECT_TRUE(p.beginCache(7, Rect{0, 0, 500, 500}));
+  EXPECT_TRUE(p.beginCache(7, Rect{-10.3, 5.6, 520, 490}));  // off the origin: the bands are placed by its corner
   Paint sky;
   sky.kind = Paint::Kind::Linear;
   sky.y1 = 500;
@@ -564,9 +611,9 @@ TEST(CairoPainterTest, BigPicturesAreMadeInBandsTheSameOnAnyNumberOfThreads) {
   whole.setBandWorkers(0);
   std::vector<uint32_t> a = drawBigPicture(one, false), b = drawBigPicture(four, false);
   std::vector<uint32_t> c = drawBigPicture(whole, false);
-  EXPECT_EQ(one.picturesMadeInBands(), 1u);
-  EXPECT_EQ(four.picturesMadeInBands(), 1u);
-  EXPECT_EQ(whole.picturesMadeInBands(), 0u);
+  EXPECT_EQ(one.counters().picturesBanded, 1u);
+  EXPECT_EQ(four.counters().picturesBanded, 1u);
+  EXPECT_EQ(whole.counters().picturesBanded, 0u);
   ASSERT_EQ(a.size(), c.size());
   int worst = 0;
   for (size_t i = 0; i < a.size(); ++i) {
@@ -582,7 +629,7 @@ TEST(CairoPainterTest, APictureHoldingAGlowIsMadeInOnePiece) {
   four.setBandWorkers(4);
   whole.setBandWorkers(0);
   std::vector<uint32_t> a = drawBigPicture(four, true);
-  EXPECT_EQ(four.picturesMadeInBands(), 0u);
+  EXPECT_EQ(four.counters().picturesBanded, 0u);
   EXPECT_EQ(a, drawBigPicture(whole, true));
   EXPECT_TRUE(near(four, 500, 500, {255, 0, 0}));
 }
