@@ -171,10 +171,10 @@ int main(int argc, char** argv) {
         double bare = msSince(t0);
         if (frames) {
           const lk::CairoPainter::Counters& c = drawn.counters();
-          std::printf("  tick %-6llu changes %6.2f drawing %6.2f whole %6.2f bare %6.2f redrawn %5.1f%% made %zu (%zu KB) painted %zu\n",
+          std::printf("  tick %-6llu changes %6.2f drawing %6.2f whole %6.2f bare %6.2f redrawn %5.1f%% made %zu (%zu KB) painted %zu groups %zu\n",
                       static_cast<unsigned long long>(st.ticks()), changes, drawMs, wholeMs, bare,
                       100.0 * static_cast<double>(area) / (static_cast<double>(w) * h), c.picturesMade,
-                      c.pictureBytes >> 10, c.picturesPainted);
+                      c.pictureBytes >> 10, c.picturesPainted, c.groups);
         }
         t.changes.push_back(changes);
         t.draw.push_back(drawMs);

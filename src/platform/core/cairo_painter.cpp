@@ -219,6 +219,7 @@ void CairoPainter::endFrame() {
   while (levels_.size() > 1) {
     if (levels_.back().kind == Level::Layer) {
       cairo_pattern_destroy(cairo_pop_group(cr_));
+      if (levels_.back().boxed) cairo_restore(cr_);
       --openLayers_;
     } else {
       cairo_restore(cr_);
@@ -462,7 +463,7 @@ uint64_t mixPaintKey(uint64_t h, const Paint& p) {
 }
 
 // Names a line of text by everything that decides its pixels at one scale.
-uint64_t textKey(const std::string& text, double x, double y, const TextStyle& style) {
+uint64_t textKey(std::string_view text, double x, double y, const TextStyle& style) {
   uint64_t h = mixBytes(14695981039346656037ull, "text", 4);
   h = mixBytes(h, text.data(), text.size());
   size_t n = text.size();
@@ -480,7 +481,7 @@ uint64_t textKey(const std::string& text, double x, double y, const TextStyle& s
 // game draws, and a number on a tile or a label under a moving ball is
 // drawn again on every frame that reaches it. Faded text, and text inside
 // a picture being made, is drawn as outlines.
-void CairoPainter::drawText(const std::string& text, double x, double y, const TextStyle& style, double alpha) {
+void CairoPainter::drawText(std::string_view text, double x, double y, const TextStyle& style, double alpha) {
   if (!drawable() || !(alpha > 0) || text.empty()) return;
   if (!(style.size > 0) || !finite(style.size) || !finite(x) || !finite(y)) return;
   double ox, oy;
@@ -560,10 +561,56 @@ void CairoPainter::drawTextOutlines(const std::string& s, double x, double y, co
 void CairoPainter::beginLayer(const Glow* glow) {
   (void)glow;  // the halo is worked out from the group when it ends
   clearIfPending();
+  ++counters_.groups;
   if (recordingBands()) makeInPlaceFromHere();  // a layer's halo reaches across bands
   cairo_push_group_with_content(cr_, CAIRO_CONTENT_COLOR_ALPHA);
   levels_.push_back({Level::Layer, levels_.back().skip});
   ++openLayers_;
+}
+
+void CairoPainter::beginLayer(const Glow* glow, const LayerExtent& extent) {
+  const Rect& b = extent.box;
+  bool known = !b.empty() && finite(b.x) && finite(b.y) && finite(b.w) && finite(b.h) && finite(extent.haloX) &&
+               finite(extent.haloY) && drawable();
+  if (!known) {
+    beginLayer(glow);
+    return;
+  }
+  // A clip on the context of a picture made in bands would not survive
+  // its making in place, so that comes first.
+  if (recordingBands()) makeInPlaceFromHere();
+  double xs[4] = {b.x, b.right(), b.x, b.right()}, ys[4] = {b.y, b.y, b.bottom(), b.bottom()};
+  double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+  for (int i = 0; i < 4; ++i) {
+    cairo_user_to_device(cr_, &xs[i], &ys[i]);
+    x0 = std::min(x0, xs[i]);
+    y0 = std::min(y0, ys[i]);
+    x1 = std::max(x1, xs[i]);
+    y1 = std::max(y1, ys[i]);
+  }
+  // Each glow's halo is its blur radius at this scale, rounded, times its
+  // passes, and two pixels more (see glowReach); half a pixel of rounding
+  // for each of at most three passes is counted on top.
+  double glows = std::clamp(extent.glows, 0, 64);
+  double gx = std::fabs(extent.haloX) * scaleX_ + glows * 3.5, gy = std::fabs(extent.haloY) * scaleY_ + glows * 3.5;
+  // One pixel more for antialiasing, then whole pixels, within the target.
+  double left = std::floor(std::max(x0 - gx - 1, -1e7)), top = std::floor(std::max(y0 - gy - 1, -1e7));
+  double right = std::ceil(std::min(x1 + gx + 1, 1e7)), bottom = std::ceil(std::min(y1 + gy + 1, 1e7));
+  if (!(right > left && bottom > top)) {
+    beginLayer(glow);
+    return;
+  }
+  clearIfPending();
+  cairo_save(cr_);
+  cairo_matrix_t m;
+  cairo_get_matrix(cr_, &m);
+  cairo_identity_matrix(cr_);
+  cairo_new_path(cr_);
+  cairo_rectangle(cr_, left, top, right - left, bottom - top);
+  cairo_clip(cr_);
+  cairo_set_matrix(cr_, &m);
+  beginLayer(glow);
+  levels_.back().boxed = true;
 }
 
 void CairoPainter::markDrawn(double x0, double y0, double x1, double y1) {
@@ -603,6 +650,7 @@ void CairoPainter::endLayer(double alpha, const Glow* glow) {
   unwindSaves();
   if (levels_.back().kind != Level::Layer) return;  // unbalanced: ignore
   cairo_pattern_t* group = cairo_pop_group(cr_);
+  if (levels_.back().boxed) cairo_restore(cr_);
   LevelState layer = levels_.back();
   levels_.pop_back();
   --openLayers_;
@@ -653,20 +701,16 @@ void CairoPainter::composeGlow(cairo_surface_t* group, const LevelState& layer, 
   int sy0 = static_cast<int>(std::floor(std::max(layer.y0 + offY, -1.0)));
   int sx1 = static_cast<int>(std::ceil(std::min(layer.x1 + offX, 1e9)));
   int sy1 = static_cast<int>(std::ceil(std::min(layer.y1 + offY, 1e9)));
-  GlowPicture pic;
+  GlowPicture& pic = glowPicture_;
   if (!lk::composeGlow(gp, sx0, sy0, sx1, sy1, scaleX_, scaleY_, glow, pic)) return;
 
-  cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pic.w, pic.h);
+  // Rows of w pixels are a stride cairo takes as it is.
+  cairo_surface_t* out = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pic.pixels.data()),
+                                                             CAIRO_FORMAT_ARGB32, pic.w, pic.h, pic.w * 4);
   if (cairo_surface_status(out) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(out);
     return;
   }
-  cairo_surface_flush(out);
-  auto* dst = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(out));
-  int dstride = cairo_image_surface_get_stride(out) / 4;
-  for (int y = 0; y < pic.h; ++y)
-    std::copy_n(pic.pixels.data() + static_cast<size_t>(y) * pic.w, pic.w, dst + static_cast<size_t>(y) * dstride);
-  cairo_surface_mark_dirty(out);
 
   cairo_save(cr_);
   cairo_identity_matrix(cr_);

@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/glow.h"
 #include "runtime/painter.h"
 
 typedef struct _cairo cairo_t;
@@ -55,10 +56,10 @@ class CairoPainter : public Painter {
   static constexpr size_t kMaxGradients = 1024;
 
   // What the pictures so far cost, for the frame benchmark and the tests:
-  // kept pictures made (and their bytes), kept pictures painted, groups
-  // composed, and scratch buffers grown for the groups.
+  // kept pictures made (and their bytes), kept pictures painted, and faded
+  // or glowing groups begun.
   struct Counters {
-    size_t picturesMade = 0, pictureBytes = 0, picturesPainted = 0, groups = 0, groupBuffersGrown = 0;
+    size_t picturesMade = 0, pictureBytes = 0, picturesPainted = 0, groups = 0;
   };
   const Counters& counters() const { return counters_; }
   void resetCounters() { counters_ = {}; }
@@ -80,8 +81,11 @@ class CairoPainter : public Painter {
   void transform(const Matrix& m) override;
   void fillPath(const Path& path, const Paint& paint, double alpha) override;
   void strokePath(const Path& path, const Paint& paint, double lineWidth, double alpha) override;
-  void drawText(const std::string& text, double x, double y, const TextStyle& style, double alpha) override;
+  void drawText(std::string_view text, double x, double y, const TextStyle& style, double alpha) override;
   void beginLayer(const Glow* glow) override;
+  // The group is made just big enough for the extent (in device pixels),
+  // so a faded or glowing piece costs its own size, not the screen's.
+  void beginLayer(const Glow* glow, const LayerExtent& extent) override;
   void endLayer(double alpha, const Glow* glow) override;
   // A cached picture is used only where the current transform is a pure
   // translation at the stage's own scale, and is placed on the nearest
@@ -119,6 +123,7 @@ class CairoPainter : public Painter {
   struct LevelState {
     Level kind;
     bool skip;  // the transform squashed the plane: nothing below shows
+    bool boxed = false;  // a layer whose group was clipped to its extent
     // Layers: the device box of what was drawn into them, so a glow only
     // looks at the pixels that can hold something.
     double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
@@ -196,6 +201,7 @@ class CairoPainter : public Painter {
   };
   std::unordered_map<uint64_t, GradientEntry> gradients_;
   Counters counters_;
+  GlowPicture glowPicture_;  // the last glow's, its buffers kept for the next
 };
 
 }  // namespace lk
