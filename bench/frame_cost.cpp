@@ -11,7 +11,8 @@
 // prints, per script, the changed frames seen, the median and 95th
 // percentile of each way in milliseconds, and the share of pixels redrawn.
 // --frames adds a line for every changed frame: its tick, the three times,
-// the share redrawn, and the kept pictures the game's way made and painted.
+// the share redrawn, and the kept pictures the game's way made (and how
+// many of them in bands) and painted.
 #include <SDL.h>
 
 #include <algorithm>
@@ -171,10 +172,11 @@ int main(int argc, char** argv) {
         double bare = msSince(t0);
         if (frames) {
           const lk::CairoPainter::Counters& c = drawn.counters();
-          std::printf("  tick %-6llu changes %6.2f drawing %6.2f whole %6.2f bare %6.2f redrawn %5.1f%% made %zu (%zu KB) painted %zu groups %zu\n",
+          std::printf("  tick %-6llu changes %6.2f drawing %6.2f whole %6.2f bare %6.2f redrawn %5.1f%% made %zu (%zu KB, "
+                      "%zu in bands) painted %zu groups %zu\n",
                       static_cast<unsigned long long>(st.ticks()), changes, drawMs, wholeMs, bare,
                       100.0 * static_cast<double>(area) / (static_cast<double>(w) * h), c.picturesMade,
-                      c.pictureBytes >> 10, c.picturesPainted, c.groups);
+                      c.pictureBytes >> 10, c.picturesBanded, c.picturesPainted, c.groups);
         }
         t.changes.push_back(changes);
         t.draw.push_back(drawMs);

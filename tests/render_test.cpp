@@ -621,9 +621,9 @@ TEST(CairoPainterTest, BigPicturesAreMadeInBandsTheSameOnAnyNumberOfThreads) {
   whole.setBandWorkers(0);
   std::vector<uint32_t> a = drawBigPicture(one, false), b = drawBigPicture(four, false);
   std::vector<uint32_t> c = drawBigPicture(whole, false);
-  EXPECT_EQ(one.picturesMadeInBands(), 1u);
-  EXPECT_EQ(four.picturesMadeInBands(), 1u);
-  EXPECT_EQ(whole.picturesMadeInBands(), 0u);
+  EXPECT_EQ(one.counters().picturesBanded, 1u);
+  EXPECT_EQ(four.counters().picturesBanded, 1u);
+  EXPECT_EQ(whole.counters().picturesBanded, 0u);
   ASSERT_EQ(a.size(), c.size());
   int worst = 0;
   for (size_t i = 0; i < a.size(); ++i) {
@@ -639,7 +639,7 @@ TEST(CairoPainterTest, APictureHoldingAGlowIsMadeInOnePiece) {
   four.setBandWorkers(4);
   whole.setBandWorkers(0);
   std::vector<uint32_t> a = drawBigPicture(four, true);
-  EXPECT_EQ(four.picturesMadeInBands(), 0u);
+  EXPECT_EQ(four.counters().picturesBanded, 0u);
   EXPECT_EQ(a, drawBigPicture(whole, true));
   EXPECT_TRUE(near(four, 500, 500, {255, 0, 0}));
 }

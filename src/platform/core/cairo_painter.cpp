@@ -920,7 +920,7 @@ bool CairoPainter::beginCache(uint64_t key, const Rect& b) {
   cairo_t* inner = createPictureContext(rec.entry.surface, m, fo);
   // A big picture is made in bands at its end: until then its drawing calls
   // are recorded, and its context only keeps their state.
-  rec.inBands = bandWorkers_ > 0 && w * h >= PictureRecord::kBandedPixels;
+  rec.inBands = bandWorkers_ > 0 && PictureRecord::worthBanding(w, h);
   if (rec.inBands) record_->begin(m, fo);
   cairo_font_options_destroy(fo);
   cairo_set_line_join(inner, CAIRO_LINE_JOIN_ROUND);
@@ -954,7 +954,7 @@ void CairoPainter::endCache(uint64_t key) {
     if (!record_->drawsNothing()) {
       if (!workers_) workers_ = std::make_unique<BandWorkers>(bandWorkers_);
       record_->playInBands(rec.entry.surface, rec.entry.offX, rec.entry.offY, *workers_);
-      ++picturesMadeInBands_;
+      ++counters_.picturesBanded;
     }
     record_->clear();
   }

@@ -56,10 +56,10 @@ class CairoPainter : public Painter {
   static constexpr size_t kMaxGradients = 1024;
 
   // What the pictures so far cost, for the frame benchmark and the tests:
-  // kept pictures made (and their bytes), kept pictures painted, and faded
-  // or glowing groups begun.
+  // kept pictures made (and their bytes, and how many were made in bands),
+  // kept pictures painted, and faded or glowing groups begun.
   struct Counters {
-    size_t picturesMade = 0, pictureBytes = 0, picturesPainted = 0, groups = 0;
+    size_t picturesMade = 0, pictureBytes = 0, picturesBanded = 0, picturesPainted = 0, groups = 0;
   };
   const Counters& counters() const { return counters_; }
   void resetCounters() { counters_ = {}; }
@@ -68,8 +68,6 @@ class CairoPainter : public Painter {
   // as there are cores). 0 makes every picture in place, in one piece.
   // The pictures come out the same for any count above 0.
   void setBandWorkers(int workers);
-  // Pictures made in bands so far.
-  size_t picturesMadeInBands() const { return picturesMadeInBands_; }
 
   void beginFrame(double stageW, double stageH, Color background) override;
   // Keeps the picture outside the boxes: only inside them is anything drawn.
@@ -192,7 +190,6 @@ class CairoPainter : public Painter {
   std::unique_ptr<PictureRecord> record_;
   std::unique_ptr<BandWorkers> workers_;
   int bandWorkers_ = 1;
-  size_t picturesMadeInBands_ = 0;
 
   struct GradientEntry {
     Paint paint;
