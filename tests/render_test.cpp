@@ -568,7 +568,7 @@ TEST(CairoPainterTest, PicturesOfArtStayWithinTheirBound) {
 // middle of it. Returns the frame's pixels.
 std::vector<uint32_t> drawBigPicture(CairoPainter& p, bool glowing) {
   p.beginFrame(500, 500, Color{0, 0, 0.2, 1});
-  EXPECT_TRUE(p.beginCache(7, Rect{0, 0, 500, 500}));
+  EXPECT_TRUE(p.beginCache(7, Rect{-10.3, 5.6, 520, 490}));  // off the origin: the bands are placed by its corner
   Paint sky;
   sky.kind = Paint::Kind::Linear;
   sky.y1 = 500;

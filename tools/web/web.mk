@@ -12,12 +12,14 @@ LDFLAGS := -O2 -fexceptions -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sMINIFY_H
   --js-library $(ROOT)/src/platform/web/canvas.js --js-library $(ROOT)/src/platform/web/page.js \
   --preload-file $(ROOT)/content@/content
 
-# Everything but what needs cairo (the painter, its pictures made in bands and class
-# pictures), SDL or a native main.
+# What in src/platform/core needs cairo (the painter, its pictures made in
+# bands and class pictures).
+CAIRO_ONLY := %/cairo_painter.cpp %/picture_bands.cpp %/cairo_picture.cpp %/class_picture.cpp
+# Everything but what needs cairo, SDL or a native main.
 SRC := $(wildcard $(ROOT)/src/runtime/*.cpp) \
   $(wildcard $(ROOT)/src/content/*.cpp) \
   $(shell find $(ROOT)/src/game -name '*.cpp' | sort) \
-  $(filter-out %/cairo_painter.cpp %/picture_bands.cpp %/cairo_picture.cpp %/class_picture.cpp,$(wildcard $(ROOT)/src/platform/core/*.cpp)) \
+  $(filter-out $(CAIRO_ONLY),$(wildcard $(ROOT)/src/platform/core/*.cpp)) \
   $(wildcard $(ROOT)/src/platform/web/*.cpp) \
   $(ROOT)/src/app/game.cpp $(ROOT)/src/app/driver.cpp $(ROOT)/src/app/finger.cpp $(ROOT)/src/app/frame_probe.cpp $(ROOT)/src/app/main_web.cpp
 OBJS := $(patsubst $(ROOT)/src/%.cpp,$(OBJ)/%.o,$(SRC))
@@ -31,7 +33,7 @@ CONTENT := $(shell find $(ROOT)/content -type f | sort)
 CHECKER_SRC := $(wildcard $(ROOT)/src/runtime/*.cpp) \
   $(wildcard $(ROOT)/src/content/*.cpp) \
   $(shell find $(ROOT)/src/game -name '*.cpp' | sort) \
-  $(filter-out %/cairo_painter.cpp %/cairo_picture.cpp %/class_picture.cpp,$(wildcard $(ROOT)/src/platform/core/*.cpp)) \
+  $(filter-out $(CAIRO_ONLY),$(wildcard $(ROOT)/src/platform/core/*.cpp)) \
   $(ROOT)/src/app/game.cpp $(ROOT)/src/app/check_content_main.cpp
 CHECKER_OBJS := $(patsubst $(ROOT)/src/%.cpp,$(OBJ)/%.o,$(CHECKER_SRC))
 CHECKER_LDFLAGS := -O2 -fexceptions -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1 \
