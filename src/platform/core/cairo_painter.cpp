@@ -1,6 +1,7 @@
 #include "platform/core/cairo_painter.h"
 
 #include <cairo.h>
+#include <pixman.h>
 
 #include <algorithm>
 #include <cmath>
@@ -43,6 +44,8 @@ CairoPainter::~CairoPainter() {
   workers_.reset();  // the threads stop and are joined
   clearCache();
   clearGradients();
+  if (surfaceImage_) pixman_image_unref(surfaceImage_);
+  if (scratchImage_) pixman_image_unref(scratchImage_);
   if (scratch_) cairo_surface_destroy(scratch_);
   cairo_destroy(cr_);
   cairo_surface_destroy(surface_);
@@ -94,15 +97,22 @@ void CairoPainter::evictTo(size_t limit) {
     lru_.pop_back();
     if (it == cache_.end()) continue;
     cacheBytes_ -= it->second.bytes;
-    cairo_surface_destroy(it->second.surface);
+    dropPicture(it->second);
     cache_.erase(it);
   }
   if (limit == 0) {
-    for (auto& [k, e] : cache_) cairo_surface_destroy(e.surface);
+    for (auto& [k, e] : cache_) dropPicture(e);
     cache_.clear();
     lru_.clear();
     cacheBytes_ = 0;
   }
+}
+
+void CairoPainter::dropPicture(CacheEntry& e) {
+  if (e.image) pixman_image_unref(e.image);
+  e.image = nullptr;
+  cairo_surface_destroy(e.surface);
+  e.surface = nullptr;
 }
 
 void CairoPainter::dropRecordings() {
@@ -797,11 +807,12 @@ bool CairoPainter::translationOnly(double& ox, double& oy) const {
 void CairoPainter::paintEntry(const CacheEntry& e, double ox, double oy) {
   double x = ox + e.offX, y = oy + e.offY;
   double w = cairo_image_surface_get_width(e.surface), h = cairo_image_surface_get_height(e.surface);
+  bool onFrame = openLayers_ == 0 && recording_.empty();
   // Straight onto the frame, the opaque part of a picture is copied: its
   // pixels come out the same as composed over whatever lies below, and
   // when they hide everything to be drawn the background need not go down.
   PixelBox solid;
-  if (openLayers_ == 0 && recording_.empty() && !e.opaque.empty()) {
+  if (onFrame && !e.opaque.empty()) {
     int ix = static_cast<int>(x), iy = static_cast<int>(y);
     solid = PixelBox{ix + e.opaque.x0, iy + e.opaque.y0, ix + e.opaque.x1, iy + e.opaque.y1};
   }
@@ -816,51 +827,70 @@ void CairoPainter::paintEntry(const CacheEntry& e, double ox, double oy) {
     else
       clearIfPending();
   }
+  ++counters_.picturesPainted;
+  if (onFrame && composeOnFrame(e, static_cast<int>(x), static_cast<int>(y), solid)) return;
   cairo_save(cr_);
   // A picture copied at whole pixels is the same pixels under a clip, and
   // a big backdrop costs only the regions. Inside a layer the pixels as far
   // as a glow reaches around the regions count as well.
   if (!regions_.empty() && recording_.empty()) clipToRegions(openLayers_ > 0 ? regionReach_ : 0);
   cairo_identity_matrix(cr_);
-  cairo_new_path(cr_);
   cairo_set_source_surface(cr_, e.surface, x, y);
-  if (solid.empty()) {
-    cairo_paint(cr_);
-  } else {
-    copyPixels(e.surface, static_cast<int>(x), static_cast<int>(y), solid);
-    // The rest in whole-pixel boxes, composed exactly as a paint would.
-    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
-    cairo_rectangle(cr_, x, y, w, h);
-    cairo_rectangle(cr_, solid.x0, solid.y0, solid.x1 - solid.x0, solid.y1 - solid.y0);
-    cairo_fill(cr_);
-  }
+  cairo_paint(cr_);
   cairo_restore(cr_);
-  ++counters_.picturesPainted;
   markDrawn(x, y, x + w, y + h);
 }
 
-void CairoPainter::copyPixels(cairo_surface_t* picture, int px, int py, PixelBox box) {
+// Cairo composes a picture at whole pixels onto an image with pixman's
+// OVER, box by box; doing that here spares the pattern and the images it
+// makes for every paint, and gives the same pixels.
+bool CairoPainter::composeOnFrame(const CacheEntry& e, int px, int py, const PixelBox& solid) {
   cairo_surface_t* target = cairo_get_target(cr_);
-  cairo_surface_flush(target);
+  if (target != surface_ && target != scratch_) return false;
+  pixman_image_t*& frame = target == surface_ ? surfaceImage_ : scratchImage_;
   unsigned char* dst = cairo_image_surface_get_data(target);
-  const unsigned char* src = cairo_image_surface_get_data(picture);
-  if (!dst || !src) return;
-  size_t dstride = static_cast<size_t>(cairo_image_surface_get_stride(target));
-  size_t sstride = static_cast<size_t>(cairo_image_surface_get_stride(picture));
-  auto copy = [&](const PixelBox& within) {
-    PixelBox b{std::max({box.x0, within.x0, 0}), std::max({box.y0, within.y0, 0}),
-               std::min({box.x1, within.x1, width_}), std::min({box.y1, within.y1, height_})};
+  unsigned char* src = cairo_image_surface_get_data(e.surface);
+  if (!dst || !src) return false;
+  int dstride = cairo_image_surface_get_stride(target), sstride = cairo_image_surface_get_stride(e.surface);
+  int w = cairo_image_surface_get_width(e.surface), h = cairo_image_surface_get_height(e.surface);
+  if (!frame)
+    frame = pixman_image_create_bits(PIXMAN_a8r8g8b8, width_, height_, reinterpret_cast<uint32_t*>(dst), dstride);
+  if (!e.image)
+    e.image = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, reinterpret_cast<uint32_t*>(src), sstride);
+  if (!frame || !e.image) return false;
+  cairo_surface_flush(target);
+
+  auto over = [&](int x0, int y0, int x1, int y1) {
+    if (x1 <= x0 || y1 <= y0) return;
+    pixman_image_composite32(PIXMAN_OP_OVER, e.image, nullptr, frame, x0 - px, y0 - py, 0, 0, x0, y0, x1 - x0,
+                             y1 - y0);
+  };
+  const PixelBox picture{px, py, px + w, py + h};
+  auto within = [&](const PixelBox& clip) {
+    PixelBox b{std::max({picture.x0, clip.x0, 0}), std::max({picture.y0, clip.y0, 0}),
+               std::min({picture.x1, clip.x1, width_}), std::min({picture.y1, clip.y1, height_})};
     if (b.empty()) return;
-    size_t bytes = static_cast<size_t>(b.x1 - b.x0) * 4;
-    for (int y = b.y0; y < b.y1; ++y)
-      std::memcpy(dst + static_cast<size_t>(y) * dstride + static_cast<size_t>(b.x0) * 4,
-                  src + static_cast<size_t>(y - py) * sstride + static_cast<size_t>(b.x0 - px) * 4, bytes);
+    PixelBox s{std::max(b.x0, solid.x0), std::max(b.y0, solid.y0), std::min(b.x1, solid.x1),
+               std::min(b.y1, solid.y1)};
+    if (solid.empty() || s.empty()) {
+      over(b.x0, b.y0, b.x1, b.y1);
+    } else {
+      size_t bytes = static_cast<size_t>(s.x1 - s.x0) * 4;
+      for (int y = s.y0; y < s.y1; ++y)
+        std::memcpy(dst + static_cast<size_t>(y) * dstride + static_cast<size_t>(s.x0) * 4,
+                    src + static_cast<size_t>(y - py) * sstride + static_cast<size_t>(s.x0 - px) * 4, bytes);
+      over(b.x0, b.y0, b.x1, s.y0);  // above, below, left and right of the copy
+      over(b.x0, s.y1, b.x1, b.y1);
+      over(b.x0, s.y0, s.x0, s.y1);
+      over(s.x1, s.y0, b.x1, s.y1);
+    }
     cairo_surface_mark_dirty_rectangle(target, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
   };
   if (regions_.empty())
-    copy(PixelBox{0, 0, width_, height_});
+    within(PixelBox{0, 0, width_, height_});
   else
-    for (const PixelBox& r : regions_) copy(r);
+    for (const PixelBox& r : regions_) within(r);
+  return true;
 }
 
 bool CairoPainter::drawCached(uint64_t key, const Rect& localBounds) {
@@ -969,7 +999,7 @@ void CairoPainter::endCache(uint64_t key) {
   auto old = cache_.find(key);
   if (old != cache_.end()) {
     cacheBytes_ -= old->second.bytes;
-    cairo_surface_destroy(old->second.surface);
+    dropPicture(old->second);
     lru_.erase(old->second.lru);
     cache_.erase(old);
   }

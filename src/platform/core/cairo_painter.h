@@ -22,6 +22,7 @@ typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
 typedef struct _cairo_font_face cairo_font_face_t;
 typedef struct _cairo_pattern cairo_pattern_t;
+typedef union pixman_image pixman_image_t;
 
 namespace lk {
 
@@ -104,6 +105,8 @@ class CairoPainter : public Painter {
     // A box of its pixels that are all wholly opaque (empty when it has
     // none worth the name), in the picture's own pixels.
     PixelBox opaque;
+    // The same pixels for pixman, made when first composed onto the frame.
+    mutable pixman_image_t* image = nullptr;
     std::list<uint64_t>::iterator lru;
   };
   struct Recording {
@@ -153,9 +156,11 @@ class CairoPainter : public Painter {
   // whole pixel, when it is a plain translation at the stage scale.
   bool translationOnly(double& ox, double& oy) const;
   void paintEntry(const CacheEntry& e, double ox, double oy);
-  // Copies a picture placed at (px, py) onto the frame inside the box (and
-  // inside the regions being redrawn), pixel for pixel.
-  void copyPixels(cairo_surface_t* picture, int px, int py, PixelBox box);
+  // Composes a picture placed at (px, py) straight onto the frame (inside
+  // the regions being redrawn), copying its part inside `solid`; false when
+  // the frame's pixels are out of reach.
+  bool composeOnFrame(const CacheEntry& e, int px, int py, const PixelBox& solid);
+  void dropPicture(CacheEntry& e);
   void evictTo(size_t limit);
   // Closes save levels left open above the innermost layer or recording.
   void unwindSaves();
@@ -177,6 +182,8 @@ class CairoPainter : public Painter {
   // the scratch picture.
   std::vector<PixelBox> regions_;
   cairo_surface_t* scratch_ = nullptr;
+  pixman_image_t* surfaceImage_ = nullptr;  // the frame's and the scratch picture's pixels for pixman
+  pixman_image_t* scratchImage_ = nullptr;
   int regionReach_ = 0;  // device pixels around the regions that a glow looks at
   bool clearPending_ = false;
   Color background_;
