@@ -7,9 +7,12 @@
 // The three are timed one after another on the same tick, so the machine's
 // state is alike for all of them.
 //
-//   latchkey-frame-cost [--content DIR] WxH SCRIPT...
+//   latchkey-frame-cost [--content DIR] [--frames] WxH SCRIPT...
 // prints, per script, the changed frames seen, the median and 95th
 // percentile of each way in milliseconds, and the share of pixels redrawn.
+// --frames adds a line for every changed frame: its tick, the three times,
+// the share redrawn, and the kept pictures the game's way made (and how
+// many of them in bands) and painted.
 #include <SDL.h>
 
 #include <algorithm>
@@ -89,10 +92,13 @@ int main(int argc, char** argv) {
   std::string contentDir = LATCHKEY_CONTENT_DIR;
   std::vector<std::string> scripts;
   int w = 0, h = 0;
+  bool frames = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--content" && i + 1 < argc) {
       contentDir = argv[++i];
+    } else if (a == "--frames") {
+      frames = true;
     } else if (w == 0) {
       char x = 0, extra = 0;
       if (std::sscanf(a.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || x != 'x' || w <= 0 || h <= 0 || w > 8192 ||
@@ -105,7 +111,7 @@ int main(int argc, char** argv) {
     }
   }
   if (w == 0 || scripts.empty()) {
-    std::fprintf(stderr, "usage: latchkey-frame-cost [--content DIR] WxH SCRIPT...\n");
+    std::fprintf(stderr, "usage: latchkey-frame-cost [--content DIR] [--frames] WxH SCRIPT...\n");
     return 1;
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -136,6 +142,7 @@ int main(int argc, char** argv) {
         lastRevision = st.revision();
         lastOverlay = overlayRev;
         SDL_PumpEvents();
+        drawn.resetCounters();
         auto t0 = Clock::now();
         const std::vector<lk::PixelBox>& boxes = damage.render(st, drawn, w, h, lk::kStageBackground, overlay);
         double drawMs = msSince(t0);
@@ -163,6 +170,14 @@ int main(int argc, char** argv) {
         win.upload(whole, nullptr);
         win.show();
         double bare = msSince(t0);
+        if (frames) {
+          const lk::CairoPainter::Counters& c = drawn.counters();
+          std::printf("  tick %-6llu changes %6.2f drawing %6.2f whole %6.2f bare %6.2f redrawn %5.1f%% made %zu (%zu KB, "
+                      "%zu in bands) painted %zu\n",
+                      static_cast<unsigned long long>(st.ticks()), changes, drawMs, wholeMs, bare,
+                      100.0 * static_cast<double>(area) / (static_cast<double>(w) * h), c.picturesMade,
+                      c.pictureBytes >> 10, c.picturesBanded, c.picturesPainted);
+        }
         t.changes.push_back(changes);
         t.draw.push_back(drawMs);
         t.whole.push_back(wholeMs);

@@ -130,6 +130,29 @@ void BM_RenderRoomPhoneSize(benchmark::State& st) {
 }
 BENCHMARK(BM_RenderRoomPhoneSize)->Unit(benchmark::kMillisecond);
 
+// A whole screen drawn with none of its pictures of art kept yet (as at a
+// change of screen) at a phone's size: its big pictures made in bands by
+// 4 threads or 1 (the same bytes), against all of them made in one piece
+// (0), side by side.
+void firstPictures(benchmark::State& st, const char* label) {
+  Headless h;
+  if (label) h.game->gameMc()->gotoAndStop(label);
+  lk::CairoPainter painter(1080, 1920);
+  painter.setBandWorkers(static_cast<int>(st.range(0)));
+  for (auto _ : st) {
+    painter.clearCache();
+    painter.resetCounters();
+    lk::renderStage(h.game->stage(), painter);
+  }
+  st.counters["made"] = static_cast<double>(painter.counters().picturesMade);
+  st.counters["banded"] = static_cast<double>(painter.counters().picturesBanded);
+  st.counters["MB"] = static_cast<double>(painter.counters().pictureBytes >> 20);
+}
+void BM_FirstPicturesOfTheTitle(benchmark::State& st) { firstPictures(st, nullptr); }
+void BM_FirstPicturesOfARoom(benchmark::State& st) { firstPictures(st, "s12"); }
+BENCHMARK(BM_FirstPicturesOfTheTitle)->Arg(0)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstPicturesOfARoom)->Arg(0)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+
 void BM_IdleTick(benchmark::State& st) {
   Headless h;
   h.game->gameMc()->gotoAndStop("s12");

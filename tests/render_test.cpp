@@ -290,6 +290,111 @@ TEST_F(RenderTest, StaticArtIsCachedAndLooksTheSame) {
   EXPECT_TRUE(near(again, 150, 150, {255, 0, 0}));
 }
 
+// An opaque picture is copied onto the frame rather than composed, and
+// where it hides everything the background is not put down first: what
+// shows through a hole in it, or beside it once it moves, must still be
+// what a fresh painter draws.
+TEST(CairoPainterTest, OpaquePicturesHideOnlyWhatTheyCover) {
+  Library lib;
+  ClassDef frame;  // a grey frame round a window from (220, 380) to (260, 420)
+  frame.name = "Frame";
+  frame.staticArt = true;
+  frame.art.push_back(layerOf({rectShape(0, 0, 480, 380, kGrey), rectShape(0, 420, 480, 380, kGrey),
+                               rectShape(0, 380, 220, 40, kGrey), rectShape(260, 380, 220, 40, kGrey)}));
+  lib.add(frame);
+  ClassDef box;
+  box.name = "Box";
+  box.art.push_back(layerOf({rectShape(0, 0, 100, 100, kRed)}));
+  lib.add(box);
+  ClassDef root;
+  root.name = "Root";
+  root.children.push_back(place("frame", "Frame", 0, 0));
+  root.children.push_back(place("box", "Box", 190, 350));
+  lib.add(root);
+  ClassRegistry reg;
+  Stage st(lib, reg);
+  ASSERT_NE(st.start("Root"), nullptr);
+  Clip* framed = st.root()->find("frame");
+  Clip* boxed = st.root()->find("box");
+
+  struct Step {
+    double frameX, boxY;
+    int windowX;  // device pixel in the middle of the window
+    Rgb window;
+  };
+  const Step steps[] = {{0, 350, 120, {255, 0, 0}},  // the box on top, over the window
+                        {0, 50, 120, {0, 0, 0}},     // the box gone: the background through the window
+                        {-0.5, 50, 120, {0, 0, 0}},
+                        {30, 50, 135, {0, 0, 0}}};   // and beside the moved frame
+  CairoPainter p(240, 400), q(240, 400);
+  DamageRenderer dr;
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.frameX);
+    framed->setX(s.frameX);
+    boxed->setY(s.boxY);
+    st.collect();
+    renderStage(st, p);
+    dr.render(st, q, 240, 400);
+    CairoPainter fresh(240, 400);
+    renderStage(st, fresh);
+    for (int y = 0; y < 400; ++y)
+      for (int x = 0; x < 240; ++x) {
+        ASSERT_EQ(p.pixel(x, y), fresh.pixel(x, y)) << x << "," << y;
+        ASSERT_EQ(q.pixel(x, y), fresh.pixel(x, y)) << x << "," << y;
+      }
+    EXPECT_TRUE(near(p, s.windowX, 200, s.window));
+    EXPECT_EQ(p.pixel(s.windowX, 200) >> 24, 255u);
+  }
+  EXPECT_TRUE(near(p, 5, 300, {0, 0, 0}));
+}
+
+// Art whose layers tween over still ones is kept in pieces: the still
+// runs once for all frames, the moving layer once a frame, each in its
+// place in the stacking.
+TEST(CairoPainterTest, ATweenOverStillArtMakesOnlyThePictureOfWhatMoves) {
+  Library lib;
+  ClassDef slide;
+  slide.name = "Slide";
+  slide.frames = 5;
+  slide.art.push_back(layerOf({rectShape(0, 0, 480, 200, kGrey), rectShape(0, 200, 480, 200, kGrey),
+                               rectShape(0, 400, 480, 400, kGrey)}));
+  ArtLayer moving = layerOf({rectShape(0, 100, 60, 20, kBlue), rectShape(0, 120, 60, 20, kBlue),
+                             rectShape(0, 140, 60, 20, kBlue)},
+                            1, 5);
+  moving.animated = true;
+  moving.pose1.x = 200;
+  slide.art.push_back(moving);
+  slide.art.push_back(layerOf({rectShape(230, 100, 60, 20, kGreen), rectShape(230, 120, 60, 20, kGreen),
+                               rectShape(230, 140, 60, 20, kGreen)}));
+  lib.add(slide);
+  ClassDef root;
+  root.name = "Root";
+  root.children.push_back(place("slide", "Slide", 0, 0));
+  lib.add(root);
+  ClassRegistry reg;
+  Stage st(lib, reg);
+  ASSERT_NE(st.start("Root"), nullptr);
+  Clip* slider = st.root()->find("slide");
+
+  CairoPainter p(480, 800);
+  for (int f = 1; f <= 5; ++f) {
+    SCOPED_TRACE(f);
+    slider->gotoAndStop(f);
+    p.resetCounters();
+    renderStage(st, p);
+    EXPECT_EQ(p.counters().picturesMade, f == 1 ? 3u : 1u);
+    int x = (f - 1) * 50;  // the moving block's left edge
+    EXPECT_TRUE(near(p, x + 10, 130, {0, 0, 255}));
+    EXPECT_TRUE(near(p, x + 70, 130, x + 70 >= 230 ? Rgb{0, 255, 0} : Rgb{128, 128, 128}));
+    EXPECT_TRUE(near(p, 250, 130, {0, 255, 0}));  // the still layer above stays on top
+  }
+  slider->gotoAndStop(2);  // a frame seen before is drawn from its pictures
+  p.resetCounters();
+  renderStage(st, p);
+  EXPECT_EQ(p.counters().picturesMade, 0u);
+  EXPECT_TRUE(near(p, 60, 130, {0, 0, 255}));
+}
+
 TEST_F(RenderTest, AnyPixelSizeStretchesTheStage) {
   CairoPainter big(960, 1600);
   renderStage(*stage, big);
@@ -453,7 +558,7 @@ TEST(CairoPainterTest, PicturesOfArtStayWithinTheirBound) {
 // middle of it. Returns the frame's pixels.
 std::vector<uint32_t> drawBigPicture(CairoPainter& p, bool glowing) {
   p.beginFrame(500, 500, Color{0, 0, 0.2, 1});
-  EXPECT_TRUE(p.beginCache(7, Rect{0, 0, 500, 500}));
+  EXPECT_TRUE(p.beginCache(7, Rect{-10.3, 5.6, 520, 490}));  // off the origin: the bands are placed by its corner
   Paint sky;
   sky.kind = Paint::Kind::Linear;
   sky.y1 = 500;
@@ -506,9 +611,9 @@ TEST(CairoPainterTest, BigPicturesAreMadeInBandsTheSameOnAnyNumberOfThreads) {
   whole.setBandWorkers(0);
   std::vector<uint32_t> a = drawBigPicture(one, false), b = drawBigPicture(four, false);
   std::vector<uint32_t> c = drawBigPicture(whole, false);
-  EXPECT_EQ(one.picturesMadeInBands(), 1u);
-  EXPECT_EQ(four.picturesMadeInBands(), 1u);
-  EXPECT_EQ(whole.picturesMadeInBands(), 0u);
+  EXPECT_EQ(one.counters().picturesBanded, 1u);
+  EXPECT_EQ(four.counters().picturesBanded, 1u);
+  EXPECT_EQ(whole.counters().picturesBanded, 0u);
   ASSERT_EQ(a.size(), c.size());
   int worst = 0;
   for (size_t i = 0; i < a.size(); ++i) {
@@ -524,7 +629,7 @@ TEST(CairoPainterTest, APictureHoldingAGlowIsMadeInOnePiece) {
   four.setBandWorkers(4);
   whole.setBandWorkers(0);
   std::vector<uint32_t> a = drawBigPicture(four, true);
-  EXPECT_EQ(four.picturesMadeInBands(), 0u);
+  EXPECT_EQ(four.counters().picturesBanded, 0u);
   EXPECT_EQ(a, drawBigPicture(whole, true));
   EXPECT_TRUE(near(four, 500, 500, {255, 0, 0}));
 }

@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "app/checked_content.h"
 #include "app/game.h"
 #include "content/loader.h"
 #include "platform/core/house_ads.h"
@@ -69,7 +70,7 @@ int play(double startMs, const std::string& probe) {
   auto* g = new WebGame;  // lives as long as the page
   theGame = g;
   std::vector<lk::content::LoadError> errors;
-  if (!lk::content::loadContent(kContentDir, g->content, errors)) {
+  if (!lk::content::loadContent(kContentDir, g->content, errors, lk::game::kCheckedContentDigest)) {
     std::string m = "The game's content is broken:\n" + lk::content::describe(errors);
     std::fprintf(stderr, "latchkey: %s\n", m.c_str());
     status(m);
@@ -87,6 +88,7 @@ int play(double startMs, const std::string& probe) {
   sv.ads = g->ads.get();
   sv.report = [](const std::string& m) { std::fprintf(stderr, "latchkey: %s\n", m.c_str()); };
   g->game = std::make_unique<lk::game::Game>(g->content, sv);
+  g->game->setCheckedDigest(lk::game::kCheckedContentDigest);
   // Deals and shuffles differ from one visit to the next.
   g->game->stage().random().seed(static_cast<uint64_t>(lkw_now() * 1000.0) ^
                                  static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
@@ -138,6 +140,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void lkw_run_scenario(const char* text, const char* name) {
   lk::tools::DriverOptions opt;
   opt.contentDir = kContentDir;
+  opt.checkedDigest = lk::game::kCheckedContentDigest;
   lk::tools::Driver driver(opt);
   lk::tools::DriverResult r = driver.runText(text, name);
   std::printf("%s\n", r.message.c_str());

@@ -35,12 +35,15 @@ void drawShape(const Shape& s, Painter& p, double alpha) {
 }
 
 // The art layers of the clip's class that cover its current frame, each under
-// its pose for that frame.
-void drawOwnArt(const Clip& c, Painter& p) {
+// its pose for that frame; only those from index `first` up to `last` when
+// given.
+void drawOwnArt(const Clip& c, Painter& p, size_t first = 0, size_t last = SIZE_MAX) {
   const ClassDef* d = c.def();
   if (!d) return;
   int f = c.currentFrame();
-  for (const ArtLayer& layer : d->art) {
+  last = std::min(last, d->art.size());
+  for (size_t i = first; i < last; ++i) {
+    const ArtLayer& layer = d->art[i];
     if (!layer.covers(f) || layer.shapes.empty()) continue;
     LayerPose pose = layer.poseAt(f);
     if (pose.alpha <= 0) continue;
@@ -96,12 +99,17 @@ uint64_t cacheKey(const Clip& c) {
 
 }  // namespace
 
-Rect ownArtBounds(const Clip& c) {
+namespace {
+
+// The box of the layers from `first` up to `last` on the clip's frame.
+Rect artBounds(const Clip& c, size_t first, size_t last) {
   Rect box;
   const ClassDef* d = c.def();
   if (!d) return box;
   int f = c.currentFrame();
-  for (const ArtLayer& layer : d->art) {
+  last = std::min(last, d->art.size());
+  for (size_t i = first; i < last; ++i) {
+    const ArtLayer& layer = d->art[i];
     if (!layer.covers(f)) continue;
     Matrix m = layer.poseAt(f).matrix();
     if (m.b == 0 && m.c == 0) {
@@ -120,6 +128,10 @@ Rect ownArtBounds(const Clip& c) {
   return Rect{box.x - 1, box.y - 1, box.w + 2, box.h + 2};
 }
 
+}  // namespace
+
+Rect ownArtBounds(const Clip& c) { return artBounds(c, 0, SIZE_MAX); }
+
 namespace {
 
 // A class's art is the same picture for each of its frames, so any of it
@@ -129,6 +141,74 @@ bool worthCaching(const ClassDef& d) {
   size_t shapes = 0;
   for (const ArtLayer& layer : d.art) shapes += layer.shapes.size();
   return shapes >= 3;
+}
+
+// A layer that looks the same on every frame it covers.
+bool stillLayer(const ArtLayer& l) { return !l.animated || l.to <= l.from; }
+
+bool movesOn(const ClassDef& d, int frame) {
+  for (const ArtLayer& l : d.art)
+    if (l.covers(frame) && !l.shapes.empty() && !stillLayer(l)) return true;
+  return false;
+}
+
+// Names the picture of the layers from `first` up to `last` that cover the
+// clip's frame: layers that hold still make the same picture on every
+// frame that shows them all, a moving one a picture for each frame.
+uint64_t pieceKey(const Clip& c, size_t first, size_t last, bool still) {
+  uint64_t h = fnv1a(14695981039346656037ull, "piece", 5);
+  const std::string& cls = c.className();
+  h = fnv1a(h, cls.data(), cls.size());
+  const ClassDef* d = c.def();
+  h = fnv1a(h, &d, sizeof d);
+  int f = c.currentFrame();
+  if (!still) h = fnv1a(h, &f, sizeof f);
+  for (size_t i = first; i < last; ++i)
+    if (d->art[i].covers(f)) h = fnv1a(h, &i, sizeof i);
+  return h;
+}
+
+void drawPiece(const Clip& c, Painter& p, size_t first, size_t last, bool still) {
+  const ClassDef& d = *c.def();
+  int f = c.currentFrame();
+  size_t shapes = 0;
+  for (size_t i = first; i < last; ++i)
+    if (d.art[i].covers(f)) shapes += d.art[i].shapes.size();
+  if (!d.staticArt && shapes < 3) {  // cheaper drawn again than kept
+    drawOwnArt(c, p, first, last);
+    return;
+  }
+  uint64_t key = pieceKey(c, first, last, still);
+  if (p.drawCached(key, Rect{})) return;
+  if (p.beginCache(key, artBounds(c, first, last))) {
+    drawOwnArt(c, p, first, last);
+    p.endCache(key);
+  } else {
+    drawOwnArt(c, p, first, last);
+  }
+}
+
+// A frame on which layers move is kept in pieces: each run of layers that
+// hold still is one picture for every frame it shows on, and each moving
+// layer a picture of its own, so a tween across a big still picture makes
+// only small pictures, one a frame.
+void drawInPieces(const Clip& c, Painter& p) {
+  const ClassDef& d = *c.def();
+  int f = c.currentFrame();
+  size_t n = d.art.size();
+  auto draws = [&](size_t i) { return d.art[i].covers(f) && !d.art[i].shapes.empty(); };
+  for (size_t i = 0; i < n;) {
+    if (!draws(i)) {
+      ++i;
+      continue;
+    }
+    bool still = stillLayer(d.art[i]);
+    size_t j = i + 1;
+    if (still)
+      while (j < n && (!draws(j) || stillLayer(d.art[j]))) ++j;
+    drawPiece(c, p, i, j, still);
+    i = j;
+  }
 }
 
 // A clip's own text field, line by line, in its space.
@@ -199,7 +279,9 @@ void paintClip(const Clip& c, Painter& p, Cull* cull) {
   if (item && !cull->hits(item->own)) {
     // Its own art and text lie outside every redrawn box.
   } else {
-    if (d && worthCaching(*d)) {
+    if (d && worthCaching(*d) && movesOn(*d, c.currentFrame())) {
+      drawInPieces(c, p);
+    } else if (d && worthCaching(*d)) {
       uint64_t key = cacheKey(c);
       // The painter finds a kept picture by its key alone; the art's box is
       // only worked out to make one.

@@ -175,17 +175,8 @@ void CairoPainter::startPicture(cairo_surface_t* target, double stageW, double s
   scaleX_ = sx;
   scaleY_ = sy;
 
-  // Filling pixel-aligned boxes with one colour is exact under a clip.
-  if (!regions_.empty()) {
-    cairo_save(cr_);
-    clipToRegions(0);
-  }
-  cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
-  cairo_set_source_rgba(cr_, clamp01(background.r), clamp01(background.g), clamp01(background.b),
-                        clamp01(background.a));
-  cairo_paint(cr_);
-  cairo_set_operator(cr_, CAIRO_OPERATOR_OVER);
-  if (!regions_.empty()) cairo_restore(cr_);
+  background_ = background;
+  clearPending_ = true;
   cairo_scale(cr_, sx, sy);
 
   // Unhinted outlines and metrics: text keeps its authored shape and width
@@ -201,6 +192,28 @@ void CairoPainter::startPicture(cairo_surface_t* target, double stageW, double s
   cairo_new_path(cr_);
 }
 
+void CairoPainter::clearIfPending() {
+  if (!clearPending_) return;
+  clearPending_ = false;
+  // Only ever the frame's own picture: a layer or a picture being made
+  // starts after the clear.
+  cairo_t* base = recording_.empty() ? cr_ : recording_.front().outer;
+  cairo_save(base);
+  cairo_identity_matrix(base);
+  cairo_reset_clip(base);
+  // Filling pixel-aligned boxes with one colour is exact under a clip.
+  if (!regions_.empty()) {
+    cairo_new_path(base);
+    for (const PixelBox& b : regions_) cairo_rectangle(base, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+    cairo_clip(base);
+  }
+  cairo_set_operator(base, CAIRO_OPERATOR_SOURCE);
+  const Color& c = background_;
+  cairo_set_source_rgba(base, clamp01(c.r), clamp01(c.g), clamp01(c.b), clamp01(c.a));
+  cairo_paint(base);
+  cairo_restore(base);
+}
+
 void CairoPainter::endFrame() {
   dropRecordings();
   while (levels_.size() > 1) {
@@ -212,6 +225,7 @@ void CairoPainter::endFrame() {
     }
     levels_.pop_back();
   }
+  clearIfPending();  // nothing at all was drawn
   if (!regions_.empty()) {
     cairo_surface_flush(scratch_);
     cairo_surface_flush(surface_);
@@ -395,6 +409,7 @@ bool CairoPainter::buildPath(const Path& path) {
 
 void CairoPainter::fillPath(const Path& path, const Paint& paint, double alpha) {
   if (!drawable() || !(alpha > 0) || paint.none() || path.empty()) return;
+  clearIfPending();  // before the path: the clear leaves none behind
   if (recordingBands()) {
     if (!setPaint(paint, alpha)) return;
     cairo_matrix_t ctm;
@@ -415,6 +430,7 @@ void CairoPainter::fillPath(const Path& path, const Paint& paint, double alpha) 
 void CairoPainter::strokePath(const Path& path, const Paint& paint, double lineWidth, double alpha) {
   if (!drawable() || !(alpha > 0) || paint.none() || path.empty() || !(lineWidth > 0) || !finite(lineWidth))
     return;
+  clearIfPending();
   if (recordingBands()) {
     if (!setPaint(paint, alpha)) return;
     cairo_matrix_t ctm;
@@ -499,6 +515,7 @@ double CairoPainter::measureText(const std::string& s, const TextStyle& style, R
 }
 
 void CairoPainter::drawTextOutlines(const std::string& s, double x, double y, const TextStyle& style, double alpha) {
+  clearIfPending();
   if (recordingBands()) {
     Rect ink;
     double dx = measureText(s, style, &ink);
@@ -542,6 +559,7 @@ void CairoPainter::drawTextOutlines(const std::string& s, double x, double y, co
 
 void CairoPainter::beginLayer(const Glow* glow) {
   (void)glow;  // the halo is worked out from the group when it ends
+  clearIfPending();
   if (recordingBands()) makeInPlaceFromHere();  // a layer's halo reaches across bands
   cairo_push_group_with_content(cr_, CAIRO_CONTENT_COLOR_ALPHA);
   levels_.push_back({Level::Layer, levels_.back().skip});
@@ -667,6 +685,57 @@ void CairoPainter::composeGlow(cairo_surface_t* group, const LevelState& layer, 
 // is always shown through its picture, made on first use, so the pixels
 // never depend on what happened to be kept.
 
+namespace {
+
+// The box of a picture's pixels that are all wholly opaque: the edge with
+// the largest share of other pixels is peeled off, one line at a time,
+// until every edge is opaque. Empty when what is left has a hole.
+PixelBox opaqueBox(const uint32_t* px, int stride, int w, int h) {
+  if (!px || w <= 0 || h <= 0) return {};
+  auto clear = [&](int x, int y) { return (px[static_cast<size_t>(y) * stride + x] >> 24) != 255 ? 1 : 0; };
+  PixelBox b{0, 0, w, h};
+  auto row = [&](int y) {
+    int n = 0;
+    for (int x = b.x0; x < b.x1; ++x) n += clear(x, y);
+    return n;
+  };
+  auto col = [&](int x) {
+    int n = 0;
+    for (int y = b.y0; y < b.y1; ++y) n += clear(x, y);
+    return n;
+  };
+  int top = row(0), bottom = row(h - 1), left = col(0), right = col(w - 1);
+  while (!b.empty() && (top || bottom || left || right)) {
+    double bw = b.x1 - b.x0, bh = b.y1 - b.y0;
+    double shares[4] = {top / bw, bottom / bw, left / bh, right / bh};
+    int side = static_cast<int>(std::max_element(shares, shares + 4) - shares);
+    if (side == 0) {
+      left -= clear(b.x0, b.y0);
+      right -= clear(b.x1 - 1, b.y0);
+      if (++b.y0 < b.y1) top = row(b.y0);
+    } else if (side == 1) {
+      left -= clear(b.x0, b.y1 - 1);
+      right -= clear(b.x1 - 1, b.y1 - 1);
+      if (--b.y1 > b.y0) bottom = row(b.y1 - 1);
+    } else if (side == 2) {
+      top -= clear(b.x0, b.y0);
+      bottom -= clear(b.x0, b.y1 - 1);
+      if (++b.x0 < b.x1) left = col(b.x0);
+    } else {
+      top -= clear(b.x1 - 1, b.y0);
+      bottom -= clear(b.x1 - 1, b.y1 - 1);
+      if (--b.x1 > b.x0) right = col(b.x1 - 1);
+    }
+  }
+  if (b.empty()) return {};
+  for (int y = b.y0; y < b.y1; ++y)
+    for (int x = b.x0; x < b.x1; ++x)
+      if (clear(x, y)) return {};
+  return b;
+}
+
+}  // namespace
+
 bool CairoPainter::translationOnly(double& ox, double& oy) const {
   cairo_matrix_t m;
   cairo_get_matrix(cr_, &m);
@@ -682,17 +751,72 @@ bool CairoPainter::translationOnly(double& ox, double& oy) const {
 }
 
 void CairoPainter::paintEntry(const CacheEntry& e, double ox, double oy) {
+  double x = ox + e.offX, y = oy + e.offY;
+  double w = cairo_image_surface_get_width(e.surface), h = cairo_image_surface_get_height(e.surface);
+  // Straight onto the frame, the opaque part of a picture is copied: its
+  // pixels come out the same as composed over whatever lies below, and
+  // when they hide everything to be drawn the background need not go down.
+  PixelBox solid;
+  if (openLayers_ == 0 && recording_.empty() && !e.opaque.empty()) {
+    int ix = static_cast<int>(x), iy = static_cast<int>(y);
+    solid = PixelBox{ix + e.opaque.x0, iy + e.opaque.y0, ix + e.opaque.x1, iy + e.opaque.y1};
+  }
+  if (clearPending_) {
+    auto inside = [&](const PixelBox& b) {
+      return b.x0 >= solid.x0 && b.y0 >= solid.y0 && b.x1 <= solid.x1 && b.y1 <= solid.y1;
+    };
+    bool hidden = !solid.empty() && (regions_.empty() ? inside(PixelBox{0, 0, width_, height_})
+                                                      : std::all_of(regions_.begin(), regions_.end(), inside));
+    if (hidden)
+      clearPending_ = false;
+    else
+      clearIfPending();
+  }
   cairo_save(cr_);
   // A picture copied at whole pixels is the same pixels under a clip, and
   // a big backdrop costs only the regions. Inside a layer the pixels as far
   // as a glow reaches around the regions count as well.
   if (!regions_.empty() && recording_.empty()) clipToRegions(openLayers_ > 0 ? regionReach_ : 0);
   cairo_identity_matrix(cr_);
-  double x = ox + e.offX, y = oy + e.offY;
+  cairo_new_path(cr_);
   cairo_set_source_surface(cr_, e.surface, x, y);
-  cairo_paint(cr_);
+  if (solid.empty()) {
+    cairo_paint(cr_);
+  } else {
+    copyPixels(e.surface, static_cast<int>(x), static_cast<int>(y), solid);
+    // The rest in whole-pixel boxes, composed exactly as a paint would.
+    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_rectangle(cr_, x, y, w, h);
+    cairo_rectangle(cr_, solid.x0, solid.y0, solid.x1 - solid.x0, solid.y1 - solid.y0);
+    cairo_fill(cr_);
+  }
   cairo_restore(cr_);
-  markDrawn(x, y, x + cairo_image_surface_get_width(e.surface), y + cairo_image_surface_get_height(e.surface));
+  ++counters_.picturesPainted;
+  markDrawn(x, y, x + w, y + h);
+}
+
+void CairoPainter::copyPixels(cairo_surface_t* picture, int px, int py, PixelBox box) {
+  cairo_surface_t* target = cairo_get_target(cr_);
+  cairo_surface_flush(target);
+  unsigned char* dst = cairo_image_surface_get_data(target);
+  const unsigned char* src = cairo_image_surface_get_data(picture);
+  if (!dst || !src) return;
+  size_t dstride = static_cast<size_t>(cairo_image_surface_get_stride(target));
+  size_t sstride = static_cast<size_t>(cairo_image_surface_get_stride(picture));
+  auto copy = [&](const PixelBox& within) {
+    PixelBox b{std::max({box.x0, within.x0, 0}), std::max({box.y0, within.y0, 0}),
+               std::min({box.x1, within.x1, width_}), std::min({box.y1, within.y1, height_})};
+    if (b.empty()) return;
+    size_t bytes = static_cast<size_t>(b.x1 - b.x0) * 4;
+    for (int y = b.y0; y < b.y1; ++y)
+      std::memcpy(dst + static_cast<size_t>(y) * dstride + static_cast<size_t>(b.x0) * 4,
+                  src + static_cast<size_t>(y - py) * sstride + static_cast<size_t>(b.x0 - px) * 4, bytes);
+    cairo_surface_mark_dirty_rectangle(target, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+  };
+  if (regions_.empty())
+    copy(PixelBox{0, 0, width_, height_});
+  else
+    for (const PixelBox& r : regions_) copy(r);
 }
 
 bool CairoPainter::drawCached(uint64_t key, const Rect& localBounds) {
@@ -712,6 +836,7 @@ bool CairoPainter::drawCached(uint64_t key, const Rect& localBounds) {
 
 bool CairoPainter::beginCache(uint64_t key, const Rect& b) {
   if (!drawable() || !recording_.empty() || b.empty()) return false;
+  clearIfPending();
   for (double v : {b.x, b.y, b.w, b.h})
     if (!finite(v)) return false;
   double ox, oy;
@@ -751,9 +876,13 @@ bool CairoPainter::beginCache(uint64_t key, const Rect& b) {
   cairo_t* inner = createPictureContext(rec.entry.surface, m, fo);
   // A big picture is made in bands at its end: until then its drawing calls
   // are recorded, and its context only keeps their state.
-  rec.inBands = bandWorkers_ > 0 && w * h >= PictureRecord::kBandedPixels;
+  rec.inBands = bandWorkers_ > 0 && PictureRecord::worthBanding(w, h);
   if (rec.inBands) record_->begin(m, fo);
   cairo_font_options_destroy(fo);
+  cairo_set_line_join(inner, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_cap(inner, CAIRO_LINE_CAP_ROUND);
+  ++counters_.picturesMade;
+  counters_.pictureBytes += rec.entry.bytes;
   recording_.push_back(rec);
   cr_ = inner;
   levels_.push_back({Level::Cache, false});
@@ -781,13 +910,17 @@ void CairoPainter::endCache(uint64_t key) {
     if (!record_->drawsNothing()) {
       if (!workers_) workers_ = std::make_unique<BandWorkers>(bandWorkers_);
       record_->playInBands(rec.entry.surface, rec.entry.offX, rec.entry.offY, *workers_);
-      ++picturesMadeInBands_;
+      ++counters_.picturesBanded;
     }
     record_->clear();
   }
   cairo_surface_flush(rec.entry.surface);
   // Painted by explicit position from here on.
   cairo_surface_set_device_offset(rec.entry.surface, 0, 0);
+  int w = cairo_image_surface_get_width(rec.entry.surface), h = cairo_image_surface_get_height(rec.entry.surface);
+  if (w * h >= 4096)  // a copy of a small picture saves nothing
+    rec.entry.opaque = opaqueBox(reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(rec.entry.surface)),
+                                 cairo_image_surface_get_stride(rec.entry.surface) / 4, w, h);
 
   auto old = cache_.find(key);
   if (old != cache_.end()) {

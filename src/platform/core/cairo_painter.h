@@ -54,13 +54,21 @@ class CairoPainter : public Painter {
   size_t keptGradients() const { return gradients_.size(); }
   static constexpr size_t kMaxGradients = 1024;
 
+  // What the pictures so far cost, for the frame benchmark and the tests:
+  // kept pictures made (and their bytes, and how many were made in bands),
+  // kept pictures painted, groups composed, and scratch buffers grown for
+  // the groups.
+  struct Counters {
+    size_t picturesMade = 0, pictureBytes = 0, picturesBanded = 0, picturesPainted = 0, groups = 0,
+           groupBuffersGrown = 0;
+  };
+  const Counters& counters() const { return counters_; }
+  void resetCounters() { counters_ = {}; }
   // Big pictures of art are made in bands by this many threads (counting
   // the one drawing; at most BandWorkers::kMaxWorkers, by default as many
   // as there are cores). 0 makes every picture in place, in one piece.
   // The pictures come out the same for any count above 0.
   void setBandWorkers(int workers);
-  // Pictures made in bands so far.
-  size_t picturesMadeInBands() const { return picturesMadeInBands_; }
 
   void beginFrame(double stageW, double stageH, Color background) override;
   // Keeps the picture outside the boxes: only inside them is anything drawn.
@@ -91,6 +99,9 @@ class CairoPainter : public Painter {
     double scaleX = 0, scaleY = 0;  // stage scale it was drawn at
     int offX = 0, offY = 0;         // its top left, relative to its whole-pixel origin
     size_t bytes = 0;
+    // A box of its pixels that are all wholly opaque (empty when it has
+    // none worth the name), in the picture's own pixels.
+    PixelBox opaque;
     std::list<uint64_t>::iterator lru;
   };
   struct Recording {
@@ -120,6 +131,9 @@ class CairoPainter : public Painter {
   // rest of it there too.
   void makeInPlaceFromHere();
   void startPicture(cairo_surface_t* target, double stageW, double stageH, Color background);
+  // The background goes down just before the first thing drawn over it, so
+  // a picture that hides all of it with opaque pixels spares the fill.
+  void clearIfPending();
   void clipToRegions(int grow);
   bool setPaint(const Paint& paint, double alpha);
   // The pattern of a gradient at an alpha, kept by the painter; null when
@@ -136,6 +150,9 @@ class CairoPainter : public Painter {
   // whole pixel, when it is a plain translation at the stage scale.
   bool translationOnly(double& ox, double& oy) const;
   void paintEntry(const CacheEntry& e, double ox, double oy);
+  // Copies a picture placed at (px, py) onto the frame inside the box (and
+  // inside the regions being redrawn), pixel for pixel.
+  void copyPixels(cairo_surface_t* picture, int px, int py, PixelBox box);
   void evictTo(size_t limit);
   // Closes save levels left open above the innermost layer or recording.
   void unwindSaves();
@@ -158,6 +175,8 @@ class CairoPainter : public Painter {
   std::vector<PixelBox> regions_;
   cairo_surface_t* scratch_ = nullptr;
   int regionReach_ = 0;  // device pixels around the regions that a glow looks at
+  bool clearPending_ = false;
+  Color background_;
   int openLayers_ = 0;
 
   std::unordered_map<uint64_t, CacheEntry> cache_;
@@ -168,7 +187,6 @@ class CairoPainter : public Painter {
   std::unique_ptr<PictureRecord> record_;
   std::unique_ptr<BandWorkers> workers_;
   int bandWorkers_ = 1;
-  size_t picturesMadeInBands_ = 0;
 
   struct GradientEntry {
     Paint paint;
@@ -176,6 +194,7 @@ class CairoPainter : public Painter {
     cairo_pattern_t* pattern = nullptr;
   };
   std::unordered_map<uint64_t, GradientEntry> gradients_;
+  Counters counters_;
 };
 
 }  // namespace lk

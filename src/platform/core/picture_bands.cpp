@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "runtime/art.h"
 
@@ -116,18 +117,22 @@ void PictureRecord::transform(const cairo_matrix_t& m) {
   calls_.push_back(c);
 }
 
-// The device rows a user-space box can reach under ctm, with a pixel more
-// either way for antialiasing.
+// The device box a user-space box can reach under ctm, with two pixels
+// more all round for antialiasing.
 void PictureRecord::reach(Call& call, const cairo_matrix_t& ctm, double x0, double y0, double x1, double y1) {
-  double lo = 1e300, hi = -1e300;
+  double left = 1e300, top = 1e300, right = -1e300, bottom = -1e300;
   for (double x : {x0, x1})
     for (double y : {y0, y1}) {
-      double dy = ctm.yx * x + ctm.yy * y + ctm.y0;
-      lo = std::min(lo, dy);
-      hi = std::max(hi, dy);
+      double dx = ctm.xx * x + ctm.xy * y + ctm.x0, dy = ctm.yx * x + ctm.yy * y + ctm.y0;
+      left = std::min(left, dx);
+      right = std::max(right, dx);
+      top = std::min(top, dy);
+      bottom = std::max(bottom, dy);
     }
-  call.y0 = lo - 2;
-  call.y1 = hi + 2;
+  call.x0 = left - 2;
+  call.x1 = right + 2;
+  call.y0 = top - 2;
+  call.y1 = bottom + 2;
 }
 
 bool PictureRecord::addPath(const Path& path, Call& call, double pad, const cairo_matrix_t& ctm) {
@@ -159,7 +164,7 @@ bool PictureRecord::addPath(const Path& path, Call& call, double pad, const cair
   if (x1 >= x0)
     reach(call, ctm, x0 - pad, y0 - pad, x1 + pad, y1 + pad);
   else
-    call.y0 = call.y1 = 0;  // moves alone: nothing to draw anywhere
+    call.x0 = call.x1 = call.y0 = call.y1 = 0;  // moves alone: nothing to draw anywhere
   return true;
 }
 
@@ -277,6 +282,38 @@ cairo_t* PictureRecord::playInPlace(cairo_surface_t* picture) const {
   return cr;
 }
 
+// A new picture is fresh memory, clear but not yet mapped. Drawing reads a
+// pixel before it writes it, and a first read maps a shared page of zeros
+// that the write must then replace, which stops every core the game runs
+// on; writing zeros first maps each page once (the title's backdrop: 40 ms
+// down to 10). Only the columns that a draw reaches are written, so the
+// empty stretches of sparse art (the strip of level pages) stay unmapped.
+void PictureRecord::clearReached(unsigned char* rows, int count, int stride, int width, double left,
+                                 double top) const {
+  constexpr int kChunk = 256;  // pixels: 1 KB of a row
+  int chunks = (width + kChunk - 1) / kChunk;
+  std::vector<char> reached(static_cast<size_t>(chunks), 0);
+  for (const Call& c : calls_) {
+    if (c.kind != Kind::Fill && c.kind != Kind::Stroke && c.kind != Kind::Text) continue;
+    if (c.y1 <= top || c.y0 >= top + count || !(c.x1 > c.x0)) continue;
+    double from = std::max(0.0, std::floor((c.x0 - left) / kChunk));
+    double to = std::min(static_cast<double>(chunks), std::ceil((c.x1 - left) / kChunk));
+    for (int i = static_cast<int>(from); i < static_cast<int>(to); ++i) reached[static_cast<size_t>(i)] = 1;
+  }
+  for (int i = 0; i < chunks;) {
+    if (!reached[static_cast<size_t>(i)]) {
+      ++i;
+      continue;
+    }
+    int j = i;
+    while (j < chunks && reached[static_cast<size_t>(j)]) ++j;
+    size_t at = static_cast<size_t>(i) * kChunk * 4;
+    size_t bytes = static_cast<size_t>(std::min(width, j * kChunk) - i * kChunk) * 4;
+    for (int y = 0; y < count; ++y) std::memset(rows + static_cast<size_t>(y) * static_cast<size_t>(stride) + at, 0, bytes);
+    i = j;
+  }
+}
+
 void PictureRecord::playInBands(cairo_surface_t* picture, int left, int top, BandWorkers& workers) const {
   cairo_surface_flush(picture);
   unsigned char* data = cairo_image_surface_get_data(picture);
@@ -288,10 +325,11 @@ void PictureRecord::playInBands(cairo_surface_t* picture, int left, int top, Ban
   workers.run(bands, [&](int band) {
     int row = band * kBandRows;
     int rows = std::min(kBandRows, height - row);
+    unsigned char* rowsData = data + static_cast<size_t>(row) * static_cast<size_t>(stride);
+    clearReached(rowsData, rows, stride, width, left, top + row);
     // The band's own surface over its rows of the picture: bands never
     // share a pixel, so they are made side by side without locks.
-    cairo_surface_t* s = cairo_image_surface_create_for_data(data + static_cast<size_t>(row) * static_cast<size_t>(stride),
-                                                             CAIRO_FORMAT_ARGB32, width, rows, stride);
+    cairo_surface_t* s = cairo_image_surface_create_for_data(rowsData, CAIRO_FORMAT_ARGB32, width, rows, stride);
     cairo_surface_set_device_offset(s, -left, -(top + row));
     cairo_t* cr = createPictureContext(s, start_, options_);
     play(cr, top + row, top + row + rows);

@@ -70,11 +70,14 @@ cairo_t* createPictureContext(cairo_surface_t* picture, const cairo_matrix_t& ma
 // font faces are held by pointer and reference.
 class PictureRecord {
  public:
-  // Pictures at least this big are made in bands; smaller ones are made in
-  // place, at once (measured: below about 512 x 512 the threads cost more
-  // than they save).
-  static constexpr long long kBandedPixels = 256 * 1024;
+  // Pictures of at least this many pixels and two bands are made in bands;
+  // smaller ones are made in place, at once (measured: below about
+  // 256 x 256 the threads save nothing).
+  static constexpr long long kBandedPixels = 64 * 1024;
   static constexpr int kBandRows = 128;
+  static bool worthBanding(double width, double height) {
+    return width * height >= static_cast<double>(kBandedPixels) && height > kBandRows;
+  }
 
   PictureRecord() = default;
   ~PictureRecord();
@@ -125,10 +128,12 @@ class PictureRecord {
     double x = 0, y = 0, size = 0;  // Text
     size_t first = 0, count = 0;    // Fill, Stroke: ops and coordinates; Text: its bytes
     size_t firstCoord = 0;
-    double y0 = 0, y1 = 0;  // device rows it can reach
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the device box it can reach
   };
   bool addPath(const Path& path, Call& call, double pad, const cairo_matrix_t& ctm);
   void reach(Call& call, const cairo_matrix_t& ctm, double x0, double y0, double x1, double y1);
+  // Writes zeros over the parts of the band's rows that draws can reach.
+  void clearReached(unsigned char* rows, int count, int stride, int width, double left, double top) const;
 
   cairo_matrix_t start_{};
   cairo_font_options_t* options_ = nullptr;
