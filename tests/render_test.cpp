@@ -240,6 +240,16 @@ TEST_F(RenderTest, OuterAndInnerGlowChangePixels) {
   renderStage(*stage, nested);
   EXPECT_GT(rgbAt(nested, 255, 450).g, 128 + 20);  // right of pair.b (ends at 250)
   EXPECT_TRUE(near(nested, 300, 450, {128, 128, 128}));
+  // The parent's group holds all of the halo: out to its end it is the
+  // halo of the same clip drawn without the parent's fade.
+  clip("pair")->setAlpha(1);
+  CairoPainter unfaded;
+  renderStage(*stage, unfaded);
+  for (int y = 380; y < 520; y += 3)
+    for (int x = 130; x < 275; x += 2) {
+      Rgb want = rgbAt(unfaded, x, y);
+      ASSERT_TRUE(near(nested, x, y, want)) << "unfaded " << want.r << "," << want.g << "," << want.b;
+    }
 }
 
 TEST_F(RenderTest, TextFieldsDrawEveryLine) {
