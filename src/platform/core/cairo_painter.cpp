@@ -860,10 +860,34 @@ bool CairoPainter::composeOnFrame(const CacheEntry& e, int px, int py, const Pix
   if (!frame || !e.image) return false;
   cairo_surface_flush(target);
 
-  auto over = [&](int x0, int y0, int x1, int y1) {
+  auto composite = [&](int x0, int y0, int x1, int y1) {
     if (x1 <= x0 || y1 <= y0) return;
     pixman_image_composite32(PIXMAN_OP_OVER, e.image, nullptr, frame, x0 - px, y0 - py, 0, 0, x0, y0, x1 - x0,
                              y1 - y0);
+  };
+  // Wholly clear pixels composed over leave the frame as it was: only the
+  // runs of blocks holding something are composed.
+  auto over = [&](int x0, int y0, int x1, int y1) {
+    if (x1 <= x0 || y1 <= y0) return;
+    if (e.clearBlocks.empty()) {
+      composite(x0, y0, x1, y1);
+      return;
+    }
+    for (int b = (y0 - py) / kBlock; py + b * kBlock < y1; ++b) {
+      int top = std::max(y0, py + b * kBlock), bottom = std::min(y1, py + (b + 1) * kBlock);
+      const uint8_t* clear = e.clearBlocks.data() + static_cast<size_t>(b) * e.blocksX;
+      int first = (x0 - px) / kBlock, last = (x1 - 1 - px) / kBlock;
+      for (int i = first; i <= last;) {
+        if (clear[i]) {
+          ++i;
+          continue;
+        }
+        int j = i;
+        while (j + 1 <= last && !clear[j + 1]) ++j;
+        composite(std::max(x0, px + i * kBlock), top, std::min(x1, px + (j + 1) * kBlock), bottom);
+        i = j + 1;
+      }
+    }
   };
   const PixelBox picture{px, py, px + w, py + h};
   auto within = [&](const PixelBox& clip) {
@@ -992,9 +1016,21 @@ void CairoPainter::endCache(uint64_t key) {
   // Painted by explicit position from here on.
   cairo_surface_set_device_offset(rec.entry.surface, 0, 0);
   int w = cairo_image_surface_get_width(rec.entry.surface), h = cairo_image_surface_get_height(rec.entry.surface);
+  const auto* px = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(rec.entry.surface));
+  int stride = cairo_image_surface_get_stride(rec.entry.surface) / 4;
   if (w * h >= 4096)  // a copy of a small picture saves nothing
-    rec.entry.opaque = opaqueBox(reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(rec.entry.surface)),
-                                 cairo_image_surface_get_stride(rec.entry.surface) / 4, w, h);
+    rec.entry.opaque = opaqueBox(px, stride, w, h);
+  if (px && w * h >= 16 * kBlock * kBlock) {  // nor does skipping its clear parts
+    int bx = (w + kBlock - 1) / kBlock, by = (h + kBlock - 1) / kBlock;
+    rec.entry.blocksX = bx;
+    rec.entry.clearBlocks.assign(static_cast<size_t>(bx) * by, 1);
+    for (int y = 0; y < h; ++y) {
+      const uint32_t* row = px + static_cast<size_t>(y) * stride;
+      uint8_t* blocks = rec.entry.clearBlocks.data() + static_cast<size_t>(y / kBlock) * bx;
+      for (int x = 0; x < w; ++x)
+        if (row[x] >> 24) blocks[x / kBlock] = 0;
+    }
+  }
 
   auto old = cache_.find(key);
   if (old != cache_.end()) {

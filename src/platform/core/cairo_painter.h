@@ -105,10 +105,15 @@ class CairoPainter : public Painter {
     // A box of its pixels that are all wholly opaque (empty when it has
     // none worth the name), in the picture's own pixels.
     PixelBox opaque;
+    // Which blocks of kBlock x kBlock pixels (rows of blocksX) are wholly
+    // clear, for a big picture: composing those changes nothing.
+    std::vector<uint8_t> clearBlocks;
+    int blocksX = 0;
     // The same pixels for pixman, made when first composed onto the frame.
     mutable pixman_image_t* image = nullptr;
     std::list<uint64_t>::iterator lru;
   };
+  static constexpr int kBlock = 32;
   struct Recording {
     uint64_t key = 0;
     cairo_t* outer = nullptr;
