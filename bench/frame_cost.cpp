@@ -11,9 +11,12 @@
 // prints, per script, the changed frames seen, the median and 95th
 // percentile of each way in milliseconds, and the share of pixels redrawn.
 // --frames adds a line for every changed frame: its tick, the three times,
-// the share redrawn, and the kept pictures the game's way made (and how
-// many of them in bands) and painted. --band-workers makes big pictures
-// with N threads (0: each in one piece, as a baseline for the bands).
+// the share redrawn, the kept pictures the game's way made (and how many of
+// them in bands) and painted, its groups, and (with glibc, outside the
+// sanitizers) the blocks its drawing allocated; the summary then gives the
+// frames that allocated, and their largest count, among those that made no
+// picture. --band-workers makes big pictures with N threads (0: each in one
+// piece, as a baseline for the bands).
 #include <SDL.h>
 
 #include <algorithm>
@@ -28,6 +31,57 @@
 #include "platform/core/picture_bands.h"
 #include "runtime/render.h"
 #include "runtime/stage.h"
+
+// Counting allocations: malloc and its kin are wrapped around glibc's own,
+// and count on the thread that asks, while it asks.
+#if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define LK_NO_ALLOCATION_COUNT 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define LK_NO_ALLOCATION_COUNT 1
+#endif
+#endif
+
+namespace {
+thread_local bool tCounting = false;
+thread_local size_t tAllocations = 0;
+}  // namespace
+
+#ifndef LK_NO_ALLOCATION_COUNT
+extern "C" {
+void* __libc_malloc(size_t);
+void* __libc_calloc(size_t, size_t);
+void* __libc_realloc(void*, size_t);
+void* __libc_memalign(size_t, size_t);
+void* malloc(size_t n) {
+  if (tCounting) ++tAllocations;
+  return __libc_malloc(n);
+}
+void* calloc(size_t n, size_t size) {
+  if (tCounting) ++tAllocations;
+  return __libc_calloc(n, size);
+}
+void* realloc(void* p, size_t n) {
+  if (tCounting) ++tAllocations;
+  return __libc_realloc(p, n);
+}
+void* memalign(size_t align, size_t n) {
+  if (tCounting) ++tAllocations;
+  return __libc_memalign(align, n);
+}
+void* aligned_alloc(size_t align, size_t n) {
+  if (tCounting) ++tAllocations;
+  return __libc_memalign(align, n);
+}
+int posix_memalign(void** out, size_t align, size_t n) {
+  if (tCounting) ++tAllocations;
+  void* p = __libc_memalign(align, n);
+  if (!p) return 12;  // ENOMEM
+  *out = p;
+  return 0;
+}
+}
+#endif
 
 namespace {
 
@@ -86,6 +140,10 @@ struct Timings {
   std::vector<double> changes, draw, whole, bare;
   double redrawnShare = 0;
   int quietTicks = 0;  // something changed, yet no pixel had to be drawn
+  // Changed frames that made no picture, those among them that allocated,
+  // and the most blocks one of them allocated.
+  int steadyFrames = 0, allocatingFrames = 0;
+  size_t mostAllocations = 0;
 };
 
 }  // namespace
@@ -159,9 +217,13 @@ int main(int argc, char** argv) {
         lastOverlay = overlayRev;
         SDL_PumpEvents();
         drawn.resetCounters();
+        tAllocations = 0;
+        tCounting = true;
         auto t0 = Clock::now();
         const std::vector<lk::PixelBox>& boxes = damage.render(st, drawn, w, h, lk::kStageBackground, overlay);
         double drawMs = msSince(t0);
+        tCounting = false;
+        size_t allocations = tAllocations;
         long long area = 0;
         for (const lk::PixelBox& b : boxes) {
           win.upload(drawn, &b);
@@ -189,10 +251,15 @@ int main(int argc, char** argv) {
         if (frames) {
           const lk::CairoPainter::Counters& c = drawn.counters();
           std::printf("  tick %-6llu changes %6.2f drawing %6.2f whole %6.2f bare %6.2f redrawn %5.1f%% made %zu (%zu KB, "
-                      "%zu in bands) painted %zu\n",
+                      "%zu in bands) painted %zu groups %zu allocations %zu\n",
                       static_cast<unsigned long long>(st.ticks()), changes, drawMs, wholeMs, bare,
                       100.0 * static_cast<double>(area) / (static_cast<double>(w) * h), c.picturesMade,
-                      c.pictureBytes >> 10, c.picturesBanded, c.picturesPainted);
+                      c.pictureBytes >> 10, c.picturesBanded, c.picturesPainted, c.groups, allocations);
+        }
+        if (drawn.counters().picturesMade == 0) {
+          ++t.steadyFrames;
+          if (allocations) ++t.allocatingFrames;
+          t.mostAllocations = std::max(t.mostAllocations, allocations);
         }
         t.changes.push_back(changes);
         t.draw.push_back(drawMs);
@@ -216,6 +283,11 @@ int main(int argc, char** argv) {
                   percentile(t.whole, 0.95), percentile(t.bare, 0.5), percentile(t.bare, 0.95),
                   n ? 100.0 * t.redrawnShare / static_cast<double>(n) : 0.0);
       if (t.quietTicks) std::printf("  (%d changed ticks drew nothing)", t.quietTicks);
+#ifndef LK_NO_ALLOCATION_COUNT
+      if (frames)
+        std::printf("  (%d of %d frames that made no picture allocated, at most %zu blocks)", t.allocatingFrames,
+                    t.steadyFrames, t.mostAllocations);
+#endif
       std::printf("\n");
       std::fflush(stdout);
     }

@@ -240,6 +240,16 @@ TEST_F(RenderTest, OuterAndInnerGlowChangePixels) {
   renderStage(*stage, nested);
   EXPECT_GT(rgbAt(nested, 255, 450).g, 128 + 20);  // right of pair.b (ends at 250)
   EXPECT_TRUE(near(nested, 300, 450, {128, 128, 128}));
+  // The parent's group holds all of the halo: out to its end it is the
+  // halo of the same clip drawn without the parent's fade.
+  clip("pair")->setAlpha(1);
+  CairoPainter unfaded;
+  renderStage(*stage, unfaded);
+  for (int y = 380; y < 520; y += 3)
+    for (int x = 130; x < 275; x += 2) {
+      Rgb want = rgbAt(unfaded, x, y);
+      ASSERT_TRUE(near(nested, x, y, want)) << "unfaded " << want.r << "," << want.g << "," << want.b;
+    }
 }
 
 TEST_F(RenderTest, TextFieldsDrawEveryLine) {
@@ -346,6 +356,50 @@ TEST(CairoPainterTest, OpaquePicturesHideOnlyWhatTheyCover) {
     EXPECT_EQ(p.pixel(s.windowX, 200) >> 24, 255u);
   }
   EXPECT_TRUE(near(p, 5, 300, {0, 0, 0}));
+}
+
+// A big picture that is mostly clear (two marks far apart) is composed
+// only where it holds something, and looks just like its shapes drawn.
+TEST(CairoPainterTest, ClearPartsOfAPictureLeaveWhatIsUnder) {
+  auto picture = [](bool kept, size_t* pictures) {
+    Library lib;
+    ClassDef marks;
+    marks.name = "Marks";
+    marks.staticArt = kept;
+    Shape dot = rectShape(10, 10, 40, 40, kBlue);
+    dot.fill = Paint::solid(Color{0, 0, 1, 0.5});
+    marks.art.push_back(layerOf({dot, rectShape(400, 700, 50, 60, kGreen)}));
+    lib.add(marks);
+    ClassDef under;
+    under.name = "Under";
+    under.art.push_back(layerOf({rectShape(0, 0, 480, 800, kRed)}));
+    lib.add(under);
+    ClassDef root;
+    root.name = "Root";
+    root.children.push_back(place("under", "Under", 0, 0));
+    root.children.push_back(place("marks", "Marks", 3, 0));
+    lib.add(root);
+    ClassRegistry reg;
+    Stage st(lib, reg);
+    CairoPainter p(480, 800);
+    std::vector<uint32_t> px;
+    if (!st.start("Root")) return px;
+    renderStage(st, p);
+    renderStage(st, p);  // from the picture, when there is one
+    *pictures = p.cachedPictures();
+    for (int y = 0; y < 800; ++y)
+      for (int x = 0; x < 480; ++x) px.push_back(p.pixel(x, y));
+    return px;
+  };
+  size_t kept = 0, drawn = 0;
+  std::vector<uint32_t> fromPicture = picture(true, &kept), fromShapes = picture(false, &drawn);
+  EXPECT_EQ(kept, 1u);
+  EXPECT_EQ(drawn, 0u);
+  ASSERT_EQ(fromPicture.size(), 480u * 800u);
+  ASSERT_EQ(fromShapes.size(), fromPicture.size());
+  for (size_t i = 0; i < fromPicture.size(); ++i)
+    ASSERT_EQ(fromPicture[i], fromShapes[i]) << "pixel " << i % 480 << "," << i / 480;
+  EXPECT_EQ(fromPicture[400 * 480 + 200], 0xFFFF0000u);  // red between the marks
 }
 
 // Art whose layers tween over still ones is kept in pieces: the still

@@ -3,7 +3,7 @@
 #   tools/deps.sh [--web]   --web: also the browser build and its tests
 #                           (emscripten, headless Chromium and its driver)
 set -euo pipefail
-pkgs=(cmake g++ make pkg-config libsdl2-dev libsdl2-mixer-dev libcairo2-dev nlohmann-json3-dev
+pkgs=(cmake g++ make pkg-config libsdl2-dev libsdl2-mixer-dev libcairo2-dev libpixman-1-dev nlohmann-json3-dev
       libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core python3
       desktop-file-utils appstream dpkg-dev file
       clang libclang-rt-dev)  # clang: the second compiler, and libFuzzer with the sanitizers

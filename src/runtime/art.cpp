@@ -609,7 +609,7 @@ Shape Shape::textLine(std::string line, double x, double y, const TextStyle& sty
 // estimate the hit tests use is an average width; here every byte may be a
 // glyph (a bad byte is drawn as one) as wide as the widest, about one em,
 // and ascenders, descenders and the outline get room.
-Rect textInkBox(const std::string& text, const TextStyle& style, double x, double y) {
+Rect textInkBox(std::string_view text, const TextStyle& style, double x, double y) {
   if (text.empty()) return Rect{};
   double size = std::fabs(style.size);
   double w = static_cast<double>(text.size()) * size * 1.05;

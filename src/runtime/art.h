@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lk {
@@ -216,7 +217,7 @@ struct Shape {
 
 // The same for a line of text: every byte may be a glyph as wide as the
 // widest, so neither a cached picture nor a redrawn region cuts a glyph.
-Rect textInkBox(const std::string& text, const TextStyle& style, double x, double y);
+Rect textInkBox(std::string_view text, const TextStyle& style, double x, double y);
 
 // Placement of a layer's shapes; a layer may move between the two ends of
 // its frame span, so props visibly animate without a keyframe per frame.

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/art.h"
@@ -30,6 +31,17 @@ inline int glowPasses(const Glow& g) { return std::clamp(g.quality, 1, 3); }
 // How far, in device pixels, a glow's halo reaches beyond the pixels it
 // surrounds, and how far in the pixels that decide it lie.
 inline int glowReach(const Glow& g, double blur, double scale) { return glowRadius(blur, scale) * glowPasses(g) + 2; }
+
+// What a faded or glowing group will hold: the box of everything drawn in
+// it, in the units the group begins in, and how far the glows in it (its
+// own among them) may reach beyond that box, as the blur radius times the
+// passes in stage units along the deepest chain of glows, and the number of
+// glows on it.
+struct LayerExtent {
+  Rect box;
+  double haloX = 0, haloY = 0;
+  int glows = 0;
+};
 
 class Painter {
  public:
@@ -57,7 +69,7 @@ class Painter {
 
   virtual void fillPath(const Path& path, const Paint& paint, double alpha) = 0;
   virtual void strokePath(const Path& path, const Paint& paint, double lineWidth, double alpha) = 0;
-  virtual void drawText(const std::string& text, double x, double y, const TextStyle& style, double alpha) = 0;
+  virtual void drawText(std::string_view text, double x, double y, const TextStyle& style, double alpha) = 0;
 
   // Everything drawn between beginLayer and endLayer is composed as one group:
   // faded by alpha as a whole and, when glow is given, surrounded (or filled,
@@ -65,6 +77,12 @@ class Painter {
   // layer will end with is told at its start, since its halo reaches pixels
   // around what is drawn.
   virtual void beginLayer(const Glow* glow) = 0;
+  // The same, told what the group will hold: a backend may then make the
+  // group only as big as that, the same on every path that draws it.
+  virtual void beginLayer(const Glow* glow, const LayerExtent& extent) {
+    (void)extent;
+    beginLayer(glow);
+  }
   virtual void endLayer(double alpha, const Glow* glow) = 0;
 
   // A class's art on one frame (a room's backdrop) may be cached by the

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "runtime/clip.h"
@@ -66,7 +67,7 @@ void drawTextField(const TextField& t, Painter& p) {
   size_t start = 0;
   for (;;) {
     size_t nl = t.text.find('\n', start);
-    std::string line = t.text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+    std::string_view line = std::string_view(t.text).substr(start, nl == std::string::npos ? std::string::npos : nl - start);
     if (!line.empty()) p.drawText(line, t.x, y, t.style, 1.0);
     if (nl == std::string::npos) break;
     start = nl + 1;
@@ -221,7 +222,7 @@ Rect textFieldBox(const TextField& t) {
   for (;;) {
     size_t nl = t.text.find('\n', start);
     size_t len = (nl == std::string::npos ? t.text.size() : nl) - start;
-    if (len > 0) box = box.united(textInkBox(t.text.substr(start, len), t.style, t.x, y));
+    if (len > 0) box = box.united(textInkBox(std::string_view(t.text).substr(start, len), t.style, t.x, y));
     if (nl == std::string::npos) break;
     start = nl + 1;
     y += lh;
@@ -236,6 +237,32 @@ bool glows(const Clip& c) {
 
 // Would the walk draw this clip (and its subtree) at all?
 bool shows(const Clip& c) { return c.visible() && c.alpha() > 0 && !degenerate(c.localMatrix()); }
+
+// Widens a group's extent by what the clip and its subtree draw; toGroup
+// takes the clip's units to the group's, and the halos are those of the
+// glows from the group down to the clip.
+void extendBy(const Clip& c, const Matrix& toGroup, double haloX, double haloY, int glowsAbove, LayerExtent& e) {
+  if (glows(c)) {
+    const Glow& g = *c.glow();
+    int passes = glowPasses(g);
+    haloX += (std::isfinite(g.blurX) ? std::fabs(g.blurX) : 0) / 2 * passes;
+    haloY += (std::isfinite(g.blurY) ? std::fabs(g.blurY) : 0) / 2 * passes;
+    ++glowsAbove;
+  }
+  Rect own = ownArtBounds(c);
+  if (const TextField* t = c.textField()) {
+    Rect tb = textFieldBox(*t);
+    if (!tb.empty()) own = own.united(Rect{tb.x - 1, tb.y - 1, tb.w + 2, tb.h + 2});
+  }
+  if (!own.empty()) {
+    e.box = e.box.united(own.transformed(toGroup));
+    e.haloX = std::max(e.haloX, haloX);
+    e.haloY = std::max(e.haloY, haloY);
+    e.glows = std::max(e.glows, glowsAbove);
+  }
+  for (const auto& child : c.children())
+    if (shows(*child)) extendBy(*child, toGroup * child->localMatrix(), haloX, haloY, glowsAbove, e);
+}
 
 // What a redraw of some regions needs from the list of drawn items: where
 // each item is (in the walk's order) and which stage boxes are redrawn.
@@ -273,7 +300,13 @@ void paintClip(const Clip& c, Painter& p, Cull* cull) {
 
   p.save();
   p.transform(c.localMatrix());
-  if (layered) p.beginLayer(glowing ? &*c.glow() : nullptr);
+  if (layered) {
+    // The group is sized by the whole subtree, whatever this walk redraws
+    // of it, so every path makes the same group.
+    LayerExtent extent;
+    extendBy(c, Matrix{}, 0, 0, 0, extent);
+    p.beginLayer(glowing ? &*c.glow() : nullptr, extent);
+  }
 
   const ClassDef* d = c.def();
   if (item && !cull->hits(item->own)) {

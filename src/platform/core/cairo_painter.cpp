@@ -1,6 +1,7 @@
 #include "platform/core/cairo_painter.h"
 
 #include <cairo.h>
+#include <pixman.h>
 
 #include <algorithm>
 #include <cmath>
@@ -43,6 +44,8 @@ CairoPainter::~CairoPainter() {
   workers_.reset();  // the threads stop and are joined
   clearCache();
   clearGradients();
+  if (surfaceImage_) pixman_image_unref(surfaceImage_);
+  if (scratchImage_) pixman_image_unref(scratchImage_);
   if (scratch_) cairo_surface_destroy(scratch_);
   cairo_destroy(cr_);
   cairo_surface_destroy(surface_);
@@ -94,15 +97,22 @@ void CairoPainter::evictTo(size_t limit) {
     lru_.pop_back();
     if (it == cache_.end()) continue;
     cacheBytes_ -= it->second.bytes;
-    cairo_surface_destroy(it->second.surface);
+    dropPicture(it->second);
     cache_.erase(it);
   }
   if (limit == 0) {
-    for (auto& [k, e] : cache_) cairo_surface_destroy(e.surface);
+    for (auto& [k, e] : cache_) dropPicture(e);
     cache_.clear();
     lru_.clear();
     cacheBytes_ = 0;
   }
+}
+
+void CairoPainter::dropPicture(CacheEntry& e) {
+  if (e.image) pixman_image_unref(e.image);
+  e.image = nullptr;
+  cairo_surface_destroy(e.surface);
+  e.surface = nullptr;
 }
 
 void CairoPainter::dropRecordings() {
@@ -219,6 +229,7 @@ void CairoPainter::endFrame() {
   while (levels_.size() > 1) {
     if (levels_.back().kind == Level::Layer) {
       cairo_pattern_destroy(cairo_pop_group(cr_));
+      if (levels_.back().boxed) cairo_restore(cr_);
       --openLayers_;
     } else {
       cairo_restore(cr_);
@@ -462,7 +473,7 @@ uint64_t mixPaintKey(uint64_t h, const Paint& p) {
 }
 
 // Names a line of text by everything that decides its pixels at one scale.
-uint64_t textKey(const std::string& text, double x, double y, const TextStyle& style) {
+uint64_t textKey(std::string_view text, double x, double y, const TextStyle& style) {
   uint64_t h = mixBytes(14695981039346656037ull, "text", 4);
   h = mixBytes(h, text.data(), text.size());
   size_t n = text.size();
@@ -480,7 +491,7 @@ uint64_t textKey(const std::string& text, double x, double y, const TextStyle& s
 // game draws, and a number on a tile or a label under a moving ball is
 // drawn again on every frame that reaches it. Faded text, and text inside
 // a picture being made, is drawn as outlines.
-void CairoPainter::drawText(const std::string& text, double x, double y, const TextStyle& style, double alpha) {
+void CairoPainter::drawText(std::string_view text, double x, double y, const TextStyle& style, double alpha) {
   if (!drawable() || !(alpha > 0) || text.empty()) return;
   if (!(style.size > 0) || !finite(style.size) || !finite(x) || !finite(y)) return;
   double ox, oy;
@@ -560,10 +571,56 @@ void CairoPainter::drawTextOutlines(const std::string& s, double x, double y, co
 void CairoPainter::beginLayer(const Glow* glow) {
   (void)glow;  // the halo is worked out from the group when it ends
   clearIfPending();
+  ++counters_.groups;
   if (recordingBands()) makeInPlaceFromHere();  // a layer's halo reaches across bands
   cairo_push_group_with_content(cr_, CAIRO_CONTENT_COLOR_ALPHA);
   levels_.push_back({Level::Layer, levels_.back().skip});
   ++openLayers_;
+}
+
+void CairoPainter::beginLayer(const Glow* glow, const LayerExtent& extent) {
+  const Rect& b = extent.box;
+  bool known = !b.empty() && finite(b.x) && finite(b.y) && finite(b.w) && finite(b.h) && finite(extent.haloX) &&
+               finite(extent.haloY) && drawable();
+  if (!known) {
+    beginLayer(glow);
+    return;
+  }
+  // A clip on the context of a picture made in bands would not survive
+  // its making in place, so that comes first.
+  if (recordingBands()) makeInPlaceFromHere();
+  double xs[4] = {b.x, b.right(), b.x, b.right()}, ys[4] = {b.y, b.y, b.bottom(), b.bottom()};
+  double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+  for (int i = 0; i < 4; ++i) {
+    cairo_user_to_device(cr_, &xs[i], &ys[i]);
+    x0 = std::min(x0, xs[i]);
+    y0 = std::min(y0, ys[i]);
+    x1 = std::max(x1, xs[i]);
+    y1 = std::max(y1, ys[i]);
+  }
+  // Each glow's halo is its blur radius at this scale, rounded, times its
+  // passes, and two pixels more (see glowReach); half a pixel of rounding
+  // for each of at most three passes is counted on top.
+  double glows = std::clamp(extent.glows, 0, 64);
+  double gx = std::fabs(extent.haloX) * scaleX_ + glows * 3.5, gy = std::fabs(extent.haloY) * scaleY_ + glows * 3.5;
+  // One pixel more for antialiasing, then whole pixels, within the target.
+  double left = std::floor(std::max(x0 - gx - 1, -1e7)), top = std::floor(std::max(y0 - gy - 1, -1e7));
+  double right = std::ceil(std::min(x1 + gx + 1, 1e7)), bottom = std::ceil(std::min(y1 + gy + 1, 1e7));
+  if (!(right > left && bottom > top)) {
+    beginLayer(glow);
+    return;
+  }
+  clearIfPending();
+  cairo_save(cr_);
+  cairo_matrix_t m;
+  cairo_get_matrix(cr_, &m);
+  cairo_identity_matrix(cr_);
+  cairo_new_path(cr_);
+  cairo_rectangle(cr_, left, top, right - left, bottom - top);
+  cairo_clip(cr_);
+  cairo_set_matrix(cr_, &m);
+  beginLayer(glow);
+  levels_.back().boxed = true;
 }
 
 void CairoPainter::markDrawn(double x0, double y0, double x1, double y1) {
@@ -603,6 +660,7 @@ void CairoPainter::endLayer(double alpha, const Glow* glow) {
   unwindSaves();
   if (levels_.back().kind != Level::Layer) return;  // unbalanced: ignore
   cairo_pattern_t* group = cairo_pop_group(cr_);
+  if (levels_.back().boxed) cairo_restore(cr_);
   LevelState layer = levels_.back();
   levels_.pop_back();
   --openLayers_;
@@ -653,20 +711,16 @@ void CairoPainter::composeGlow(cairo_surface_t* group, const LevelState& layer, 
   int sy0 = static_cast<int>(std::floor(std::max(layer.y0 + offY, -1.0)));
   int sx1 = static_cast<int>(std::ceil(std::min(layer.x1 + offX, 1e9)));
   int sy1 = static_cast<int>(std::ceil(std::min(layer.y1 + offY, 1e9)));
-  GlowPicture pic;
+  GlowPicture& pic = glowPicture_;
   if (!lk::composeGlow(gp, sx0, sy0, sx1, sy1, scaleX_, scaleY_, glow, pic)) return;
 
-  cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pic.w, pic.h);
+  // Rows of w pixels are a stride cairo takes as it is.
+  cairo_surface_t* out = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pic.pixels.data()),
+                                                             CAIRO_FORMAT_ARGB32, pic.w, pic.h, pic.w * 4);
   if (cairo_surface_status(out) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(out);
     return;
   }
-  cairo_surface_flush(out);
-  auto* dst = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(out));
-  int dstride = cairo_image_surface_get_stride(out) / 4;
-  for (int y = 0; y < pic.h; ++y)
-    std::copy_n(pic.pixels.data() + static_cast<size_t>(y) * pic.w, pic.w, dst + static_cast<size_t>(y) * dstride);
-  cairo_surface_mark_dirty(out);
 
   cairo_save(cr_);
   cairo_identity_matrix(cr_);
@@ -753,11 +807,12 @@ bool CairoPainter::translationOnly(double& ox, double& oy) const {
 void CairoPainter::paintEntry(const CacheEntry& e, double ox, double oy) {
   double x = ox + e.offX, y = oy + e.offY;
   double w = cairo_image_surface_get_width(e.surface), h = cairo_image_surface_get_height(e.surface);
+  bool onFrame = openLayers_ == 0 && recording_.empty();
   // Straight onto the frame, the opaque part of a picture is copied: its
   // pixels come out the same as composed over whatever lies below, and
   // when they hide everything to be drawn the background need not go down.
   PixelBox solid;
-  if (openLayers_ == 0 && recording_.empty() && !e.opaque.empty()) {
+  if (onFrame && !e.opaque.empty()) {
     int ix = static_cast<int>(x), iy = static_cast<int>(y);
     solid = PixelBox{ix + e.opaque.x0, iy + e.opaque.y0, ix + e.opaque.x1, iy + e.opaque.y1};
   }
@@ -772,51 +827,94 @@ void CairoPainter::paintEntry(const CacheEntry& e, double ox, double oy) {
     else
       clearIfPending();
   }
+  ++counters_.picturesPainted;
+  if (onFrame && composeOnFrame(e, static_cast<int>(x), static_cast<int>(y), solid)) return;
   cairo_save(cr_);
   // A picture copied at whole pixels is the same pixels under a clip, and
   // a big backdrop costs only the regions. Inside a layer the pixels as far
   // as a glow reaches around the regions count as well.
   if (!regions_.empty() && recording_.empty()) clipToRegions(openLayers_ > 0 ? regionReach_ : 0);
   cairo_identity_matrix(cr_);
-  cairo_new_path(cr_);
   cairo_set_source_surface(cr_, e.surface, x, y);
-  if (solid.empty()) {
-    cairo_paint(cr_);
-  } else {
-    copyPixels(e.surface, static_cast<int>(x), static_cast<int>(y), solid);
-    // The rest in whole-pixel boxes, composed exactly as a paint would.
-    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
-    cairo_rectangle(cr_, x, y, w, h);
-    cairo_rectangle(cr_, solid.x0, solid.y0, solid.x1 - solid.x0, solid.y1 - solid.y0);
-    cairo_fill(cr_);
-  }
+  cairo_paint(cr_);
   cairo_restore(cr_);
-  ++counters_.picturesPainted;
   markDrawn(x, y, x + w, y + h);
 }
 
-void CairoPainter::copyPixels(cairo_surface_t* picture, int px, int py, PixelBox box) {
+// Cairo composes a picture at whole pixels onto an image with pixman's
+// OVER, box by box; doing that here spares the pattern and the images it
+// makes for every paint, and gives the same pixels.
+bool CairoPainter::composeOnFrame(const CacheEntry& e, int px, int py, const PixelBox& solid) {
   cairo_surface_t* target = cairo_get_target(cr_);
-  cairo_surface_flush(target);
+  if (target != surface_ && target != scratch_) return false;
+  pixman_image_t*& frame = target == surface_ ? surfaceImage_ : scratchImage_;
   unsigned char* dst = cairo_image_surface_get_data(target);
-  const unsigned char* src = cairo_image_surface_get_data(picture);
-  if (!dst || !src) return;
-  size_t dstride = static_cast<size_t>(cairo_image_surface_get_stride(target));
-  size_t sstride = static_cast<size_t>(cairo_image_surface_get_stride(picture));
-  auto copy = [&](const PixelBox& within) {
-    PixelBox b{std::max({box.x0, within.x0, 0}), std::max({box.y0, within.y0, 0}),
-               std::min({box.x1, within.x1, width_}), std::min({box.y1, within.y1, height_})};
+  unsigned char* src = cairo_image_surface_get_data(e.surface);
+  if (!dst || !src) return false;
+  int dstride = cairo_image_surface_get_stride(target), sstride = cairo_image_surface_get_stride(e.surface);
+  int w = cairo_image_surface_get_width(e.surface), h = cairo_image_surface_get_height(e.surface);
+  if (!frame)
+    frame = pixman_image_create_bits(PIXMAN_a8r8g8b8, width_, height_, reinterpret_cast<uint32_t*>(dst), dstride);
+  if (!e.image)
+    e.image = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, reinterpret_cast<uint32_t*>(src), sstride);
+  if (!frame || !e.image) return false;
+  cairo_surface_flush(target);
+
+  auto composite = [&](int x0, int y0, int x1, int y1) {
+    if (x1 <= x0 || y1 <= y0) return;
+    pixman_image_composite32(PIXMAN_OP_OVER, e.image, nullptr, frame, x0 - px, y0 - py, 0, 0, x0, y0, x1 - x0,
+                             y1 - y0);
+  };
+  // Wholly clear pixels composed over leave the frame as it was: only the
+  // runs of blocks holding something are composed.
+  auto over = [&](int x0, int y0, int x1, int y1) {
+    if (x1 <= x0 || y1 <= y0) return;
+    if (e.clearBlocks.empty()) {
+      composite(x0, y0, x1, y1);
+      return;
+    }
+    for (int b = (y0 - py) / kBlock; py + b * kBlock < y1; ++b) {
+      int top = std::max(y0, py + b * kBlock), bottom = std::min(y1, py + (b + 1) * kBlock);
+      const uint8_t* clear = e.clearBlocks.data() + static_cast<size_t>(b) * e.blocksX;
+      int first = (x0 - px) / kBlock, last = (x1 - 1 - px) / kBlock;
+      for (int i = first; i <= last;) {
+        if (clear[i]) {
+          ++i;
+          continue;
+        }
+        int j = i;
+        while (j + 1 <= last && !clear[j + 1]) ++j;
+        composite(std::max(x0, px + i * kBlock), top, std::min(x1, px + (j + 1) * kBlock), bottom);
+        i = j + 1;
+      }
+    }
+  };
+  const PixelBox picture{px, py, px + w, py + h};
+  auto within = [&](const PixelBox& clip) {
+    PixelBox b{std::max({picture.x0, clip.x0, 0}), std::max({picture.y0, clip.y0, 0}),
+               std::min({picture.x1, clip.x1, width_}), std::min({picture.y1, clip.y1, height_})};
     if (b.empty()) return;
-    size_t bytes = static_cast<size_t>(b.x1 - b.x0) * 4;
-    for (int y = b.y0; y < b.y1; ++y)
-      std::memcpy(dst + static_cast<size_t>(y) * dstride + static_cast<size_t>(b.x0) * 4,
-                  src + static_cast<size_t>(y - py) * sstride + static_cast<size_t>(b.x0 - px) * 4, bytes);
+    PixelBox s{std::max(b.x0, solid.x0), std::max(b.y0, solid.y0), std::min(b.x1, solid.x1),
+               std::min(b.y1, solid.y1)};
+    if (solid.empty() || s.empty()) {
+      over(b.x0, b.y0, b.x1, b.y1);
+    } else {
+      size_t bytes = static_cast<size_t>(s.x1 - s.x0) * 4;
+      for (int y = s.y0; y < s.y1; ++y)
+        std::memcpy(dst + static_cast<size_t>(y) * dstride + static_cast<size_t>(s.x0) * 4,
+                    src + static_cast<size_t>(y - py) * sstride + static_cast<size_t>(s.x0 - px) * 4, bytes);
+      over(b.x0, b.y0, b.x1, s.y0);  // above, below, left and right of the copy
+      over(b.x0, s.y1, b.x1, b.y1);
+      over(b.x0, s.y0, s.x0, s.y1);
+      over(s.x1, s.y0, b.x1, s.y1);
+    }
     cairo_surface_mark_dirty_rectangle(target, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
   };
   if (regions_.empty())
-    copy(PixelBox{0, 0, width_, height_});
+    within(PixelBox{0, 0, width_, height_});
   else
-    for (const PixelBox& r : regions_) copy(r);
+    for (const PixelBox& r : regions_) within(r);
+  return true;
 }
 
 bool CairoPainter::drawCached(uint64_t key, const Rect& localBounds) {
@@ -918,14 +1016,26 @@ void CairoPainter::endCache(uint64_t key) {
   // Painted by explicit position from here on.
   cairo_surface_set_device_offset(rec.entry.surface, 0, 0);
   int w = cairo_image_surface_get_width(rec.entry.surface), h = cairo_image_surface_get_height(rec.entry.surface);
+  const auto* px = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(rec.entry.surface));
+  int stride = cairo_image_surface_get_stride(rec.entry.surface) / 4;
   if (w * h >= 4096)  // a copy of a small picture saves nothing
-    rec.entry.opaque = opaqueBox(reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(rec.entry.surface)),
-                                 cairo_image_surface_get_stride(rec.entry.surface) / 4, w, h);
+    rec.entry.opaque = opaqueBox(px, stride, w, h);
+  if (px && w * h >= 16 * kBlock * kBlock) {  // nor does skipping its clear parts
+    int bx = (w + kBlock - 1) / kBlock, by = (h + kBlock - 1) / kBlock;
+    rec.entry.blocksX = bx;
+    rec.entry.clearBlocks.assign(static_cast<size_t>(bx) * by, 1);
+    for (int y = 0; y < h; ++y) {
+      const uint32_t* row = px + static_cast<size_t>(y) * stride;
+      uint8_t* blocks = rec.entry.clearBlocks.data() + static_cast<size_t>(y / kBlock) * bx;
+      for (int x = 0; x < w; ++x)
+        if (row[x] >> 24) blocks[x / kBlock] = 0;
+    }
+  }
 
   auto old = cache_.find(key);
   if (old != cache_.end()) {
     cacheBytes_ -= old->second.bytes;
-    cairo_surface_destroy(old->second.surface);
+    dropPicture(old->second);
     lru_.erase(old->second.lru);
     cache_.erase(old);
   }

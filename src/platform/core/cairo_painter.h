@@ -15,12 +15,14 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/glow.h"
 #include "runtime/painter.h"
 
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
 typedef struct _cairo_font_face cairo_font_face_t;
 typedef struct _cairo_pattern cairo_pattern_t;
+typedef union pixman_image pixman_image_t;
 
 namespace lk {
 
@@ -56,11 +58,9 @@ class CairoPainter : public Painter {
 
   // What the pictures so far cost, for the frame benchmark and the tests:
   // kept pictures made (and their bytes, and how many were made in bands),
-  // kept pictures painted, groups composed, and scratch buffers grown for
-  // the groups.
+  // kept pictures painted, and faded or glowing groups begun.
   struct Counters {
-    size_t picturesMade = 0, pictureBytes = 0, picturesBanded = 0, picturesPainted = 0, groups = 0,
-           groupBuffersGrown = 0;
+    size_t picturesMade = 0, pictureBytes = 0, picturesBanded = 0, picturesPainted = 0, groups = 0;
   };
   const Counters& counters() const { return counters_; }
   void resetCounters() { counters_ = {}; }
@@ -80,8 +80,11 @@ class CairoPainter : public Painter {
   void transform(const Matrix& m) override;
   void fillPath(const Path& path, const Paint& paint, double alpha) override;
   void strokePath(const Path& path, const Paint& paint, double lineWidth, double alpha) override;
-  void drawText(const std::string& text, double x, double y, const TextStyle& style, double alpha) override;
+  void drawText(std::string_view text, double x, double y, const TextStyle& style, double alpha) override;
   void beginLayer(const Glow* glow) override;
+  // The group is made just big enough for the extent (in device pixels),
+  // so a faded or glowing piece costs its own size, not the screen's.
+  void beginLayer(const Glow* glow, const LayerExtent& extent) override;
   void endLayer(double alpha, const Glow* glow) override;
   // A cached picture is used only where the current transform is a pure
   // translation at the stage's own scale, and is placed on the nearest
@@ -102,8 +105,15 @@ class CairoPainter : public Painter {
     // A box of its pixels that are all wholly opaque (empty when it has
     // none worth the name), in the picture's own pixels.
     PixelBox opaque;
+    // Which blocks of kBlock x kBlock pixels (rows of blocksX) are wholly
+    // clear, for a big picture: composing those changes nothing.
+    std::vector<uint8_t> clearBlocks;
+    int blocksX = 0;
+    // The same pixels for pixman, made when first composed onto the frame.
+    mutable pixman_image_t* image = nullptr;
     std::list<uint64_t>::iterator lru;
   };
+  static constexpr int kBlock = 32;
   struct Recording {
     uint64_t key = 0;
     cairo_t* outer = nullptr;
@@ -119,6 +129,7 @@ class CairoPainter : public Painter {
   struct LevelState {
     Level kind;
     bool skip;  // the transform squashed the plane: nothing below shows
+    bool boxed = false;  // a layer whose group was clipped to its extent
     // Layers: the device box of what was drawn into them, so a glow only
     // looks at the pixels that can hold something.
     double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
@@ -150,9 +161,11 @@ class CairoPainter : public Painter {
   // whole pixel, when it is a plain translation at the stage scale.
   bool translationOnly(double& ox, double& oy) const;
   void paintEntry(const CacheEntry& e, double ox, double oy);
-  // Copies a picture placed at (px, py) onto the frame inside the box (and
-  // inside the regions being redrawn), pixel for pixel.
-  void copyPixels(cairo_surface_t* picture, int px, int py, PixelBox box);
+  // Composes a picture placed at (px, py) straight onto the frame (inside
+  // the regions being redrawn), copying its part inside `solid`; false when
+  // the frame's pixels are out of reach.
+  bool composeOnFrame(const CacheEntry& e, int px, int py, const PixelBox& solid);
+  void dropPicture(CacheEntry& e);
   void evictTo(size_t limit);
   // Closes save levels left open above the innermost layer or recording.
   void unwindSaves();
@@ -174,6 +187,8 @@ class CairoPainter : public Painter {
   // the scratch picture.
   std::vector<PixelBox> regions_;
   cairo_surface_t* scratch_ = nullptr;
+  pixman_image_t* surfaceImage_ = nullptr;  // the frame's and the scratch picture's pixels for pixman
+  pixman_image_t* scratchImage_ = nullptr;
   int regionReach_ = 0;  // device pixels around the regions that a glow looks at
   bool clearPending_ = false;
   Color background_;
@@ -195,6 +210,7 @@ class CairoPainter : public Painter {
   };
   std::unordered_map<uint64_t, GradientEntry> gradients_;
   Counters counters_;
+  GlowPicture glowPicture_;  // the last glow's, its buffers kept for the next
 };
 
 }  // namespace lk

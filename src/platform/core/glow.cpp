@@ -72,7 +72,8 @@ bool composeGlow(const GroupPixels& group, int sx0, int sy0, int sx1, int sy1, d
   // blurs over a margin that counts as outside the shape.
   int mX = glow.inner ? rx * passes + 1 : 0, mY = glow.inner ? ry * passes + 1 : 0;
   int bw = w + 2 * mX, bh = h + 2 * mY;
-  std::vector<float> cov(static_cast<size_t>(bw) * bh, glow.inner ? 1.0f : 0.0f);
+  std::vector<float>& cov = result.coverage;
+  cov.assign(static_cast<size_t>(bw) * bh, glow.inner ? 1.0f : 0.0f);
   for (int y = 0; y < h; ++y) {
     const uint32_t* row = px + static_cast<size_t>(y0 + y) * gstride + x0;
     float* out = cov.data() + static_cast<size_t>(y + mY) * bw + mX;
@@ -81,7 +82,7 @@ bool composeGlow(const GroupPixels& group, int sx0, int sy0, int sx1, int sy1, d
       out[x] = glow.inner ? 1.0f - a : a;
     }
   }
-  std::vector<float> tmp;
+  std::vector<float>& tmp = result.line;
   for (int p = 0; p < passes; ++p) {
     for (int y = 0; y < bh; ++y) boxBlurLine(cov.data() + static_cast<size_t>(y) * bw, bw, 1, rx, tmp);
     for (int x = 0; x < bw; ++x) boxBlurLine(cov.data() + x, bh, bw, ry, tmp);

@@ -18,9 +18,12 @@ struct GroupPixels {
 
 // The group with its glow, as a picture of w x h pixels whose top left sits
 // at (x, y) in the group's pixels.
+// Kept and handed in again, its buffers serve the next glow without
+// allocating anew.
 struct GlowPicture {
   int x = 0, y = 0, w = 0, h = 0;
   std::vector<uint32_t> pixels;  // premultiplied 0xAARRGGBB, w a row
+  std::vector<float> coverage, line;  // working space
 };
 
 // An outer glow is the group's coverage blurred, strengthened and tinted,

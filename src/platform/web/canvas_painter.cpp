@@ -148,7 +148,7 @@ void CanvasPainter::strokePath(const Path& path, const Paint& paint, double line
   lkc_path(target(), 1, buf_.data());
 }
 
-void CanvasPainter::drawText(const std::string& text, double x, double y, const TextStyle& style, double alpha) {
+void CanvasPainter::drawText(std::string_view text, double x, double y, const TextStyle& style, double alpha) {
   if (!drawable() || !(alpha > 0) || text.empty()) return;
   if (!(style.size > 0) || !finite(style.size) || !finite(x) || !finite(y)) return;
   bool outlined = !style.outline.none() && style.outlineWidth > 0 && finite(style.outlineWidth);

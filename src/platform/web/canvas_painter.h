@@ -35,7 +35,7 @@ class CanvasPainter : public Painter {
   void transform(const Matrix& m) override;
   void fillPath(const Path& path, const Paint& paint, double alpha) override;
   void strokePath(const Path& path, const Paint& paint, double lineWidth, double alpha) override;
-  void drawText(const std::string& text, double x, double y, const TextStyle& style, double alpha) override;
+  void drawText(std::string_view text, double x, double y, const TextStyle& style, double alpha) override;
   void beginLayer(const Glow* glow) override;
   void endLayer(double alpha, const Glow* glow) override;
 
