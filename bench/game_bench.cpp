@@ -4,6 +4,8 @@
 // game reads it: the copy the build checked, its art built when first drawn.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "app/checked_content.h"
 #include "app/game.h"
 #include "content/loader.h"
@@ -43,6 +45,22 @@ void BM_LoadContent(benchmark::State& st) {
   }
 }
 BENCHMARK(BM_LoadContent)->Unit(benchmark::kMillisecond);
+
+// What the window reads before its first picture: the settings and the
+// classes the title shows.
+void BM_LoadContentTitlePart(benchmark::State& st) {
+  for (auto _ : st) {
+    auto c = std::make_unique<lk::content::Content>();
+    auto parts = std::make_unique<lk::content::ContentLoad>();
+    std::vector<lk::content::LoadError> errors;
+    benchmark::DoNotOptimize(parts->begin(LATCHKEY_CONTENT_DIR, *c, errors, lk::game::kCheckedContentDigest));
+    st.PauseTiming();
+    parts.reset();
+    c.reset();
+    st.ResumeTiming();
+  }
+}
+BENCHMARK(BM_LoadContentTitlePart)->Unit(benchmark::kMillisecond);
 
 // Content no build has checked (an edited folder) is checked in full.
 void BM_LoadContentInFull(benchmark::State& st) {

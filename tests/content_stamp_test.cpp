@@ -4,11 +4,14 @@
 
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "app/checked_content.h"
 #include "app/game.h"
 #include "content/loader.h"
 #include "content/reader.h"
+#include "platform/core/cairo_painter.h"
+#include "runtime/render.h"
 #include "test_support.h"
 
 namespace lk {
@@ -110,6 +113,34 @@ std::string describeArt(const ClassDef& d) {
   return o.str();
 }
 
+// Everything else a class says: its timeline, text, settings and the places
+// of its children.
+std::string describeClass(const ClassDef& d) {
+  std::ostringstream o;
+  o.precision(17);
+  auto text = [&](const std::optional<TextField>& t) {
+    if (!t) return;
+    o << " text '" << t->text << "' " << t->x << ' ' << t->y << ' ' << t->lineHeight << ' ' << t->style.size << ' '
+      << t->style.bold << ' ' << static_cast<int>(t->style.align) << ' ' << t->style.outlineWidth << ' '
+      << t->style.fill.color.r << ' ' << t->style.outline.color.a;
+  };
+  o << d.name << ' ' << d.frames << ' ' << d.staticArt << ' ' << d.source;
+  for (const auto& [l, f] : d.labels) o << " label " << l << '=' << f;
+  for (int f : d.stops) o << " stop " << f;
+  for (const auto& [k, v] : d.params) o << " param " << k << '=' << v;
+  text(d.text);
+  o << '\n';
+  for (const ChildPlacement& c : d.children) {
+    o << " child " << c.name << ' ' << c.className << ' ' << c.from << ' ' << c.to << ' ' << c.x << ' ' << c.y << ' '
+      << c.rotation << ' ' << c.scaleX << ' ' << c.scaleY << ' ' << c.alpha << ' ' << c.visible << ' ' << c.startFrame
+      << ' ' << c.where;
+    for (const auto& [k, v] : c.params) o << " param " << k << '=' << v;
+    text(c.text);
+    o << '\n';
+  }
+  return o.str();
+}
+
 TEST(CheckedContent, ArtOfCheckedContentIsBuiltWhenFirstWantedAndIsTheSameArt) {
   content::Content full = load(testing::shippedContent());
   content::Content checked;
@@ -121,6 +152,7 @@ TEST(CheckedContent, ArtOfCheckedContentIsBuiltWhenFirstWantedAndIsTheSameArt) {
   for (const auto& [name, def] : full.library.all()) {
     const ClassDef* lazy = checked.library.find(name);
     ASSERT_NE(lazy, nullptr) << name;
+    EXPECT_EQ(describeClass(*lazy), describeClass(*def));
     if (def->art.empty()) continue;
     ++withArt;
     EXPECT_FALSE(lazy->art.built()) << name << ": its art was built at load";
@@ -132,6 +164,95 @@ TEST(CheckedContent, ArtOfCheckedContentIsBuiltWhenFirstWantedAndIsTheSameArt) {
   EXPECT_EQ(checked.levelData, full.levelData);
   EXPECT_EQ(checked.levelCovers, full.levelCovers);
   EXPECT_EQ(checked.digest, full.digest);
+  EXPECT_EQ(checked.settings.raw, full.settings.raw);
+}
+
+TEST(CheckedContent, TheTitleIsDrawnFromItsOwnPartAndTheRestIsAddedAfter) {
+  content::Content c;
+  std::vector<content::LoadError> errors;
+  content::ContentLoad parts;
+  ASSERT_TRUE(parts.begin(testing::shippedContent(), c, errors, game::kCheckedContentDigest)) << content::describe(errors);
+  ASSERT_TRUE(parts.hasRest());
+  const size_t titlePart = c.library.all().size();
+  EXPECT_LT(titlePart, 100u);
+  EXPECT_TRUE(c.levelData.empty());
+  const ClassDef* screen = c.library.find(names::kGameScreen);
+  ASSERT_NE(screen, nullptr);
+  const size_t screenPlaces = screen->children.size();
+  // The rest is read on a thread while the game starts and draws the title
+  // from the title part alone: nothing it does asks for another class.
+  std::thread rest([&] { parts.readRest(); });
+  bool asked = false;
+  c.library.whenMissing([&] { asked = true; });
+  {
+    game::HeadlessGame g(c);
+    g.game.setCheckedDigest(game::kCheckedContentDigest);
+    ASSERT_TRUE(g.game.start());
+    CairoPainter painter(480, 800);
+    renderStage(g.game.stage(), painter);
+  }
+  EXPECT_FALSE(asked) << "the title asked for a class it was not given";
+  rest.join();
+  // The levels' places join the game screen without moving its own (the
+  // title's clips point at them).
+  const ChildPlacement* first = &screen->children.front();
+  ASSERT_TRUE(parts.addRest(c, errors)) << content::describe(errors);
+  EXPECT_EQ(&screen->children.front(), first);
+  EXPECT_GT(screen->children.size(), screenPlaces);
+  EXPECT_EQ(c.library.find(names::kGameScreen), screen);
+
+  content::Content full = load(testing::shippedContent());
+  EXPECT_EQ(c.library.all().size(), full.library.all().size());
+  EXPECT_EQ(describeClass(*screen), describeClass(*full.library.find(names::kGameScreen)));
+  EXPECT_EQ(c.levelData, full.levelData);
+}
+
+TEST(CheckedContent, AClassTheTitlePartLacksBringsInTheRestWhenAskedFor) {
+  content::Content c;
+  std::vector<content::LoadError> errors;
+  content::ContentLoad parts;
+  ASSERT_TRUE(parts.begin(testing::shippedContent(), c, errors, game::kCheckedContentDigest));
+  ASSERT_EQ(c.library.find(names::kAppIcon), nullptr);
+  parts.readRest();
+  int brought = 0;
+  c.library.whenMissing([&] {
+    ++brought;
+    EXPECT_TRUE(parts.addRest(c, errors));
+  });
+  EXPECT_NE(c.library.find(names::kAppIcon), nullptr);
+  EXPECT_EQ(c.library.find("G_NoSuchClass"), nullptr);
+  EXPECT_EQ(brought, 1);
+  EXPECT_EQ(c.levelData.size(), size_t(content::kLevelCount));
+}
+
+TEST(CheckedContent, AFaultOnlyTheRestFindsIsNamedWhenTheRestIsAdded) {
+  // A level that places a class no file defines, stamped as checked: the
+  // title part reads cleanly, the rest names the level's file.
+  std::string level7;
+  {
+    std::ifstream in(testing::shippedContent() + "/levels/level_007.json", std::ios::binary);
+    level7.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  size_t at = level7.find("\"class\": \"");
+  ASSERT_NE(at, std::string::npos);
+  level7.insert(at + 10, "G_Gone");
+  testing::ContentCopy copy({{7, level7}});
+  const std::string stamp = [&] {
+    content::Content c;
+    std::vector<content::LoadError> errors;
+    content::loadContent(copy.dir(), c, errors);
+    return c.digest;
+  }();
+  content::Content c;
+  std::vector<content::LoadError> errors;
+  content::ContentLoad parts;
+  ASSERT_TRUE(parts.begin(copy.dir(), c, errors, stamp)) << content::describe(errors);
+  ASSERT_TRUE(parts.hasRest());
+  parts.readRest();
+  EXPECT_FALSE(parts.addRest(c, errors));
+  EXPECT_NE(content::describe(errors).find("levels/level_007.json: children["), std::string::npos)
+      << content::describe(errors);
+  EXPECT_NE(content::describe(errors).find("unknown class 'G_Gone"), std::string::npos) << content::describe(errors);
 }
 
 TEST(CheckedContent, EachClassArtIsFoundWhateverItsStringsHold) {

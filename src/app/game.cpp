@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "content/loader.h"
+#include "game/core/level_data.h"
 #include "game/shell/root.h"
 
 namespace lk::game {
@@ -27,6 +28,12 @@ std::vector<std::string> Game::check() const {
 
 bool Game::contentWasCheckedAtBuild() const {
   return !checkedDigest_.empty() && checkedDigest_ == content_.digest;
+}
+
+void Game::classesAdded() {
+  // The checks of the level data were added with the first registration.
+  LevelDataChecks added;
+  registerGameClasses(registry_, added, content_.library);
 }
 
 bool Game::start() {

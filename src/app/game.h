@@ -39,6 +39,10 @@ class Game {
   // digest, and checks any other content in full.
   void setCheckedDigest(std::string digest) { checkedDigest_ = std::move(digest); }
   bool contentWasCheckedAtBuild() const;
+  // The content's library grew (its rest was added after the title part):
+  // gives the new classes their behaviours, as a game made on the whole
+  // library has them.
+  void classesAdded();
   const std::vector<std::string>& problems() const { return problems_; }
   Stage& stage() { return *stage_; }
   // The classes the game plays; a test may add classes of its own fixture

@@ -224,13 +224,27 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  // The content is read while SDL starts and the window opens (they wait on
-  // the display, the reading on the processor); nothing uses it before the
-  // reading is done. The future waits for it on every way out of main.
+  // The content is read on a thread of its own while SDL starts and the
+  // window opens (they wait on the display, the reading on the processor):
+  // first what the title shows, then, while the title is drawn, the rest,
+  // which is added to the content on this thread before the game handles
+  // anything. Nothing uses the content before its title part is read. The
+  // future waits for the thread on every way out of main.
   lk::content::Content content;
   std::vector<lk::content::LoadError> errors;
-  std::future<bool> contentRead = std::async(std::launch::async, [&] {
-    return lk::content::loadContent(found.dir, content, errors, lk::game::kCheckedContentDigest);
+  lk::content::ContentLoad load;
+  std::promise<bool> titlePart;
+  std::future<bool> titleRead = titlePart.get_future();
+  std::future<void> contentRead = std::async(std::launch::async, [&] {
+    bool ok = false;
+    try {
+      ok = load.begin(found.dir, content, errors, lk::game::kCheckedContentDigest);
+    } catch (...) {
+      titlePart.set_exception(std::current_exception());
+      return;
+    }
+    titlePart.set_value(ok);
+    if (ok) load.readRest();
   });
 
   // The name the desktop matches the window to its menu entry by.
@@ -257,7 +271,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   // The window closes as main returns.
-  if (!contentRead.get()) {
+  if (!titleRead.get()) {
     std::fprintf(stderr, "latchkey: the game's content is broken:\n%s\n", lk::content::describe(errors).c_str());
     return 1;
   }
@@ -271,13 +285,6 @@ int main(int argc, char** argv) {
   window.setFit(fit);
   if (opt.fullscreen && !window.setFullscreen(true))
     std::fprintf(stderr, "latchkey: cannot fill the screen (%s); playing in a window\n", SDL_GetError());
-  {
-    lk::CairoPainter icon(64, 64);
-    if (lk::drawClassPicture(content.library, lk::names::kAppIcon, icon, &err))
-      window.setIcon(icon.pixels(), icon.width(), icon.height(), icon.stride());
-    else
-      std::fprintf(stderr, "latchkey: no window icon: %s\n", err.c_str());
-  }
   lk::SdlAudio audio;
   std::string saveDir = opt.saveDir.empty() ? lk::defaultSaveDir() : opt.saveDir;
   lk::FileStore store(saveDir);
@@ -299,13 +306,35 @@ int main(int argc, char** argv) {
   sv.report = [](const std::string& m) { std::fprintf(stderr, "latchkey: %s\n", m.c_str()); };
   lk::game::Game game(content, sv);
   game.setCheckedDigest(lk::game::kCheckedContentDigest);
+  // The rest of the content, added once: after the first picture, or the
+  // moment anything asks for a class the title part does not have.
+  bool restToAdd = load.hasRest(), contentBroken = false;
+  auto addRestOfContent = [&] {
+    if (!restToAdd) return;
+    restToAdd = false;
+    content.library.whenMissing(nullptr);
+    contentRead.get();
+    std::vector<lk::content::LoadError> restErrors;
+    if (!load.addRest(content, restErrors)) {
+      std::fprintf(stderr, "latchkey: the game's content is broken:\n%s\n", lk::content::describe(restErrors).c_str());
+      contentBroken = true;
+      return;
+    }
+    game.classesAdded();
+  };
+  if (restToAdd) content.library.whenMissing(addRestOfContent);
+  // Whatever way main ends, nothing added later reaches a game going away.
+  struct ForgetRest {
+    lk::Library& lib;
+    ~ForgetRest() { lib.whenMissing(nullptr); }
+  } forgetRest{content.library};
   // Deals and shuffles differ from one run to the next.
   game.stage().random().seed(static_cast<uint64_t>(SDL_GetPerformanceCounter()));
   if (!game.start()) {
     if (game.problems().empty()) std::fprintf(stderr, "latchkey: the content has no root clip\n");
     return 1;
   }
-
+  if (contentBroken) return 1;
   window.show();
 
   lk::Stage& stage = game.stage();
@@ -318,6 +347,13 @@ int main(int argc, char** argv) {
   uint64_t idleStart = last;
   uint64_t framesAtFirst = 0;
   bool first = true;
+  auto setIcon = [&] {
+    lk::CairoPainter icon(64, 64);
+    if (lk::drawClassPicture(content.library, lk::names::kAppIcon, icon, &err))
+      window.setIcon(icon.pixels(), icon.width(), icon.height(), icon.stride());
+    else
+      std::fprintf(stderr, "latchkey: no window icon: %s\n", err.c_str());
+  };
   while (window.pump(stage, [&](bool gained) { game.focusChanged(gained); })) {
     uint64_t now = SDL_GetPerformanceCounter();
     double ms = (now - last) * 1000.0 / freq;
@@ -336,7 +372,11 @@ int main(int argc, char** argv) {
         std::printf("startup-ms %.1f\n", startMs);
         break;
       }
-      // Sound comes once the first picture is on screen, never before it.
+      // The rest of the content, the window's icon and the sound come once
+      // the first picture is on screen, never before it.
+      addRestOfContent();
+      if (contentBroken) return 1;
+      setIcon();
       audio.open();
     }
     if (opt.resizeW > 0) {

@@ -78,10 +78,28 @@ void ArtDefs::add(const Ctx& ctx, const json& defs, const std::string& path) {
   }
 }
 
+void ArtDefs::addChecked(const Ctx& ctx, std::string_view name, std::string_view shapes, const std::string& path) {
+  auto it = defs_.find(std::string(name));
+  if (it != defs_.end()) {
+    ctx.error(path, "art_defs name '" + std::string(name) + "' is already defined in " + it->second.file + ": " +
+                        it->second.path);
+    return;
+  }
+  Def d;
+  d.file = ctx.file;
+  d.path = path;
+  d.text = shapes;
+  defs_.emplace(std::string(name), std::move(d));
+}
+
 void ArtDefs::read(Def& d, std::vector<LoadError>& errors) {
   d.state = 1;
   Ctx ctx{d.file, &errors};
   size_t before = errors.size();
+  if (!d.text.empty()) {
+    parseCheckedJson(d.text, ctx, d.path, d.shapes);
+    d.text = std::string();
+  }
   std::vector<Shape> shapes;
   readShapes(ctx, d.shapes, d.path, *this, shapes);
   d.parsed = std::move(shapes);

@@ -17,6 +17,9 @@ class ArtDefs {
  public:
   // Registers the groups of one file; a name given twice is an error.
   void add(const Ctx& ctx, const json& defs, const std::string& path);
+  // One group of content the build has checked, kept as its text until it
+  // is first used.
+  void addChecked(const Ctx& ctx, std::string_view name, std::string_view shapes, const std::string& path);
   // The shapes of a group, or null (with an error at `usePath`) when it is
   // unknown, broken or uses itself.
   const std::vector<Shape>* resolve(const Ctx& useCtx, const std::string& usePath, const std::string& name);
@@ -27,6 +30,7 @@ class ArtDefs {
   struct Def {
     std::string file, path;
     json shapes;
+    std::string text;  // checked content: the shapes' text, parsed when first used
     std::vector<Shape> parsed;
     int state = 0;  // 0 unread, 1 being read, 2 read
     bool good = false;

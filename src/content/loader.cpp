@@ -308,15 +308,26 @@ std::vector<fs::path> jsonFiles(const fs::path& dir, const Ctx& ctx, bool requir
 
 class Loader {
  public:
-  Loader(const std::string& dir, std::vector<LoadError>& errors) : dir_(dir), errors_(errors) {}
+  Loader(const std::string& dir, std::vector<LoadError>& errors) : dir_(dir), errors_(&errors) {}
 
-  bool run(Content& out, const std::string& checkedDigest) {
-    size_t before = errors_.size();
+  // Reads everything, or in checked content only the classes the title
+  // shows (then split() is true and readRest() and addRest() read the rest).
+  bool begin(Content& out, const std::string& checkedDigest) {
+    size_t before = errors_->size();
     out.dir = dir_;
     readFiles();
     // Content with a file that could not be read is never taken as checked.
-    checked_ = errors_.size() == before && levelErrors_.empty() && !checkedDigest.empty() &&
+    checked_ = errors_->size() == before && levelErrors_.empty() && !checkedDigest.empty() &&
                digest_.hex() == checkedDigest;
+    if (checked_ && layOutFiles()) {
+      split_ = true;
+      readTitle(out);
+      out.digest = digest_.hex();
+      bool ok = errors_->size() == before;
+      // What the rest finds is said when it is added.
+      errors_ = &restErrors_;
+      return ok;
+    }
     readClassFiles();
     readLevels();
     mergeLevels();
@@ -326,12 +337,55 @@ class Loader {
       checkCycles();
       checkRootAndScreen();
     }
-    loadSettings(file("settings.json"), out.settings, errors_);
+    loadSettings(file("settings.json"), out.settings, *errors_);
     for (auto& [lvl, data] : levelData_) out.levelData[lvl] = std::move(data);
     out.levelCovers = std::move(covers_);
     out.digest = digest_.hex();
     for (auto& name : order_) out.library.add(std::move(staged_[name].def));
-    return errors_.size() == before;
+    return errors_->size() == before;
+  }
+
+  bool split() const { return split_; }
+
+  // The classes the title did not need, the levels, their data and their
+  // places on the game screen. Touches only the loader's own state, and
+  // reads (never writes) the classes begin() gave to the content, so it
+  // may run on another thread while the game uses them.
+  void readRest() {
+    for (size_t f = 0; f < classFiles_.size(); ++f) {
+      for (size_t k = 0; k < classFiles_[f].layout.classes.size(); ++k)
+        if (!given_.count(std::string(classFiles_[f].layout.classes[k].name))) buildClass(f, k);
+      classFiles_[f].text = std::string();
+    }
+    classFiles_.clear();
+    readLevels();
+    mergeLevels();
+    resolvePlacements();
+    if (!screenRest_.def.children.empty()) resolve(screenRest_);
+  }
+
+  // On the thread that uses `out`, once readRest() has returned.
+  bool addRest(Content& out, std::vector<LoadError>& errors) {
+    for (auto& name : order_) out.library.add(std::move(staged_[name].def));
+    order_.clear();
+    staged_.clear();
+    std::vector<ChildPlacement>& on = screen_ ? screen_->children : screenRest_.def.children;
+    if (screen_ && on.capacity() - on.size() < screenRest_.def.children.size()) {
+      // The clips on the title keep pointers to their places on the game
+      // screen, so its places never move: room was made for the levels'.
+      Ctx{screenRest_.file, &restErrors_}.error("", "the levels place more clips than their files said when the game started (were they changed?)");
+    } else if (screen_) {
+      for (auto& p : screenRest_.def.children) on.push_back(std::move(p));
+    }
+    screenRest_ = Staged{};
+    for (auto& [lvl, data] : levelData_) out.levelData[lvl] = std::move(data);
+    levelData_.clear();
+    for (auto& [lvl, covers] : covers_) out.levelCovers[lvl] = std::move(covers);
+    covers_.clear();
+    bool ok = restErrors_.empty();
+    for (auto& e : restErrors_) errors.push_back(std::move(e));
+    restErrors_.clear();
+    return ok;
   }
 
  private:
@@ -351,6 +405,7 @@ class Loader {
     bool opened = false, parsed = false;
     std::vector<ArtSpan> art;          // checked content: where each class's art was
     std::vector<std::string> artText;  // and its text, one per span
+    ClassFileLayout layout;            // checked content read in parts: where each class is
   };
   struct LevelFile {
     std::string file;
@@ -363,14 +418,14 @@ class Loader {
   // wrong with the level files is said after the class files' errors, as the
   // levels are read after the classes.
   void readFiles() {
-    Ctx dirCtx{file("library"), &errors_};
+    Ctx dirCtx{file("library"), errors_};
     std::vector<std::string> files{file("root.json")};
     for (const auto& p : jsonFiles(fs::path(dir_) / "library", dirCtx, true)) files.push_back(p.lexically_normal().string());
-    Ctx scrCtx{file("screens"), &errors_};
+    Ctx scrCtx{file("screens"), errors_};
     for (const auto& p : jsonFiles(fs::path(dir_) / "screens", scrCtx, true)) files.push_back(p.lexically_normal().string());
     for (const auto& f : files) {
-      ClassFile cf{f, {}, {}, false, false, {}, {}};
-      if (!readTextFile(f, cf.text, errors_)) continue;
+      ClassFile cf{f, {}, {}, false, false, {}, {}, {}};
+      if (!readTextFile(f, cf.text, *errors_)) continue;
       digest_.add(nameInside(f), cf.text);
       classFiles_.push_back(std::move(cf));
     }
@@ -392,6 +447,100 @@ class Loader {
     }
   }
 
+  // Checked content is read a class at a time: where every class lies in
+  // its file, and how many places the levels add to the game screen. False
+  // (and the content is read whole) when some file does not lay out.
+  bool layOutFiles() {
+    for (size_t f = 0; f < classFiles_.size(); ++f) {
+      ClassFile& cf = classFiles_[f];
+      if (!findClassLayout(cf.text, cf.layout)) return false;
+      if (!cf.layout.hasClasses && cf.layout.defsEnd == 0) return false;
+      for (size_t k = 0; k < cf.layout.classes.size(); ++k)
+        if (!classAt_.emplace(std::string(cf.layout.classes[k].name), std::make_pair(f, k)).second) return false;
+    }
+    for (const LevelFile& lf : levelFiles_) {
+      size_t n = 0;
+      if (!countArrayMembers(lf.text, "children", n)) return false;
+      levelPlaces_ += n;
+    }
+    return true;
+  }
+
+  // The title's part of checked content: every group of shapes, the root
+  // class and every class placed in it (and in those, all the way down;
+  // the levels' places on the game screen come with the rest), and the
+  // settings.
+  void readTitle(Content& out) {
+    for (ClassFile& cf : classFiles_) {
+      if (cf.layout.defsEnd == 0) continue;
+      Ctx ctx{cf.file, errors_};
+      std::string_view text = std::string_view(cf.text).substr(cf.layout.defsBegin, cf.layout.defsEnd - cf.layout.defsBegin);
+      // Each group is kept as its text and parsed when some art uses it.
+      std::vector<MemberSpan> groups;
+      if (findMembers(text, groups)) {
+        for (const MemberSpan& g : groups)
+          defs_->addChecked(ctx, g.key, text.substr(g.begin, g.end - g.begin), joinKey("art_defs", g.key));
+        continue;
+      }
+      json defs;
+      if (parseCheckedJson(text, ctx, "art_defs", defs)) defs_->add(ctx, defs, "art_defs");
+    }
+    std::vector<std::string> todo{names::kRoot};
+    while (!todo.empty()) {
+      std::string name = std::move(todo.back());
+      todo.pop_back();
+      auto at = classAt_.find(name);
+      if (staged_.count(name) || at == classAt_.end()) continue;
+      buildClass(at->second.first, at->second.second);
+      auto st = staged_.find(name);
+      if (st == staged_.end()) continue;
+      for (const ChildPlacement& p : st->second.def.children) todo.push_back(p.className);
+    }
+    if (auto gs = staged_.find(names::kGameScreen); gs != staged_.end())
+      gs->second.def.children.reserve(gs->second.def.children.size() + levelPlaces_);
+    resolvePlacements();
+    loadSettings(file("settings.json"), out.settings, *errors_);
+    for (auto& name : order_) {
+      ClassDef& def = out.library.add(std::move(staged_[name].def));
+      given_[name] = &def;
+      if (name == names::kGameScreen) screen_ = &def;
+    }
+    order_.clear();
+    staged_.clear();
+  }
+
+  // One class of checked content, parsed from its own stretch of its file.
+  void buildClass(size_t f, size_t k) {
+    const ClassFile& cf = classFiles_[f];
+    const ClassSpan& c = cf.layout.classes[k];
+    std::string_view text(cf.text);
+    Ctx ctx{cf.file, errors_};
+    std::string path = joinIndex("classes", k);
+    std::string object, art;
+    if (c.artEnd != 0) {
+      object.reserve(c.end - c.begin - (c.artEnd - c.artBegin) + 2);
+      object.append(text.substr(c.begin, c.artBegin - c.begin)).append("[]").append(text.substr(c.artEnd, c.end - c.artEnd));
+      art.assign(text.substr(c.artBegin, c.artEnd - c.artBegin));
+    } else {
+      object.assign(text.substr(c.begin, c.end - c.begin));
+    }
+    json doc;
+    if (!parseCheckedJson(object, ctx, path, doc)) return;
+    Staged st;
+    readClass(ctx, doc, path, defs_, st, c.artEnd != 0 ? &art : nullptr);
+    std::string name = st.def.name;
+    if (name.empty() || staged_.count(name)) return;  // the layout found one name a class
+    order_.push_back(name);
+    staged_.emplace(std::move(name), std::move(st));
+  }
+
+  // A class read so far: one being read, or one given to the content.
+  const ClassDef* classNamed(const std::string& name) const {
+    if (auto it = staged_.find(name); it != staged_.end()) return &it->second.def;
+    if (auto it = given_.find(name); it != given_.end()) return it->second;
+    return nullptr;
+  }
+
   // Parses a class file's text (and lets the text go); false when it is not
   // JSON or not an object of classes and shape groups. In checked content
   // the classes' art is cut out first and kept as text.
@@ -399,7 +548,7 @@ class Loader {
     cf.opened = true;
     std::string text = std::move(cf.text);
     cf.text = std::string();
-    Ctx ctx{cf.file, &errors_};
+    Ctx ctx{cf.file, errors_};
     if (checked_ && findClassArt(text, cf.art)) {
       std::string rest;
       rest.reserve(text.size());
@@ -430,12 +579,12 @@ class Loader {
     for (auto& cf : classFiles_) {
       if (cf.text.find("\"art_defs\"") == std::string::npos) continue;
       if (!openClassFile(cf)) continue;
-      Ctx ctx{cf.file, &errors_};
+      Ctx ctx{cf.file, errors_};
       if (const json* d = cf.doc.contains("art_defs") ? &cf.doc["art_defs"] : nullptr) defs_->add(ctx, *d, "art_defs");
     }
     for (auto& cf : classFiles_) {
       if (!cf.parsed && (cf.opened || !openClassFile(cf))) continue;
-      Ctx ctx{cf.file, &errors_};
+      Ctx ctx{cf.file, errors_};
       struct Release {
         ClassFile& cf;
         ~Release() {
@@ -473,14 +622,14 @@ class Loader {
     classFiles_.clear();
     // Checked content had every group read at the build; a group is read
     // when some art first uses it.
-    if (!checked_) defs_->checkAll(errors_);
+    if (!checked_) defs_->checkAll(*errors_);
   }
 
   void readLevels() {
-    for (auto& e : levelErrors_) errors_.push_back(std::move(e));
+    for (auto& e : levelErrors_) errors_->push_back(std::move(e));
     levelErrors_.clear();
     for (auto& lf : levelFiles_) {
-      Ctx ctx{lf.file, &errors_};
+      Ctx ctx{lf.file, errors_};
       json doc;
       std::string text = std::move(lf.text);
       if (checked_ ? !parseCheckedJson(text, ctx, "", doc) : !parseJsonText(text, ctx, doc)) continue;
@@ -488,7 +637,7 @@ class Loader {
       readLevel(ctx, doc, lf.fromName);
     }
     levelFiles_.clear();
-    Ctx dirCtx{file("levels"), &errors_};
+    Ctx dirCtx{file("levels"), errors_};
     for (int n = 1; n <= kLevelCount; ++n) {
       if (levels_.count(n)) continue;
       char buf[32];
@@ -520,14 +669,18 @@ class Loader {
     if (o.require("door") && o.string("door", lv.door)) {
       // A door class is a class of the library that says how it works
       // (params.door); the class files are read before the levels.
-      auto declaresDoor = [](const Staged& st) { return st.def.params.count("door") != 0; };
-      auto it = staged_.find(lv.door);
-      if (it == staged_.end() || !declaresDoor(it->second)) {
-        std::string doors;
+      auto declaresDoor = [](const ClassDef& d) { return d.params.count("door") != 0; };
+      const ClassDef* door = classNamed(lv.door);
+      if (!door || !declaresDoor(*door)) {
+        std::set<std::string> doors;
         for (const auto& [name, st] : staged_)
-          if (declaresDoor(st)) doors += (doors.empty() ? "" : ", ") + name;
+          if (declaresDoor(st.def)) doors.insert(name);
+        for (const auto& [name, def] : given_)
+          if (declaresDoor(*def)) doors.insert(name);
+        std::string list;
+        for (const std::string& d : doors) list += (list.empty() ? "" : ", ") + d;
         o.error("door", "door class '" + lv.door + "' is not one of the door classes (" +
-                            (doors.empty() ? "the library declares none" : doors) + ")");
+                            (list.empty() ? "the library declares none" : list) + ")");
       }
     }
     if (o.require("zoom")) o.boolean("zoom", lv.zoom);
@@ -643,8 +796,13 @@ class Loader {
 
   void mergeLevels() {
     auto it = staged_.find(names::kGameScreen);
-    if (it == staged_.end()) return;  // reported by checkRootAndScreen
-    Staged& gs = it->second;
+    if (screen_) {
+      // Given with the title: its places from the levels are added to it later.
+      screenRest_.file = file("levels");
+    } else if (it == staged_.end()) {
+      return;  // reported by checkRootAndScreen
+    }
+    Staged& gs = screen_ ? screenRest_ : it->second;
     for (auto& [n, lv] : levels_) {
       for (size_t i = 0; i < lv.children.size(); ++i) {
         gs.def.children.push_back(std::move(lv.children[i]));
@@ -654,48 +812,52 @@ class Loader {
   }
 
   void resolvePlacements() {
-    std::vector<std::string> names(order_.begin(), order_.end());
-    for (auto& name : order_) {
-      Staged& st = staged_[name];
-      for (size_t i = 0; i < st.def.children.size(); ++i) {
-        ChildPlacement& p = st.def.children[i];
-        const PendingChild& pend = st.pending[i];
-        Ctx ctx{pend.file, &errors_};
-        if (p.className.empty()) continue;  // reported where it was read
-        auto it = staged_.find(p.className);
-        if (it == staged_.end()) {
-          std::string hint = nearest(p.className, names);
-          ctx.error(joinKey(pend.path, "class"), "unknown class '" + p.className + "'" +
-                                                     (hint.empty() ? std::string() : " (did you mean '" + hint + "'?)"));
-          continue;
-        }
-        const ClassDef& child = it->second.def;
-        if (pend.hasStart) {
-          int f = pend.startFrame;
-          if (!pend.startLabel.empty()) {
-            f = child.labelFrame(pend.startLabel);
-            if (f == 0) {
-              ctx.error(joinKey(pend.path, "start"),
-                        "class '" + child.name + "' has no frame label '" + pend.startLabel + "'");
-              f = 1;
-            }
-          } else if (f > child.frames) {
-            ctx.error(joinKey(pend.path, "start"), "start frame " + std::to_string(f) + " is outside the frames 1.." +
-                                                       std::to_string(child.frames) + " of class '" + child.name + "'");
+    for (auto& name : order_) resolve(staged_[name]);
+    if (!checked_) checkSlots();
+  }
+
+  // What a class's placements say of the classes they place: start frames
+  // given by label, and text fields changed from the class's own.
+  void resolve(Staged& st) {
+    for (size_t i = 0; i < st.def.children.size(); ++i) {
+      ChildPlacement& p = st.def.children[i];
+      const PendingChild& pend = st.pending[i];
+      Ctx ctx{pend.file, errors_};
+      if (p.className.empty()) continue;  // reported where it was read
+      const ClassDef* found = classNamed(p.className);
+      if (!found) {
+        std::vector<std::string> names(order_.begin(), order_.end());
+        for (const auto& [name, def] : given_) names.push_back(name);
+        std::string hint = nearest(p.className, names);
+        ctx.error(joinKey(pend.path, "class"), "unknown class '" + p.className + "'" +
+                                                   (hint.empty() ? std::string() : " (did you mean '" + hint + "'?)"));
+        continue;
+      }
+      const ClassDef& child = *found;
+      if (pend.hasStart) {
+        int f = pend.startFrame;
+        if (!pend.startLabel.empty()) {
+          f = child.labelFrame(pend.startLabel);
+          if (f == 0) {
+            ctx.error(joinKey(pend.path, "start"),
+                      "class '" + child.name + "' has no frame label '" + pend.startLabel + "'");
             f = 1;
           }
-          p.startFrame = f;
+        } else if (f > child.frames) {
+          ctx.error(joinKey(pend.path, "start"), "start frame " + std::to_string(f) + " is outside the frames 1.." +
+                                                     std::to_string(child.frames) + " of class '" + child.name + "'");
+          f = 1;
         }
-        if (pend.hasText || pend.hasStyle) {
-          TextField tf = child.text ? *child.text : TextField{};
-          if (pend.hasText) tf.text = pend.text;
-          if (pend.hasStyle) pend.style.applyTo(tf);
-          p.text = std::move(tf);
-        }
+        p.startFrame = f;
       }
-      if (!checked_) checkInstanceNames(st);
+      if (pend.hasText || pend.hasStyle) {
+        TextField tf = child.text ? *child.text : TextField{};
+        if (pend.hasText) tf.text = pend.text;
+        if (pend.hasStyle) pend.style.applyTo(tf);
+        p.text = std::move(tf);
+      }
     }
-    if (!checked_) checkSlots();
+    if (!checked_) checkInstanceNames(st);
   }
 
   // Two children with one instance name on the same frame would make every
@@ -711,7 +873,7 @@ class Loader {
           const auto& pb = st.def.children[idx[b]];
           if (pa.from <= pb.to && pb.from <= pa.to) {
             const PendingChild& pend = st.pending[idx[a]];
-            Ctx{pend.file, &errors_}.error(joinKey(pend.path, "name"),
+            Ctx{pend.file, errors_}.error(joinKey(pend.path, "name"),
                                            "instance name '" + name + "' is already used on frame " +
                                                std::to_string(std::max(pa.from, pb.from)) + " by " + pb.where);
             break;
@@ -731,7 +893,7 @@ class Loader {
       auto c = staged_.find(p.className);
       if (c == staged_.end() || c->second.def.labelFrame("end") != 0) continue;
       const PendingChild& pend = gs->second.pending[i];
-      Ctx{pend.file, &errors_}.error(joinKey(pend.path, "class"),
+      Ctx{pend.file, errors_}.error(joinKey(pend.path, "class"),
                                      "slot class '" + p.className + "' needs a frame label 'end' (the empty slot)");
     }
   }
@@ -751,7 +913,7 @@ class Loader {
           auto from = std::find(trail.begin(), trail.end(), c);
           for (auto it = from; it != trail.end(); ++it) chain += *it + " > ";
           chain += c;
-          Ctx{st.pending[i].file, &errors_}.error(joinKey(st.pending[i].path, "class"),
+          Ctx{st.pending[i].file, errors_}.error(joinKey(st.pending[i].path, "class"),
                                                   "class '" + c + "' would contain itself (" + chain + ")");
         } else if (state[c] == 0) {
           visit(c);
@@ -765,12 +927,12 @@ class Loader {
   }
 
   void checkRootAndScreen() {
-    Ctx rootCtx{file("root.json"), &errors_};
+    Ctx rootCtx{file("root.json"), errors_};
     auto root = staged_.find(names::kRoot);
     if (root == staged_.end()) {
       rootCtx.error("", std::string("missing class '") + names::kRoot + "' (the application's root clip)");
     } else {
-      Ctx ctx{root->second.file, &errors_};
+      Ctx ctx{root->second.file, errors_};
       const ClassDef& d = root->second.def;
       if (d.frames != 1) ctx.error(joinKey(root->second.path, "frames"), "the root clip has one frame");
       const std::pair<const char*, const char*> need[] = {{"gameMc", names::kGameScreen},
@@ -790,10 +952,10 @@ class Loader {
     }
     auto gs = staged_.find(names::kGameScreen);
     if (gs == staged_.end()) {
-      Ctx{file("screens/game_screen.json"), &errors_}.error("", std::string("missing class '") + names::kGameScreen + "' (the game screen)");
+      Ctx{file("screens/game_screen.json"), errors_}.error("", std::string("missing class '") + names::kGameScreen + "' (the game screen)");
       return;
     }
-    Ctx ctx{gs->second.file, &errors_};
+    Ctx ctx{gs->second.file, errors_};
     const ClassDef& d = gs->second.def;
     std::string p = gs->second.path;
     if (d.frames != kGameScreenFrames) {
@@ -817,7 +979,7 @@ class Loader {
   }
 
   std::string dir_;
-  std::vector<LoadError>& errors_;
+  std::vector<LoadError>* errors_;
   ContentDigest digest_;
   std::shared_ptr<ArtDefs> defs_ = std::make_shared<ArtDefs>();
   bool checked_ = false;  // the build has checked this very content
@@ -829,19 +991,70 @@ class Loader {
   std::map<int, Level> levels_;
   std::map<int, json> levelData_;
   std::map<int, std::map<std::string, std::vector<std::string>>> covers_;
+  // Checked content read in two parts.
+  bool split_ = false;
+  std::map<std::string, std::pair<size_t, size_t>> classAt_;  // class -> file, place in "classes"
+  size_t levelPlaces_ = 0;  // the children of every level file
+  std::map<std::string, const ClassDef*> given_;  // classes begin() gave to the content
+  ClassDef* screen_ = nullptr;  // the game screen, when given with the title
+  Staged screenRest_;           // then the levels' places on it
+  std::vector<LoadError> restErrors_;
 };
 
 }  // namespace
 
-bool loadContent(const std::string& dir, Content& out, std::vector<LoadError>& errors,
-                 const std::string& checkedDigest) {
-  bool ok = Loader(dir, errors).run(out, checkedDigest);
+namespace {
+
+void releaseFreedMemory() {
 #if defined(__GLIBC__)
   // The parsed documents were freed in many small pieces; give the pages
   // they held back to the system rather than keeping them for the heap.
   malloc_trim(0);
 #endif
+}
+
+}  // namespace
+
+struct ContentLoad::State {
+  State(const std::string& dir, std::vector<LoadError>& errors) : loader(dir, errors) {}
+  Loader loader;
+};
+
+ContentLoad::ContentLoad() = default;
+ContentLoad::~ContentLoad() = default;
+
+bool ContentLoad::begin(const std::string& dir, Content& out, std::vector<LoadError>& errors,
+                        const std::string& checkedDigest) {
+  state_ = std::make_unique<State>(dir, errors);
+  bool ok = state_->loader.begin(out, checkedDigest);
+  if (!state_->loader.split()) {
+    state_.reset();
+    releaseFreedMemory();
+  }
   return ok;
+}
+
+bool ContentLoad::hasRest() const { return state_ != nullptr; }
+
+void ContentLoad::readRest() {
+  if (!state_) return;
+  state_->loader.readRest();
+  releaseFreedMemory();
+}
+
+bool ContentLoad::addRest(Content& out, std::vector<LoadError>& errors) {
+  if (!state_) return true;
+  bool ok = state_->loader.addRest(out, errors);
+  state_.reset();
+  return ok;
+}
+
+bool loadContent(const std::string& dir, Content& out, std::vector<LoadError>& errors,
+                 const std::string& checkedDigest) {
+  ContentLoad load;
+  bool ok = load.begin(dir, out, errors, checkedDigest);
+  load.readRest();
+  return load.addRest(out, errors) && ok;
 }
 
 }  // namespace lk::content

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +82,43 @@ inline constexpr int kGameScreenFrames = 107;
 // other content is checked in full before this returns.
 bool loadContent(const std::string& dir, Content& out, std::vector<LoadError>& errors,
                  const std::string& checkedDigest = {});
+
+// Content read in two parts, so that a game can draw its title before the
+// rest is read: begin() reads what loadContent() does, except that in content
+// the build has checked it reads only the classes the title shows (the root
+// clip and every class placed in it, all the way down) and the settings;
+// readRest() reads the other classes and the levels, and addRest() adds them
+// to the content. What the content holds then is what loadContent() gives.
+//
+//   ContentLoad load;
+//   if (!load.begin(dir, content, errors, digest)) ...  // broken: errors say why
+//   std::thread rest([&] { load.readRest(); });       // while the title is drawn
+//   rest.join();
+//   if (!load.addRest(content, errors)) ...           // broken after all
+class ContentLoad {
+ public:
+  ContentLoad();
+  ~ContentLoad();
+  ContentLoad(const ContentLoad&) = delete;
+  ContentLoad& operator=(const ContentLoad&) = delete;
+
+  // Returns true when no error was found (as loadContent() does).
+  bool begin(const std::string& dir, Content& out, std::vector<LoadError>& errors,
+             const std::string& checkedDigest = {});
+  // Whether begin() left a rest to read and add.
+  bool hasRest() const;
+  // May run on another thread while the content begin() filled is used: it
+  // touches only this object, and only reads the classes begin() gave.
+  void readRest();
+  // On the thread that uses the content, after readRest(): adds the rest.
+  // False, with the errors, when the rest did not read cleanly; the game
+  // must not go on with the content then.
+  bool addRest(Content& out, std::vector<LoadError>& errors);
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
 
 // Reads one settings file (the shipped content/settings.json, or the file
 // given to the driver with --settings).

@@ -324,6 +324,94 @@ bool findClassArt(std::string_view text, std::vector<ArtSpan>& out) {
   return true;
 }
 
+bool findClassLayout(std::string_view text, ClassFileLayout& out) {
+  Skim s{text};
+  ClassFileLayout found;
+  bool ok = s.members([&](std::string_view key) {
+    s.ws();
+    if (key == "art_defs") {
+      if (found.defsEnd != 0) return false;
+      found.defsBegin = s.i;
+      if (!s.value()) return false;
+      found.defsEnd = s.i;
+      return true;
+    }
+    if (key != "classes") return s.value();
+    if (found.hasClasses || !s.at('[')) return false;
+    found.hasClasses = true;
+    ++s.i;
+    if (s.eat(']')) return true;
+    do {
+      ClassSpan c;
+      if (!s.at('{')) return false;
+      c.begin = s.i;
+      bool named = false;
+      bool read = s.members([&](std::string_view k) {
+        s.ws();
+        size_t begin = s.i;
+        if (k == "name") {
+          std::string_view raw;
+          if (named || !s.string(&raw) || raw.find('\\') != std::string_view::npos) return false;
+          c.name = raw;
+          named = true;
+          return true;
+        }
+        if (!s.value()) return false;
+        if (k == "art") {
+          if (c.artEnd != 0) return false;
+          c.artBegin = begin;
+          c.artEnd = s.i;
+        }
+        return true;
+      });
+      if (!read || !named) return false;
+      c.end = s.i;
+      found.classes.push_back(c);
+    } while (s.eat(','));
+    return s.eat(']');
+  });
+  s.ws();
+  if (!ok || s.i != text.size()) return false;
+  out = std::move(found);
+  return true;
+}
+
+bool findMembers(std::string_view text, std::vector<MemberSpan>& out) {
+  Skim s{text};
+  std::vector<MemberSpan> found;
+  bool ok = s.members([&](std::string_view key) {
+    if (key.find('\\') != std::string_view::npos) return false;
+    s.ws();
+    size_t begin = s.i;
+    if (!s.value()) return false;
+    found.push_back(MemberSpan{key, begin, s.i});
+    return true;
+  });
+  s.ws();
+  if (!ok || s.i != text.size()) return false;
+  out = std::move(found);
+  return true;
+}
+
+bool countArrayMembers(std::string_view text, std::string_view key, size_t& count) {
+  Skim s{text};
+  size_t n = 0;
+  bool ok = s.members([&](std::string_view k) {
+    if (k != key) return s.value();
+    if (!s.eat('[')) return false;
+    if (s.eat(']')) return true;
+    do {
+      if (!s.value()) return false;
+      ++n;
+    } while (s.eat(','));
+    return s.eat(']');
+  });
+  s.ws();
+  if (!ok || s.i != text.size()) return false;
+  count = n;
+  return true;
+}
+
 bool readTextFile(const std::string& file, std::string& out, std::vector<LoadError>& errors) {
   Ctx ctx{file, &errors};
   std::ifstream in(file, std::ios::binary);

@@ -57,6 +57,38 @@ struct ArtSpan {
 };
 bool findClassArt(std::string_view text, std::vector<ArtSpan>& out);
 
+// Where the parts of a class file lie in its text, so that one class can be
+// parsed without the rest of its file: the "art_defs" value, and for each
+// class of "classes" its object, its name and its "art" (an empty span when
+// it has none). False when the text is not of that shape, or a class's name
+// is not a plain string without escapes, or a class has two names or two art
+// values.
+struct ClassSpan {
+  std::string_view name;
+  size_t begin = 0, end = 0;        // the class's object
+  size_t artBegin = 0, artEnd = 0;  // its "art" value (empty span: none)
+};
+struct ClassFileLayout {
+  size_t defsBegin = 0, defsEnd = 0;  // the "art_defs" value (empty span: none)
+  bool hasClasses = false;
+  std::vector<ClassSpan> classes;
+};
+bool findClassLayout(std::string_view text, ClassFileLayout& out);
+
+// The members of the object that is the whole text: each key as written and
+// where its value lies. False when the text is not an object or a key holds
+// an escape.
+struct MemberSpan {
+  std::string_view key;
+  size_t begin = 0, end = 0;
+};
+bool findMembers(std::string_view text, std::vector<MemberSpan>& out);
+
+// The number of values in the array under `key` of the object that is the
+// whole text (0 when the key is absent); false when the text is not an
+// object or the value is not an array.
+bool countArrayMembers(std::string_view text, std::string_view key, size_t& count);
+
 // "a number", "an object", ... for messages.
 std::string describeType(const json& j);
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <climits>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -111,8 +112,17 @@ class Library {
  public:
   const ClassDef* find(const std::string& name) const {
     auto it = classes_.find(name);
-    return it == classes_.end() ? nullptr : it->second.get();
+    if (it != classes_.end()) return it->second.get();
+    if (!whenMissing_) return nullptr;
+    std::function<void()> bring = std::move(whenMissing_);
+    whenMissing_ = nullptr;
+    bring();
+    return find(name);
   }
+  // A library read in parts (the classes the title shows first): called
+  // once, the first time find() misses a class, to add the rest there and
+  // then; find() looks again after it. all() lists only what is there.
+  void whenMissing(std::function<void()> bring) { whenMissing_ = std::move(bring); }
   ClassDef& add(ClassDef def) {
     auto p = std::make_unique<ClassDef>(std::move(def));
     auto& slot = classes_[p->name];
@@ -123,6 +133,7 @@ class Library {
 
  private:
   std::map<std::string, std::unique_ptr<ClassDef>> classes_;
+  mutable std::function<void()> whenMissing_;
 };
 
 }  // namespace lk
