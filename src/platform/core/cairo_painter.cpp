@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <thread>
 
 #include "platform/core/glow.h"
@@ -1036,10 +1037,34 @@ void CairoPainter::endCache(uint64_t key) {
   recording_.pop_back();
   cairo_destroy(cr_);
   cr_ = rec.outer;
+  int w = cairo_image_surface_get_width(rec.entry.surface), h = cairo_image_surface_get_height(rec.entry.surface);
+  const auto* px = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(rec.entry.surface));
+  int stride = cairo_image_surface_get_stride(rec.entry.surface) / 4;
+  bool blocks = px && w * h >= 16 * kBlock * kBlock;  // skipping a small picture's clear parts saves nothing
+  int bx = (w + kBlock - 1) / kBlock, by = (h + kBlock - 1) / kBlock;
+  if (blocks) {
+    rec.entry.blocksX = bx;
+    rec.entry.clearBlocks.assign(static_cast<size_t>(bx) * by, 1);
+  }
+  // Marks the blocks of rows y0 to y1 that hold a pixel that is not clear.
+  auto markBlocks = [&](int y0, int y1) {
+    for (int y = y0; y < y1; ++y) {
+      const uint32_t* row = px + static_cast<size_t>(y) * stride;
+      uint8_t* b = rec.entry.clearBlocks.data() + static_cast<size_t>(y / kBlock) * bx;
+      for (int x = 0; x < w; ++x)
+        if (row[x] >> 24) b[x / kBlock] = 0;
+    }
+  };
+  bool blocksMarked = false;
   if (rec.inBands) {
     if (!record_->drawsNothing()) {
       if (!workers_) workers_ = std::make_unique<BandWorkers>(bandWorkers_);
-      record_->playInBands(rec.entry.surface, rec.entry.offX, rec.entry.offY, *workers_);
+      // Each band looks at its own rows' blocks as soon as it is made.
+      static_assert(PictureRecord::kBandRows % kBlock == 0, "bands share no row of blocks");
+      std::function<void(int, int)> afterBand;
+      if (blocks) afterBand = [&](int row, int rows) { markBlocks(row, row + rows); };
+      record_->playInBands(rec.entry.surface, rec.entry.offX, rec.entry.offY, *workers_, afterBand);
+      blocksMarked = true;
       ++counters_.picturesBanded;
     }
     record_->clear();
@@ -1047,22 +1072,9 @@ void CairoPainter::endCache(uint64_t key) {
   cairo_surface_flush(rec.entry.surface);
   // Painted by explicit position from here on.
   cairo_surface_set_device_offset(rec.entry.surface, 0, 0);
-  int w = cairo_image_surface_get_width(rec.entry.surface), h = cairo_image_surface_get_height(rec.entry.surface);
-  const auto* px = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(rec.entry.surface));
-  int stride = cairo_image_surface_get_stride(rec.entry.surface) / 4;
   if (w * h >= 4096)  // a copy of a small picture saves nothing
     rec.entry.opaque = opaqueBox(px, stride, w, h);
-  if (px && w * h >= 16 * kBlock * kBlock) {  // nor does skipping its clear parts
-    int bx = (w + kBlock - 1) / kBlock, by = (h + kBlock - 1) / kBlock;
-    rec.entry.blocksX = bx;
-    rec.entry.clearBlocks.assign(static_cast<size_t>(bx) * by, 1);
-    for (int y = 0; y < h; ++y) {
-      const uint32_t* row = px + static_cast<size_t>(y) * stride;
-      uint8_t* blocks = rec.entry.clearBlocks.data() + static_cast<size_t>(y / kBlock) * bx;
-      for (int x = 0; x < w; ++x)
-        if (row[x] >> 24) blocks[x / kBlock] = 0;
-    }
-  }
+  if (blocks && !blocksMarked) markBlocks(0, h);
 
   auto old = cache_.find(rec.cacheKey);
   if (old != cache_.end()) {
