@@ -7,7 +7,7 @@
 // The three are timed one after another on the same tick, so the machine's
 // state is alike for all of them.
 //
-//   latchkey-frame-cost [--content DIR] [--frames] WxH SCRIPT...
+//   latchkey-frame-cost [--content DIR] [--frames] [--band-workers N] WxH SCRIPT...
 // prints, per script, the changed frames seen, the median and 95th
 // percentile of each way in milliseconds, and the share of pixels redrawn.
 // --frames adds a line for every changed frame: its tick, the three times,
@@ -15,7 +15,8 @@
 // them in bands) and painted, its groups, and (with glibc, outside the
 // sanitizers) the blocks its drawing allocated; the summary then gives the
 // frames that allocated, and their largest count, among those that made no
-// picture.
+// picture. --band-workers makes big pictures with N threads (0: each in one
+// piece, as a baseline for the bands).
 #include <SDL.h>
 
 #include <algorithm>
@@ -27,6 +28,7 @@
 
 #include "app/driver.h"
 #include "platform/core/cairo_painter.h"
+#include "platform/core/picture_bands.h"
 #include "runtime/render.h"
 #include "runtime/stage.h"
 
@@ -151,12 +153,22 @@ int main(int argc, char** argv) {
   std::vector<std::string> scripts;
   int w = 0, h = 0;
   bool frames = false;
+  int bandWorkers = -1;  // the painter's own choice
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--content" && i + 1 < argc) {
       contentDir = argv[++i];
     } else if (a == "--frames") {
       frames = true;
+    } else if (a == "--band-workers" && i + 1 < argc) {
+      std::string n = argv[++i];
+      char extra = 0;
+      if (std::sscanf(n.c_str(), "%d%c", &bandWorkers, &extra) != 1 || bandWorkers < 0 ||
+          bandWorkers > lk::BandWorkers::kMaxWorkers) {
+        std::fprintf(stderr, "latchkey-frame-cost: --band-workers takes 0 to %d, not %s\n", lk::BandWorkers::kMaxWorkers,
+                     n.c_str());
+        return 1;
+      }
     } else if (w == 0) {
       char x = 0, extra = 0;
       if (std::sscanf(a.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || x != 'x' || w <= 0 || h <= 0 || w > 8192 ||
@@ -169,7 +181,7 @@ int main(int argc, char** argv) {
     }
   }
   if (w == 0 || scripts.empty()) {
-    std::fprintf(stderr, "usage: latchkey-frame-cost [--content DIR] [--frames] WxH SCRIPT...\n");
+    std::fprintf(stderr, "usage: latchkey-frame-cost [--content DIR] [--frames] [--band-workers N] WxH SCRIPT...\n");
     return 1;
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -187,6 +199,10 @@ int main(int argc, char** argv) {
                 "(drawing alone)", "whole p50/p95", "bare p50/p95", "redrawn");
     for (const std::string& script : scripts) {
       lk::CairoPainter drawn(w, h), whole(w, h);
+      if (bandWorkers >= 0) {
+        drawn.setBandWorkers(bandWorkers);
+        whole.setBandWorkers(bandWorkers);
+      }
       lk::DamageRenderer damage;
       Timings t;
       uint64_t lastRevision = 0, lastOverlay = 0;

@@ -358,6 +358,44 @@ TEST(CairoPainterTest, OpaquePicturesHideOnlyWhatTheyCover) {
   EXPECT_TRUE(near(p, 5, 300, {0, 0, 0}));
 }
 
+// Art placed at a scale is kept as a picture at that scale, one for each
+// scale it shows at, and looks like its shapes drawn there.
+TEST(CairoPainterTest, ArtAtAScaleIsKeptAtThatScale) {
+  auto picture = [](bool kept, CairoPainter& p) {
+    Library lib;
+    ClassDef tile;
+    tile.name = "Tile";
+    tile.staticArt = kept;
+    tile.art.push_back(layerOf({rectShape(0, 0, 100, 100, kRed)}));
+    lib.add(tile);
+    ClassDef root;
+    root.name = "Root";
+    ChildPlacement big = place("big", "Tile", 20, 20), small = place("small", "Tile", 20, 400);
+    big.scaleX = 1.5;
+    big.scaleY = 2;
+    small.scaleX = small.scaleY = 0.5;
+    root.children = {big, small};
+    lib.add(root);
+    ClassRegistry reg;
+    Stage st(lib, reg);
+    if (!st.start("Root")) return;
+    renderStage(st, p);
+    p.resetCounters();
+    renderStage(st, p);
+  };
+  CairoPainter kept(480, 800), drawn(480, 800);
+  picture(true, kept);
+  picture(false, drawn);
+  EXPECT_EQ(kept.cachedPictures(), 2u);
+  EXPECT_EQ(kept.counters().picturesMade, 0u);  // the second time from the pictures
+  EXPECT_EQ(kept.counters().picturesPainted, 2u);
+  EXPECT_EQ(drawn.cachedPictures(), 0u);
+  EXPECT_TRUE(near(kept, 165, 215, {255, 0, 0}));  // the big tile reaches 170 x 220
+  EXPECT_TRUE(near(kept, 175, 225, {0, 0, 0}));
+  for (int y = 0; y < 800; y += 3)
+    for (int x = 0; x < 480; x += 3) ASSERT_EQ(kept.pixel(x, y), drawn.pixel(x, y)) << x << "," << y;
+}
+
 // A big picture that is mostly clear (two marks far apart) is composed
 // only where it holds something, and looks just like its shapes drawn.
 TEST(CairoPainterTest, ClearPartsOfAPictureLeaveWhatIsUnder) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <thread>
 
 #include "platform/core/glow.h"
@@ -917,16 +918,42 @@ bool CairoPainter::composeOnFrame(const CacheEntry& e, int px, int py, const Pix
   return true;
 }
 
+bool CairoPainter::placement(double& ox, double& oy, double& sx, double& sy) const {
+  if (translationOnly(ox, oy)) {
+    sx = scaleX_;
+    sy = scaleY_;
+    return true;
+  }
+  cairo_matrix_t m;
+  cairo_get_matrix(cr_, &m);
+  const double eps = 1e-9;
+  if (std::fabs(m.xy) > eps || std::fabs(m.yx) > eps || !(m.xx > 0) || !(m.yy > 0) || !finite(m.xx) ||
+      !finite(m.yy))
+    return false;
+  const double grid = 16777216.0;
+  sx = std::round(m.xx * grid) / grid;
+  sy = std::round(m.yy * grid) / grid;
+  if (!(sx > 0 && sy > 0)) return false;
+  ox = std::floor(std::round(m.x0 * 1000.0) / 1000.0 + 0.5);
+  oy = std::floor(std::round(m.y0 * 1000.0) / 1000.0 + 0.5);
+  return finite(ox) && finite(oy) && std::fabs(ox) < 1e9 && std::fabs(oy) < 1e9;
+}
+
+uint64_t CairoPainter::keyAtScale(uint64_t key, double sx, double sy) const {
+  if (sx == scaleX_ && sy == scaleY_) return key;
+  return mixDouble(mixDouble(mixBytes(key, "scaled", 6), sx), sy);
+}
+
 bool CairoPainter::drawCached(uint64_t key, const Rect& localBounds) {
   (void)localBounds;
   if (!drawable()) return true;  // nothing of it could show
   if (!recording_.empty()) return false;
-  auto it = cache_.find(key);
+  double ox, oy, sx, sy;
+  if (!placement(ox, oy, sx, sy)) return false;
+  auto it = cache_.find(keyAtScale(key, sx, sy));
   if (it == cache_.end()) return false;
-  double ox, oy;
-  if (!translationOnly(ox, oy)) return false;
   const CacheEntry& e = it->second;
-  if (e.scaleX != scaleX_ || e.scaleY != scaleY_) return false;
+  if (e.scaleX != sx || e.scaleY != sy) return false;
   paintEntry(e, ox, oy);
   lru_.splice(lru_.begin(), lru_, e.lru);
   return true;
@@ -937,16 +964,17 @@ bool CairoPainter::beginCache(uint64_t key, const Rect& b) {
   clearIfPending();
   for (double v : {b.x, b.y, b.w, b.h})
     if (!finite(v)) return false;
-  double ox, oy;
-  if (!translationOnly(ox, oy)) return false;
-  double left = std::floor(b.x * scaleX_), top = std::floor(b.y * scaleY_);
-  double right = std::ceil(b.right() * scaleX_), bottom = std::ceil(b.bottom() * scaleY_);
+  double ox, oy, sx, sy;
+  if (!placement(ox, oy, sx, sy)) return false;
+  double left = std::floor(b.x * sx), top = std::floor(b.y * sy);
+  double right = std::ceil(b.right() * sx), bottom = std::ceil(b.bottom() * sy);
   double w = right - left, h = bottom - top;
   // Art far larger than the picture is cheaper to draw than to keep.
   if (!(w >= 1 && h >= 1) || w > 8192 || h > 8192 || w * h > 4.0 * width_ * height_) return false;
 
   Recording rec;
   rec.key = key;
+  rec.cacheKey = keyAtScale(key, sx, sy);
   rec.outer = cr_;
   rec.originX = ox;
   rec.originY = oy;
@@ -955,8 +983,8 @@ bool CairoPainter::beginCache(uint64_t key, const Rect& b) {
     cairo_surface_destroy(rec.entry.surface);
     return false;
   }
-  rec.entry.scaleX = scaleX_;
-  rec.entry.scaleY = scaleY_;
+  rec.entry.scaleX = sx;
+  rec.entry.scaleY = sy;
   rec.entry.offX = static_cast<int>(left);
   rec.entry.offY = static_cast<int>(top);
   rec.entry.bytes = static_cast<size_t>(cairo_image_surface_get_stride(rec.entry.surface)) * static_cast<size_t>(h);
@@ -969,6 +997,11 @@ bool CairoPainter::beginCache(uint64_t key, const Rect& b) {
   cairo_get_matrix(cr_, &m);
   m.x0 = 0;
   m.y0 = 0;
+  if (sx != scaleX_ || sy != scaleY_) {  // drawn at the snapped scale, whatever the noise
+    m.xx = sx;
+    m.yy = sy;
+    m.xy = m.yx = 0;
+  }
   cairo_font_options_t* fo = cairo_font_options_create();
   cairo_get_font_options(cr_, fo);
   cairo_t* inner = createPictureContext(rec.entry.surface, m, fo);
@@ -1004,10 +1037,34 @@ void CairoPainter::endCache(uint64_t key) {
   recording_.pop_back();
   cairo_destroy(cr_);
   cr_ = rec.outer;
+  int w = cairo_image_surface_get_width(rec.entry.surface), h = cairo_image_surface_get_height(rec.entry.surface);
+  const auto* px = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(rec.entry.surface));
+  int stride = cairo_image_surface_get_stride(rec.entry.surface) / 4;
+  bool blocks = px && w * h >= 16 * kBlock * kBlock;  // skipping a small picture's clear parts saves nothing
+  int bx = (w + kBlock - 1) / kBlock, by = (h + kBlock - 1) / kBlock;
+  if (blocks) {
+    rec.entry.blocksX = bx;
+    rec.entry.clearBlocks.assign(static_cast<size_t>(bx) * by, 1);
+  }
+  // Marks the blocks of rows y0 to y1 that hold a pixel that is not clear.
+  auto markBlocks = [&](int y0, int y1) {
+    for (int y = y0; y < y1; ++y) {
+      const uint32_t* row = px + static_cast<size_t>(y) * stride;
+      uint8_t* b = rec.entry.clearBlocks.data() + static_cast<size_t>(y / kBlock) * bx;
+      for (int x = 0; x < w; ++x)
+        if (row[x] >> 24) b[x / kBlock] = 0;
+    }
+  };
+  bool blocksMarked = false;
   if (rec.inBands) {
     if (!record_->drawsNothing()) {
       if (!workers_) workers_ = std::make_unique<BandWorkers>(bandWorkers_);
-      record_->playInBands(rec.entry.surface, rec.entry.offX, rec.entry.offY, *workers_);
+      // Each band looks at its own rows' blocks as soon as it is made.
+      static_assert(PictureRecord::kBandRows % kBlock == 0, "bands share no row of blocks");
+      std::function<void(int, int)> afterBand;
+      if (blocks) afterBand = [&](int row, int rows) { markBlocks(row, row + rows); };
+      record_->playInBands(rec.entry.surface, rec.entry.offX, rec.entry.offY, *workers_, afterBand);
+      blocksMarked = true;
       ++counters_.picturesBanded;
     }
     record_->clear();
@@ -1015,34 +1072,21 @@ void CairoPainter::endCache(uint64_t key) {
   cairo_surface_flush(rec.entry.surface);
   // Painted by explicit position from here on.
   cairo_surface_set_device_offset(rec.entry.surface, 0, 0);
-  int w = cairo_image_surface_get_width(rec.entry.surface), h = cairo_image_surface_get_height(rec.entry.surface);
-  const auto* px = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(rec.entry.surface));
-  int stride = cairo_image_surface_get_stride(rec.entry.surface) / 4;
   if (w * h >= 4096)  // a copy of a small picture saves nothing
     rec.entry.opaque = opaqueBox(px, stride, w, h);
-  if (px && w * h >= 16 * kBlock * kBlock) {  // nor does skipping its clear parts
-    int bx = (w + kBlock - 1) / kBlock, by = (h + kBlock - 1) / kBlock;
-    rec.entry.blocksX = bx;
-    rec.entry.clearBlocks.assign(static_cast<size_t>(bx) * by, 1);
-    for (int y = 0; y < h; ++y) {
-      const uint32_t* row = px + static_cast<size_t>(y) * stride;
-      uint8_t* blocks = rec.entry.clearBlocks.data() + static_cast<size_t>(y / kBlock) * bx;
-      for (int x = 0; x < w; ++x)
-        if (row[x] >> 24) blocks[x / kBlock] = 0;
-    }
-  }
+  if (blocks && !blocksMarked) markBlocks(0, h);
 
-  auto old = cache_.find(key);
+  auto old = cache_.find(rec.cacheKey);
   if (old != cache_.end()) {
     cacheBytes_ -= old->second.bytes;
     dropPicture(old->second);
     lru_.erase(old->second.lru);
     cache_.erase(old);
   }
-  lru_.push_front(key);
+  lru_.push_front(rec.cacheKey);
   rec.entry.lru = lru_.begin();
   cacheBytes_ += rec.entry.bytes;
-  CacheEntry& e = cache_[key] = rec.entry;
+  CacheEntry& e = cache_[rec.cacheKey] = rec.entry;
   paintEntry(e, rec.originX, rec.originY);
   evictTo(cacheLimit_);
 }

@@ -116,6 +116,7 @@ class CairoPainter : public Painter {
   static constexpr int kBlock = 32;
   struct Recording {
     uint64_t key = 0;
+    uint64_t cacheKey = 0;  // the key at the picture's scale
     cairo_t* outer = nullptr;
     CacheEntry entry;
     double originX = 0, originY = 0;
@@ -160,6 +161,12 @@ class CairoPainter : public Painter {
   // Whole-stage device origin of the current transform, on the nearest
   // whole pixel, when it is a plain translation at the stage scale.
   bool translationOnly(double& ox, double& oy) const;
+  // The same for a transform that also scales along the axes, by positive
+  // amounts (a clip placed at a scale): gives that scale, snapped to a fine
+  // grid, so floating-point noise in it never asks for a second picture.
+  bool placement(double& ox, double& oy, double& sx, double& sy) const;
+  // The name of a picture of art kept at a scale other than the stage's.
+  uint64_t keyAtScale(uint64_t key, double sx, double sy) const;
   void paintEntry(const CacheEntry& e, double ox, double oy);
   // Composes a picture placed at (px, py) straight onto the frame (inside
   // the regions being redrawn), copying its part inside `solid`; false when

@@ -314,7 +314,8 @@ void PictureRecord::clearReached(unsigned char* rows, int count, int stride, int
   }
 }
 
-void PictureRecord::playInBands(cairo_surface_t* picture, int left, int top, BandWorkers& workers) const {
+void PictureRecord::playInBands(cairo_surface_t* picture, int left, int top, BandWorkers& workers,
+                                const std::function<void(int, int)>& afterBand) const {
   cairo_surface_flush(picture);
   unsigned char* data = cairo_image_surface_get_data(picture);
   int width = cairo_image_surface_get_width(picture);
@@ -336,6 +337,7 @@ void PictureRecord::playInBands(cairo_surface_t* picture, int left, int top, Ban
     cairo_destroy(cr);
     cairo_surface_flush(s);
     cairo_surface_destroy(s);
+    if (afterBand) afterBand(row, rows);
   });
   cairo_surface_mark_dirty(picture);
 }

@@ -110,8 +110,11 @@ class PictureRecord {
   // device rows from top to bottom.
   void play(cairo_t* cr, double top, double bottom) const;
   // Makes the picture (an image surface whose device offset is -left,
-  // -top) in bands of kBandRows rows, the workers taking bands.
-  void playInBands(cairo_surface_t* picture, int left, int top, BandWorkers& workers) const;
+  // -top) in bands of kBandRows rows, the workers taking bands; a band's
+  // worker then calls afterBand (when set) with its first row and its
+  // number of rows.
+  void playInBands(cairo_surface_t* picture, int left, int top, BandWorkers& workers,
+                   const std::function<void(int, int)>& afterBand = nullptr) const;
   // A fresh context on the picture, with everything so far drawn into it
   // and its state where the recorded calls left it.
   cairo_t* playInPlace(cairo_surface_t* picture) const;
