@@ -25,10 +25,13 @@ void boxBlurLine(float* v, int n, int stride, int r, std::vector<float>& tmp) {
   }
 }
 
+// Rounds to the nearest step by adding a half and cutting: the values are
+// never below zero, and this is much cheaper than lround on every channel
+// of every pixel of a glow.
 uint32_t packPremul(double a, double r, double g, double b) {
   a = clamp01(a);
-  auto ch = [&](double c) { return static_cast<uint32_t>(std::lround(std::clamp(c, 0.0, a) * 255.0)); };
-  return (static_cast<uint32_t>(std::lround(a * 255.0)) << 24) | (ch(r) << 16) | (ch(g) << 8) | ch(b);
+  auto ch = [&](double c) { return static_cast<uint32_t>(std::clamp(c, 0.0, a) * 255.0 + 0.5); };
+  return (static_cast<uint32_t>(a * 255.0 + 0.5) << 24) | (ch(r) << 16) | (ch(g) << 8) | ch(b);
 }
 
 }  // namespace
