@@ -54,11 +54,13 @@ bool probeFrames(Game& g, Painter& painter, const std::string& scene, const std:
   if (damage) damage->invalidate();
   auto draw = [&] {
     double t0 = nowMs();
+    bool drew = true;
     if (damage)
-      damage->render(st, painter, pixelW, pixelH);
+      drew = !damage->render(st, painter, pixelW, pixelH).empty();
     else
       renderStage(st, painter);
-    if (finish) finish();
+    // A tick whose changes undid each other gave the canvas nothing to do.
+    if (finish && drew) finish();
     out.ms.push_back(nowMs() - t0);
   };
   // Runs `ticks` ticks, drawing each one whose picture changed.

@@ -229,9 +229,62 @@ void CanvasPainter::strokePath(const Path& path, const Paint& paint, double line
   lkc_path(target(), 1, buf_.data());
 }
 
+namespace {
+
+uint64_t mixBytes(uint64_t h, const void* data, size_t n) {
+  const auto* p = static_cast<const unsigned char*>(data);
+  for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+  return h;
+}
+
+uint64_t mixDouble(uint64_t h, double v) { return mixBytes(h, &v, sizeof v); }
+
+uint64_t mixPaint(uint64_t h, const Paint& p) {
+  h = mixBytes(h, &p.kind, sizeof p.kind);
+  for (double v : {p.color.r, p.color.g, p.color.b, p.color.a, p.x0, p.y0, p.r0, p.x1, p.y1, p.r1}) h = mixDouble(h, v);
+  for (const GradientStop& st : p.stops)
+    for (double v : {st.offset, st.color.r, st.color.g, st.color.b, st.color.a}) h = mixDouble(h, v);
+  size_t n = p.stops.size();
+  return mixBytes(h, &n, sizeof n);
+}
+
+// Names a line of text by everything that decides its pixels at one scale.
+uint64_t textKey(const std::string& text, double x, double y, const TextStyle& style) {
+  uint64_t h = mixBytes(14695981039346656037ull, "text", 4);
+  h = mixBytes(h, text.data(), text.size());
+  size_t n = text.size();
+  h = mixBytes(h, &n, sizeof n);
+  for (double v : {x, y, style.size, style.outlineWidth}) h = mixDouble(h, v);
+  int flags = (style.bold ? 1 : 0) + 2 * static_cast<int>(style.align);
+  h = mixBytes(h, &flags, sizeof flags);
+  return mixPaint(mixPaint(h, style.fill), style.outline);
+}
+
+}  // namespace
+
+// A line of text standing still on the screen is kept as a picture, as
+// class art is: an outlined line costs the canvas about as much as a
+// panel's paths, and a label under a moving ball or the numbers of a
+// sliding page would be drawn again on every frame that reaches them.
+// Faded text, and text inside a picture being made, is drawn as it is.
 void CanvasPainter::drawText(std::string_view text, double x, double y, const TextStyle& style, double alpha) {
   if (!drawable() || !(alpha > 0) || text.empty()) return;
   if (!(style.size > 0) || !finite(style.size) || !finite(x) || !finite(y)) return;
+  std::string s = drawableText(text);
+  double ox, oy;
+  if (alpha >= 1 && making_.empty() && translationOnly(ox, oy)) {
+    uint64_t key = textKey(s, x, y, style);
+    if (drawCached(key, Rect{})) return;
+    if (beginCache(key, textInkBox(s, style, x, y))) {
+      drawLine(s, x, y, style, alpha);
+      endCache(key);
+      return;
+    }
+  }
+  drawLine(s, x, y, style, alpha);
+}
+
+void CanvasPainter::drawLine(const std::string& s, double x, double y, const TextStyle& style, double alpha) {
   bool outlined = !style.outline.none() && style.outlineWidth > 0 && finite(style.outlineWidth);
   buf_.clear();
   putMatrix();
@@ -240,17 +293,26 @@ void CanvasPainter::drawText(std::string_view text, double x, double y, const Te
                            outlined ? style.outlineWidth : 0.0});
   putPaint(style.fill);
   putPaint(outlined ? style.outline : Paint{});
-  std::string s = drawableText(text);
-  // Room for glyphs that reach past the approximate box.
-  markBox(approxTextBounds(s, style, x, y), style.size * 0.25 + (outlined ? style.outlineWidth : 0));
+  // A box sure to hold every glyph, so a group or a picture keeps them all.
+  markBox(textInkBox(s, style, x, y), 0);
   lkc_text(target(), buf_.data(), s.c_str());
 }
 
 int CanvasPainter::layerCanvas(size_t depth, int w, int h) {
-  while (layerCanvases_.size() <= depth) layerCanvases_.push_back(lkc_new_canvas(w, h));
+  while (layerCanvases_.size() <= depth) {
+    layerCanvases_.push_back(lkc_new_canvas(w, h));
+    layerDrawn_.push_back(PixelBox{});  // a new canvas is clear
+  }
   int id = layerCanvases_[depth];
-  lkc_resize(id, w, h);
-  lkc_clear_box(id, 0, 0, w, h);
+  if (lkc_size(id, 0) != w || lkc_size(id, 1) != h) {
+    lkc_resize(id, w, h);  // cleared by the new size
+  } else {
+    // Only what the group drew last time needs clearing.
+    const PixelBox& b = layerDrawn_[depth];
+    if (!b.empty()) lkc_clear_box(id, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+  }
+  // Until the group ends, what it draws is not known.
+  layerDrawn_[depth] = PixelBox{0, 0, w, h};
   return id;
 }
 
@@ -272,6 +334,19 @@ void CanvasPainter::endLayer(double alpha, const Glow* glow) {
   if (levels_.back().kind != Kind::Layer) return;  // unbalanced: ignore
   Level layer = levels_.back();
   levels_.pop_back();
+  size_t depth = 0;
+  for (const Level& l : levels_)
+    if (l.kind == Kind::Layer) ++depth;
+  if (depth < layerDrawn_.size()) {
+    if (layer.x1 >= layer.x0) {
+      layerDrawn_[depth] = PixelBox{std::max(0, static_cast<int>(std::floor(layer.x0)) - 2),
+                                    std::max(0, static_cast<int>(std::floor(layer.y0)) - 2),
+                                    std::min(layer.targetW, static_cast<int>(std::ceil(layer.x1)) + 2),
+                                    std::min(layer.targetH, static_cast<int>(std::ceil(layer.y1)) + 2)};
+    } else {
+      layerDrawn_[depth] = PixelBox{};
+    }
+  }
   alpha = clamp01(alpha);
   if (!drawable() || !(alpha > 0) || !(layer.x1 >= layer.x0)) return;
   int x0 = std::max(0, static_cast<int>(std::floor(layer.x0)));

@@ -111,12 +111,14 @@ class CanvasPainter : public Painter {
   bool putPaint(const Paint& paint);
   bool putPath(const Path& path);
   int layerCanvas(size_t depth, int w, int h);
+  void drawLine(const std::string& s, double x, double y, const TextStyle& style, double alpha);
 
   int canvas_;
   int width_ = 0, height_ = 0;
   double scaleX_ = 1, scaleY_ = 1;
   std::vector<Level> levels_;
   std::vector<int> layerCanvases_;  // one off-screen canvas per depth of nested groups
+  std::vector<PixelBox> layerDrawn_;  // for each, the box its last group drew in
   std::vector<double> buf_;         // the call being handed to the page
   std::vector<uint32_t> pixels_;    // a glowing group's pixels
 
