@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -519,6 +520,60 @@ TEST(CairoPainterTest, BadInputNeverStopsLaterDrawing) {
   p.endFrame();
   EXPECT_TRUE(near(p, 70, 70, {0, 255, 0}));
   EXPECT_TRUE(near(p, 20, 20, {0, 0, 0}));
+}
+
+// The painter keeps its drawing context from one frame to the next: what a
+// frame leaves behind (a transform, saves and layers left open, a stroke's
+// width, a gradient, text) never reaches the next frame, which has exactly
+// the pixels of the same frame drawn by a fresh painter.
+TEST(CairoPainterTest, AFrameStartsFromTheSameStateWhateverTheLastOneLeft) {
+  const std::vector<PixelBox> all{PixelBox{0, 0, 100, 100}};
+  auto begin = [&](CairoPainter& p, bool regions, Color bg) {
+    if (regions)
+      p.beginRegions(100, 100, bg, all, 0);
+    else
+      p.beginFrame(100, 100, bg);
+  };
+  auto drawScene = [&](CairoPainter& p, bool regions) {
+    begin(p, regions, Color{0.1, 0.2, 0.3, 1});
+    Path wave;
+    wave.moveTo(10, 80);
+    wave.cubicTo(30, 20, 60, 100, 90, 30);
+    p.strokePath(wave, Paint::solid(kRed), 3, 1);
+    p.fillPath(Path::rect(20, 20, 30, 30), Paint::solid(kGreen), 0.5);
+    TextStyle ts;
+    ts.size = 14;
+    p.drawText("Ok", 40, 90, ts, 1);
+    p.endFrame();
+  };
+  for (bool regions : {false, true}) {
+    CairoPainter fresh(100, 100);
+    drawScene(fresh, regions);
+
+    CairoPainter used(100, 100);
+    for (int frame = 0; frame < 3; ++frame) {
+      begin(used, regions, Color{1, 1, 1, 1});
+      used.transform(Matrix::scale(3, 0.5));  // on the frame itself, outside any save
+      used.transform(Matrix::translate(13, 7));
+      Paint g;
+      g.kind = Paint::Kind::Linear;
+      g.x1 = 100;
+      g.stops = {{0, kBlue}, {1, kRed}};
+      used.strokePath(Path::rect(5, 5, 50, 50), g, 17, 0.3);
+      TextStyle big;
+      big.size = 40;
+      big.bold = true;
+      big.align = TextAlign::Right;
+      used.drawText("Left", 90, 50, big, 0.7);
+      used.save();
+      used.beginLayer(nullptr);  // left open, as is the save
+      used.fillPath(Path::rect(0, 0, 100, 100), Paint::solid(kGreen), 1);
+      used.endFrame();
+    }
+    drawScene(used, regions);
+    ASSERT_EQ(std::memcmp(used.pixels(), fresh.pixels(), static_cast<size_t>(fresh.stride()) * 100), 0)
+        << (regions ? "a picture of regions" : "a whole frame");
+  }
 }
 
 TEST(CairoPainterTest, GradientsStrokesAndOutlinedText) {

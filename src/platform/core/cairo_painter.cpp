@@ -173,11 +173,32 @@ void CairoPainter::clipToRegions(int grow) {
 }
 
 void CairoPainter::startPicture(cairo_surface_t* target, double stageW, double stageH, Color background) {
-  // A fresh context each frame: whatever the last frame left open (or any
-  // error state cairo fell into) is gone.
+  // Each frame starts from the state the context had when it was set up:
+  // the context is kept from frame to frame (a fresh one, its font options
+  // and its state cost allocations every frame), unless the last frame left
+  // something open or cairo fell into an error state, in which case a fresh
+  // one is made.
   dropRecordings();
-  cairo_destroy(cr_);
-  cr_ = cairo_create(target);
+  bool reuse = cr_ && cairo_status(cr_) == CAIRO_STATUS_SUCCESS && cairo_get_target(cr_) == target &&
+               levels_.size() == 1 && openLayers_ == 0 && frameBaseSaved_;
+  if (reuse) {
+    cairo_restore(cr_);  // back to the state as set up
+  } else {
+    cairo_destroy(cr_);
+    cr_ = cairo_create(target);
+    // Unhinted outlines and metrics: text keeps its authored shape and width
+    // at every scale, as the hit tests expect.
+    cairo_font_options_t* fo = cairo_font_options_create();
+    cairo_font_options_set_antialias(fo, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(fo, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(fo, CAIRO_HINT_METRICS_OFF);
+    cairo_set_font_options(cr_, fo);
+    cairo_font_options_destroy(fo);
+    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+  }
+  cairo_save(cr_);
+  frameBaseSaved_ = true;
   levels_.assign(1, {Level::Base, false});
   openLayers_ = 0;
 
@@ -189,17 +210,6 @@ void CairoPainter::startPicture(cairo_surface_t* target, double stageW, double s
   background_ = background;
   clearPending_ = true;
   cairo_scale(cr_, sx, sy);
-
-  // Unhinted outlines and metrics: text keeps its authored shape and width
-  // at every scale, as the hit tests expect.
-  cairo_font_options_t* fo = cairo_font_options_create();
-  cairo_font_options_set_antialias(fo, CAIRO_ANTIALIAS_GRAY);
-  cairo_font_options_set_hint_style(fo, CAIRO_HINT_STYLE_NONE);
-  cairo_font_options_set_hint_metrics(fo, CAIRO_HINT_METRICS_OFF);
-  cairo_set_font_options(cr_, fo);
-  cairo_font_options_destroy(fo);
-  cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
-  cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
   cairo_new_path(cr_);
 }
 

@@ -186,6 +186,9 @@ class CairoPainter : public Painter {
   int width_, height_;
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;
+  // The context holds one save made right after it was set up; each frame
+  // restores it, so a frame starts from that state without a fresh context.
+  bool frameBaseSaved_ = false;
   cairo_font_face_t* regular_ = nullptr;
   cairo_font_face_t* bold_ = nullptr;
   double scaleX_ = 1, scaleY_ = 1;
