@@ -1,6 +1,9 @@
 #include "platform/sdl/sdl_window.h"
 
 #include <SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -308,6 +311,13 @@ bool SdlWindow::present(const Stage& st) {
     texW_ = dst.w;
     texH_ = dst.h;
     painter_.reset();  // the old picture's memory goes before the new one's comes
+#if defined(__GLIBC__)
+    // The old size's pictures were freed in pieces the heap would keep (big
+    // ones too, once the heap has raised its threshold for mapping them on
+    // their own): give those pages back, so a window made big once does not
+    // hold its memory after it is made small.
+    malloc_trim(0);
+#endif
     painter_ = std::make_unique<CairoPainter>(dst.w, dst.h);
     damage_.invalidate();
     dirty_ = true;
