@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "runtime/clip.h"
+#include "runtime/picture_key.h"
 #include "runtime/stage.h"
 #include "runtime/timeline.h"
 
@@ -75,26 +76,18 @@ void drawTextField(const TextField& t, Painter& p) {
   }
 }
 
-uint64_t fnv1a(uint64_t h, const void* data, size_t n) {
-  const auto* bytes = static_cast<const unsigned char*>(data);
-  for (size_t i = 0; i < n; ++i) {
-    h ^= bytes[i];
-    h *= 1099511628211ull;
-  }
-  return h;
-}
 
 // Static art is the same picture for a class and frame; the class's
 // definition takes part too, so a library loaded afresh never reuses
 // pictures of the one it replaced.
 uint64_t cacheKey(const Clip& c) {
-  uint64_t h = 14695981039346656037ull;
+  uint64_t h = kKeySeed;
   const std::string& cls = c.className();
-  h = fnv1a(h, cls.data(), cls.size());
+  h = keyBytes(h, cls.data(), cls.size());
   int f = c.currentFrame();
-  h = fnv1a(h, &f, sizeof f);
+  h = keyBytes(h, &f, sizeof f);
   const ClassDef* d = c.def();
-  h = fnv1a(h, &d, sizeof d);
+  h = keyBytes(h, &d, sizeof d);
   return h;
 }
 
@@ -157,15 +150,15 @@ bool movesOn(const ClassDef& d, int frame) {
 // clip's frame: layers that hold still make the same picture on every
 // frame that shows them all, a moving one a picture for each frame.
 uint64_t pieceKey(const Clip& c, size_t first, size_t last, bool still) {
-  uint64_t h = fnv1a(14695981039346656037ull, "piece", 5);
+  uint64_t h = keyBytes(kKeySeed, "piece", 5);
   const std::string& cls = c.className();
-  h = fnv1a(h, cls.data(), cls.size());
+  h = keyBytes(h, cls.data(), cls.size());
   const ClassDef* d = c.def();
-  h = fnv1a(h, &d, sizeof d);
+  h = keyBytes(h, &d, sizeof d);
   int f = c.currentFrame();
-  if (!still) h = fnv1a(h, &f, sizeof f);
+  if (!still) h = keyBytes(h, &f, sizeof f);
   for (size_t i = first; i < last; ++i)
-    if (d->art[i].covers(f)) h = fnv1a(h, &i, sizeof i);
+    if (d->art[i].covers(f)) h = keyBytes(h, &i, sizeof i);
   return h;
 }
 
@@ -338,36 +331,31 @@ void paintClip(const Clip& c, Painter& p, Cull* cull) {
   p.restore();
 }
 
-uint64_t mixBytes(uint64_t h, const void* data, size_t n) { return fnv1a(h, data, n); }
-uint64_t mixD(uint64_t h, double v) {
-  if (v == 0) v = 0;  // -0 and 0 draw alike
-  return mixBytes(h, &v, sizeof v);
-}
-uint64_t mixI(uint64_t h, int64_t v) { return mixBytes(h, &v, sizeof v); }
+uint64_t mixI(uint64_t h, int64_t v) { return keyBytes(h, &v, sizeof v); }
 
-uint64_t mixColor(uint64_t h, const Color& c) { return mixD(mixD(mixD(mixD(h, c.r), c.g), c.b), c.a); }
+uint64_t mixColor(uint64_t h, const Color& c) { return keyDouble(keyDouble(keyDouble(keyDouble(h, c.r), c.g), c.b), c.a); }
 
 uint64_t mixPaint(uint64_t h, const Paint& p) {
   h = mixI(h, static_cast<int>(p.kind));
   if (p.none()) return h;
   h = mixColor(h, p.color);
   if (p.kind == Paint::Kind::Solid) return h;
-  for (double v : {p.x0, p.y0, p.r0, p.x1, p.y1, p.r1}) h = mixD(h, v);
-  for (const GradientStop& st : p.stops) h = mixColor(mixD(h, st.offset), st.color);
+  for (double v : {p.x0, p.y0, p.r0, p.x1, p.y1, p.r1}) h = keyDouble(h, v);
+  for (const GradientStop& st : p.stops) h = mixColor(keyDouble(h, st.offset), st.color);
   return mixI(h, static_cast<int64_t>(p.stops.size()));
 }
 
 uint64_t mixText(uint64_t h, const TextField& t) {
-  h = mixBytes(h, t.text.data(), t.text.size());
+  h = keyBytes(h, t.text.data(), t.text.size());
   h = mixI(h, static_cast<int64_t>(t.text.size()));
-  for (double v : {t.x, t.y, t.lineHeight, t.style.size, t.style.outlineWidth}) h = mixD(h, v);
+  for (double v : {t.x, t.y, t.lineHeight, t.style.size, t.style.outlineWidth}) h = keyDouble(h, v);
   h = mixI(h, (t.style.bold ? 1 : 0) + 2 * static_cast<int>(t.style.align));
   return mixPaint(mixPaint(h, t.style.fill), t.style.outline);
 }
 
 uint64_t mixGlow(uint64_t h, const Glow& g) {
   h = mixColor(h, g.color);
-  for (double v : {g.alpha, g.blurX, g.blurY, g.strength}) h = mixD(h, v);
+  for (double v : {g.alpha, g.blurX, g.blurY, g.strength}) h = keyDouble(h, v);
   return mixI(h, g.quality + 4 * (g.inner ? 1 : 0) + 8 * (g.knockout ? 1 : 0));
 }
 
@@ -414,8 +402,8 @@ struct Collector {
     if (c.alpha() < 1 || glowing) {
       // Its own art and everything inside are composed as one group.
       const Clip* self = &c;
-      group = mixBytes(group, &self, sizeof self);
-      group = mixD(group, c.alpha());
+      group = keyBytes(group, &self, sizeof self);
+      group = keyDouble(group, c.alpha());
       if (glowing) {
         const Glow& g = *c.glow();
         group = mixGlow(group, g);
@@ -426,12 +414,12 @@ struct Collector {
     }
     uint64_t h = group;
     const ClassDef* d = c.def();
-    h = mixBytes(h, &d, sizeof d);
+    h = keyBytes(h, &d, sizeof d);
     h = mixI(h, c.currentFrame());
-    for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) h = mixD(h, v);
+    for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) h = keyDouble(h, v);
     const TextField* t = c.textField();
     if (t) h = mixText(h, *t);
-    h = mixD(mixD(h, reachX), reachY);
+    h = keyDouble(keyDouble(h, reachX), reachY);
 
     uint32_t index = static_cast<uint32_t>(out.size());
     int32_t old = findLast(&c);
@@ -569,7 +557,7 @@ void DamageRenderer::collect(const Stage& st) {
   now_.clear();
   matchedOld_.clear();
   Collector col{now_, last_, byClip_, matchedOld_, scaleX_, scaleY_};
-  if (const Clip* root = st.root()) col.walk(*root, Matrix{}, 14695981039346656037ull, 0, 0);
+  if (const Clip* root = st.root()) col.walk(*root, Matrix{}, kKeySeed, 0, 0);
   reach_ = static_cast<int>(std::ceil(col.maxReach));
 }
 

@@ -11,6 +11,7 @@
 
 #include "platform/core/glow.h"
 #include "platform/core/picture_bands.h"
+#include "runtime/picture_key.h"
 #include "runtime/text_checks.h"
 
 namespace lk {
@@ -335,17 +336,6 @@ bool CairoPainter::setPaint(const Paint& paint, double alpha) {
 
 namespace {
 
-uint64_t mixBytes(uint64_t h, const void* data, size_t n) {
-  const auto* b = static_cast<const unsigned char*>(data);
-  for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
-  return h;
-}
-
-uint64_t mixDouble(uint64_t h, double v) {
-  if (v == 0) v = 0;  // -0 and 0 paint alike
-  return mixBytes(h, &v, sizeof v);
-}
-
 bool sameColor(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 bool sameGradient(const Paint& a, const Paint& b) {
@@ -362,10 +352,10 @@ bool sameGradient(const Paint& a, const Paint& b) {
 // Gradients are kept by what they are, so the art's gradients are made once
 // and every later fill with them (any instance of any class) reuses them.
 cairo_pattern_t* CairoPainter::gradient(const Paint& paint, double alpha) {
-  uint64_t key = mixBytes(14695981039346656037ull, &paint.kind, sizeof paint.kind);
-  for (double v : {paint.x0, paint.y0, paint.r0, paint.x1, paint.y1, paint.r1, alpha}) key = mixDouble(key, v);
+  uint64_t key = keyBytes(kKeySeed, &paint.kind, sizeof paint.kind);
+  for (double v : {paint.x0, paint.y0, paint.r0, paint.x1, paint.y1, paint.r1, alpha}) key = keyDouble(key, v);
   for (const GradientStop& s : paint.stops)
-    for (double v : {s.offset, s.color.r, s.color.g, s.color.b, s.color.a}) key = mixDouble(key, v);
+    for (double v : {s.offset, s.color.r, s.color.g, s.color.b, s.color.a}) key = keyDouble(key, v);
   auto it = gradients_.find(key);
   if (it != gradients_.end() && it->second.alpha == alpha && sameGradient(it->second.paint, paint))
     return it->second.pattern;
@@ -472,31 +462,6 @@ void CairoPainter::strokePath(const Path& path, const Paint& paint, double lineW
   cairo_stroke(cr_);
 }
 
-namespace {
-
-uint64_t mixPaintKey(uint64_t h, const Paint& p) {
-  h = mixBytes(h, &p.kind, sizeof p.kind);
-  for (double v : {p.color.r, p.color.g, p.color.b, p.color.a, p.x0, p.y0, p.r0, p.x1, p.y1, p.r1}) h = mixDouble(h, v);
-  for (const GradientStop& st : p.stops)
-    for (double v : {st.offset, st.color.r, st.color.g, st.color.b, st.color.a}) h = mixDouble(h, v);
-  size_t n = p.stops.size();
-  return mixBytes(h, &n, sizeof n);
-}
-
-// Names a line of text by everything that decides its pixels at one scale.
-uint64_t textKey(std::string_view text, double x, double y, const TextStyle& style) {
-  uint64_t h = mixBytes(14695981039346656037ull, "text", 4);
-  h = mixBytes(h, text.data(), text.size());
-  size_t n = text.size();
-  h = mixBytes(h, &n, sizeof n);
-  for (double v : {x, y, style.size, style.outlineWidth}) h = mixDouble(h, v);
-  int flags = (style.bold ? 1 : 0) + 2 * static_cast<int>(style.align);
-  h = mixBytes(h, &flags, sizeof flags);
-  return mixPaintKey(mixPaintKey(h, style.fill), style.outline);
-}
-
-}  // namespace
-
 // A line of text standing still on the screen is kept as a picture: its
 // glyph outlines (and the stroke around them) are the dearest thing the
 // game draws, and a number on a tile or a label under a moving ball is
@@ -507,7 +472,7 @@ void CairoPainter::drawText(std::string_view text, double x, double y, const Tex
   if (!(style.size > 0) || !finite(style.size) || !finite(x) || !finite(y)) return;
   double ox, oy;
   if (alpha >= 1 && recording_.empty() && translationOnly(ox, oy)) {
-    uint64_t key = textKey(text, x, y, style);
+    uint64_t key = keptTextKey(text, x, y, style);
     if (drawCached(key, Rect{})) return;
     std::string s = drawableText(text);
     Rect ink;
@@ -600,15 +565,8 @@ void CairoPainter::beginLayer(const Glow* glow, const LayerExtent& extent) {
   // A clip on the context of a picture made in bands would not survive
   // its making in place, so that comes first.
   if (recordingBands()) makeInPlaceFromHere();
-  double xs[4] = {b.x, b.right(), b.x, b.right()}, ys[4] = {b.y, b.y, b.bottom(), b.bottom()};
-  double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
-  for (int i = 0; i < 4; ++i) {
-    cairo_user_to_device(cr_, &xs[i], &ys[i]);
-    x0 = std::min(x0, xs[i]);
-    y0 = std::min(y0, ys[i]);
-    x1 = std::max(x1, xs[i]);
-    y1 = std::max(y1, ys[i]);
-  }
+  double x0, y0, x1, y1;
+  deviceBox(b.x, b.y, b.right(), b.bottom(), x0, y0, x1, y1);
   // Each glow's halo is its blur radius at this scale, rounded, times its
   // passes, and two pixels more (see glowReach); half a pixel of rounding
   // for each of at most three passes is counted on top.
@@ -634,6 +592,22 @@ void CairoPainter::beginLayer(const Glow* glow, const LayerExtent& extent) {
   levels_.back().boxed = true;
 }
 
+// The device box around a box of the current space (its four corners
+// through the current transform).
+void CairoPainter::deviceBox(double ux0, double uy0, double ux1, double uy1, double& x0, double& y0, double& x1,
+                             double& y1) const {
+  double xs[4] = {ux0, ux1, ux0, ux1}, ys[4] = {uy0, uy0, uy1, uy1};
+  x0 = y0 = 1e300;
+  x1 = y1 = -1e300;
+  for (int i = 0; i < 4; ++i) {
+    cairo_user_to_device(cr_, &xs[i], &ys[i]);
+    x0 = std::min(x0, xs[i]);
+    y0 = std::min(y0, ys[i]);
+    x1 = std::max(x1, xs[i]);
+    y1 = std::max(y1, ys[i]);
+  }
+}
+
 void CairoPainter::markDrawn(double x0, double y0, double x1, double y1) {
   if (openLayers_ == 0) return;
   for (auto it = levels_.rbegin(); it != levels_.rend(); ++it) {
@@ -655,15 +629,8 @@ void CairoPainter::markPath(bool stroke) {
   else
     cairo_fill_extents(cr_, &ux0, &uy0, &ux1, &uy1);
   if (!(ux1 > ux0) && !(uy1 > uy0)) return;
-  double xs[4] = {ux0, ux1, ux0, ux1}, ys[4] = {uy0, uy0, uy1, uy1};
-  double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
-  for (int i = 0; i < 4; ++i) {
-    cairo_user_to_device(cr_, &xs[i], &ys[i]);
-    x0 = std::min(x0, xs[i]);
-    y0 = std::min(y0, ys[i]);
-    x1 = std::max(x1, xs[i]);
-    y1 = std::max(y1, ys[i]);
-  }
+  double x0, y0, x1, y1;
+  deviceBox(ux0, uy0, ux1, uy1, x0, y0, x1, y1);
   markDrawn(x0 - 1, y0 - 1, x1 + 1, y1 + 1);  // antialiased edges
 }
 
@@ -951,7 +918,7 @@ bool CairoPainter::placement(double& ox, double& oy, double& sx, double& sy) con
 
 uint64_t CairoPainter::keyAtScale(uint64_t key, double sx, double sy) const {
   if (sx == scaleX_ && sy == scaleY_) return key;
-  return mixDouble(mixDouble(mixBytes(key, "scaled", 6), sx), sy);
+  return keyDouble(keyDouble(keyBytes(key, "scaled", 6), sx), sy);
 }
 
 bool CairoPainter::drawCached(uint64_t key, const Rect& localBounds) {

@@ -177,6 +177,8 @@ class CairoPainter : public Painter {
   // Closes save levels left open above the innermost layer or recording.
   void unwindSaves();
   // Notes a device box as drawn into the innermost open layer.
+  void deviceBox(double ux0, double uy0, double ux1, double uy1, double& x0, double& y0, double& x1,
+                 double& y1) const;
   void markDrawn(double x0, double y0, double x1, double y1);
   // The same for the current path, about to be filled or stroked.
   void markPath(bool stroke);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/glow.h"
+#include "runtime/picture_key.h"
 #include "runtime/text_checks.h"
 
 extern "C" {
@@ -229,39 +230,6 @@ void CanvasPainter::strokePath(const Path& path, const Paint& paint, double line
   lkc_path(target(), 1, buf_.data());
 }
 
-namespace {
-
-uint64_t mixBytes(uint64_t h, const void* data, size_t n) {
-  const auto* p = static_cast<const unsigned char*>(data);
-  for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
-  return h;
-}
-
-uint64_t mixDouble(uint64_t h, double v) { return mixBytes(h, &v, sizeof v); }
-
-uint64_t mixPaint(uint64_t h, const Paint& p) {
-  h = mixBytes(h, &p.kind, sizeof p.kind);
-  for (double v : {p.color.r, p.color.g, p.color.b, p.color.a, p.x0, p.y0, p.r0, p.x1, p.y1, p.r1}) h = mixDouble(h, v);
-  for (const GradientStop& st : p.stops)
-    for (double v : {st.offset, st.color.r, st.color.g, st.color.b, st.color.a}) h = mixDouble(h, v);
-  size_t n = p.stops.size();
-  return mixBytes(h, &n, sizeof n);
-}
-
-// Names a line of text by everything that decides its pixels at one scale.
-uint64_t textKey(const std::string& text, double x, double y, const TextStyle& style) {
-  uint64_t h = mixBytes(14695981039346656037ull, "text", 4);
-  h = mixBytes(h, text.data(), text.size());
-  size_t n = text.size();
-  h = mixBytes(h, &n, sizeof n);
-  for (double v : {x, y, style.size, style.outlineWidth}) h = mixDouble(h, v);
-  int flags = (style.bold ? 1 : 0) + 2 * static_cast<int>(style.align);
-  h = mixBytes(h, &flags, sizeof flags);
-  return mixPaint(mixPaint(h, style.fill), style.outline);
-}
-
-}  // namespace
-
 // A line of text standing still on the screen is kept as a picture, as
 // class art is: an outlined line costs the canvas about as much as a
 // panel's paths, and a label under a moving ball or the numbers of a
@@ -273,7 +241,7 @@ void CanvasPainter::drawText(std::string_view text, double x, double y, const Te
   std::string s = drawableText(text);
   double ox, oy;
   if (alpha >= 1 && making_.empty() && translationOnly(ox, oy)) {
-    uint64_t key = textKey(s, x, y, style);
+    uint64_t key = keptTextKey(s, x, y, style);
     if (drawCached(key, Rect{})) return;
     if (beginCache(key, textInkBox(s, style, x, y))) {
       drawLine(s, x, y, style, alpha);
